@@ -1,0 +1,3 @@
+export type { Benchmark, Comparison } from "./comparison";
+export { processTree, pssMegabytes } from "./processes";
+export { interleavedMedians, median, millisecondsOf, percentile } from "./sampling";
