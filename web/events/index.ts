@@ -1,0 +1,6 @@
+export type { BuiltInFunction, ReusableFunction, TokenDescription } from "./api/records";
+export { redactServerAddresses } from "./redact";
+export { type CompletionCatalog, emptyCompletionCatalog } from "./script/catalog";
+export { LazyScriptEditor as ScriptEditor } from "./script/LazyScriptEditor";
+export { currentScriptVersion } from "./script/version";
+export { eventTexts } from "./texts/table";
