@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/failure.hpp"
+#include "bridge/invoke.hpp"
+#include "json/json.hpp"
+
+namespace tarn {
+
+/// The arguments of one call. Every fault is thrown as a `Failure` with the text that the page gets.
+class Arguments {
+public:
+    /// Fails with the reader's message when the arguments are not JSON.
+    explicit Arguments(const Invoke& invoke);
+
+    /// The key may be absent only when `T` is a `std::optional`.
+    template <typename T>
+    [[nodiscard]] T read(std::string_view key) const {
+        try {
+            const auto* value = find(key, json::presence_of<T>);
+            return value == nullptr ? T{} : json::decode_record_value<T>(*value);
+        } catch (const Failure& cause) {
+            refuse(key, cause);
+        }
+    }
+
+private:
+    [[nodiscard]] const json::Value* find(std::string_view key, json::Presence presence) const;
+    [[noreturn]] void refuse(std::string_view key, const Failure& cause) const;
+
+    std::string command_;
+    std::optional<json::Value> values_;
+};
+
+} // namespace tarn

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "json/members.hpp"
+#include "json/reader.hpp"
+#include "json/type.hpp"
+#include "json/value.hpp"
+#include "json/writer.hpp"
+
+#include <array>
+#include <bit>
+#include <limits>
+#include <type_traits>
+
+namespace tarn::json {
+
+/// How a C++ type travels as JSON: its `type`, a `read` that fills it and a `write`. Records get theirs from
+/// `TARN_RECORD`.
+template <typename T>
+struct Codec;
+
+template <>
+struct Codec<std::nullptr_t> {
+    static constexpr Type type{.kind = Kind::null};
+    static void write(Writer& writer, std::nullptr_t /*nothing*/) { writer.write_null(); }
+};
+
+template <>
+struct Codec<bool> {
+    static constexpr Type type{.kind = Kind::boolean};
+    static void read(Reader& reader, bool& flag) { flag = reader.read_boolean(); }
+    static void write(Writer& writer, bool flag) { writer.write_boolean(flag); }
+};
+
+template <Integer T>
+struct Codec<T> {
+    static constexpr Type type{.kind = Kind::number};
+
+    static void read(Reader& reader, T& number) {
+        using Limits = std::numeric_limits<T>;
+        constexpr auto width = std::countr_zero(sizeof(T));
+        if constexpr (std::is_signed_v<T>)
+            number = static_cast<T>(
+                reader.read_signed(Limits::min(), Limits::max(), std::array{"i8", "i16", "i32", "i64"}[width]));
+        else
+            number = static_cast<T>(reader.read_unsigned(Limits::max(), std::array{"u8", "u16", "u32", "u64"}[width]));
+    }
+
+    static void write(Writer& writer, T number) {
+        writer.write_number(std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>{number});
+    }
+};
+
+template <>
+struct Codec<double> {
+    static constexpr Type type{.kind = Kind::number};
+    static void read(Reader& reader, double& number) { number = reader.read_float(); }
+    static void write(Writer& writer, double number) { writer.write_number(number); }
+};
+
+template <>
+struct Codec<std::string> {
+    static constexpr Type type{.kind = Kind::text};
+    static void read(Reader& reader, std::string& text) { text = reader.read_string(); }
+    static void write(Writer& writer, const std::string& text) { writer.write_string(text); }
+};
+
+template <>
+struct Codec<Value> {
+    static constexpr Type type{.kind = Kind::untyped};
+    static void read(Reader& reader, Value& value) { value = Value::read(reader); }
+    static void write(Writer& writer, const Value& value) { value.write(writer); }
+};
+
+template <>
+struct Codec<Raw> {
+    static constexpr Type type{.kind = Kind::untyped};
+    static void read(Reader& reader, Raw& raw) { raw.text = reader.skip(); }
+    static void write(Writer& writer, const Raw& raw) { writer.write_raw(raw.text); }
+};
+
+template <typename T>
+struct Codec<std::optional<T>> {
+    static constexpr Type type{.kind = Kind::nullable, .element = &Codec<T>::type};
+
+    static void read(Reader& reader, std::optional<T>& optional) {
+        if (reader.accept_null())
+            optional.reset();
+        else
+            Codec<T>::read(reader, optional.emplace());
+    }
+
+    static void write(Writer& writer, const std::optional<T>& optional) {
+        if (optional)
+            Codec<T>::write(writer, *optional);
+        else
+            writer.write_null();
+    }
+};
+
+template <typename T>
+struct Codec<Omittable<T>> : Codec<std::optional<T>> {};
+
+template <typename T>
+struct Codec<Defaulted<T>> {
+    static constexpr Type type = Codec<T>::type;
+    static void read(Reader& reader, Defaulted<T>& member) { Codec<T>::read(reader, member.value); }
+    static void write(Writer& writer, const Defaulted<T>& member) { Codec<T>::write(writer, member.value); }
+};
+
+template <typename Element>
+struct Codec<std::vector<Element>> {
+    static constexpr Type type{.kind = Kind::list, .element = &Codec<Element>::type};
+
+    static void read(Reader& reader, std::vector<Element>& list) {
+        list.clear();
+        reader.open_array("a sequence");
+        while (reader.next_element())
+            Codec<Element>::read(reader, list.emplace_back());
+    }
+
+    static void write(Writer& writer, const std::vector<Element>& list) {
+        writer.open_array();
+        for (const auto& element : list) {
+            writer.begin_element();
+            Codec<Element>::write(writer, element);
+        }
+        writer.close_array();
+    }
+};
+
+template <typename Element>
+struct Codec<ListOrEmpty<Element>> : Codec<std::vector<Element>> {
+    static void read(Reader& reader, ListOrEmpty<Element>& list) {
+        if (reader.accept_null())
+            list.clear();
+        else
+            Codec<std::vector<Element>>::read(reader, list);
+    }
+};
+
+/// Of a key that occurs twice, a map keeps the last value.
+template <typename Element, typename Order>
+struct Codec<std::map<std::string, Element, Order>> {
+    static constexpr Type type{.kind = Kind::map, .element = &Codec<Element>::type};
+
+    static void read(Reader& reader, std::map<std::string, Element, Order>& map) {
+        map.clear();
+        reader.open_object("a map");
+        while (const auto key = reader.next_key()) {
+            auto& element = map.insert_or_assign(map.end(), std::string(*key), Element{})->second;
+            reader.begin_member_value();
+            Codec<Element>::read(reader, element);
+        }
+    }
+
+    static void write(Writer& writer, const std::map<std::string, Element, Order>& map) {
+        writer.open_object();
+        for (const auto& [key, element] : map) {
+            writer.begin_member(key);
+            Codec<Element>::write(writer, element);
+        }
+        writer.close_object();
+    }
+};
+
+} // namespace tarn::json

@@ -1,0 +1,59 @@
+#pragma once
+
+// Everything that the rest of the program needs of JSON: records, untyped values, and the ways in and out.
+
+#include "json/record.hpp"
+
+namespace tarn::json {
+
+/// Reads a whole text as exactly one `T`: a record, a `Value`, or any other type that a member can have. Throws
+/// `Failure` with the reader's message, line and column.
+template <typename T>
+T decode_record_text(std::string_view text, Source source = Source::document) {
+    Reader reader(text, source);
+    T result{};
+    Codec<T>::read(reader, result);
+    reader.finish();
+    return result;
+}
+
+inline Value parse(std::string_view text) {
+    return decode_record_text<Value>(text);
+}
+
+/// A record's members come in their declared order, an untyped object's in ascending order.
+template <typename T>
+std::string write(const T& value, Layout layout = Layout::compact) {
+    Writer writer(layout);
+    Codec<T>::write(writer, value);
+    return writer.take();
+}
+
+/// Reads a `T` out of a parsed value, by the same rules as out of a text. Its messages carry no position.
+template <typename T>
+T decode_record_value(const Value& value) {
+    return decode_record_text<T>(write(value), Source::argument);
+}
+
+/// Anything that can be written, as an untyped value. This is how a record becomes a request body, whose keys ascend.
+template <typename T>
+Value to_value(const T& source) {
+    if constexpr (std::convertible_to<const T&, Value>)
+        return source;
+    else
+        return parse(write(source));
+}
+
+inline Value object() {
+    return Object{};
+}
+
+/// An object from keys and values in turn: `json::object("userId", id, "force", true)`. See `to_value` for the values.
+template <typename T, typename... Rest>
+Value object(std::string_view key, const T& value, const Rest&... rest) {
+    auto result = object(rest...);
+    result.template get_if<Object>()->emplace(key, to_value(value));
+    return result;
+}
+
+} // namespace tarn::json

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "json/codec.hpp"
+
+#include <boost/describe/class.hpp>
+#include <boost/describe/members.hpp>
+
+/// Makes a struct a record: gives it a reader, a writer and a TypeScript type. It stands after the struct, in the same
+/// namespace, and lists every member in the order in which they are written.
+///
+/// A member's name is its key, less a final underscore (`operator_`). Its type says what an absent key means:
+///
+/// | member                 | absent          | null                                  |
+/// |------------------------|-----------------|---------------------------------------|
+/// | `T`                    | fails           | fails, unless `T` is `json::Value`    |
+/// | `std::optional<T>`     | no value        | no value                              |
+/// | `json::Omittable<T>`   | no value        | no value (and then it is not written) |
+/// | `json::ListOrEmpty<T>` | empty           | empty                                 |
+/// | `json::Defaulted<T>`   | its initialiser | fails                                 |
+///
+/// `T` is `bool`, an integer of a fixed width, `double`, `std::string`, `json::Value`, a record, or a `std::vector` or
+/// a `std::map<std::string, ...>` of those.
+#define TARN_RECORD(Name, ...)                                                                                         \
+    BOOST_DESCRIBE_STRUCT(Name, (), (__VA_ARGS__))                                                                     \
+    [[maybe_unused]] constexpr std::string_view record_name(std::type_identity<Name>) {                                \
+        /* Does not compile when the list lacks one of the struct's members. */                                        \
+        [[maybe_unused]] const auto lists_every_member = [](const Name& record) {                                      \
+            [[maybe_unused]] const auto& [__VA_ARGS__] = record;                                                       \
+        };                                                                                                             \
+        return #Name;                                                                                                  \
+    }
+
+namespace tarn::json {
+
+template <typename T>
+concept Record = requires {
+    record_name(std::type_identity<T>{});
+};
+
+/// The reader notes the fields that it has seen in one machine word.
+inline constexpr std::size_t max_fields = 64;
+
+/// Fills `record`, which holds its defaults, from an object or from an array of its fields in order.
+void read_record(Reader& reader, const Type& type, void* record);
+void write_record(Writer& writer, const Type& type, const void* record);
+
+namespace detail {
+
+template <typename Owner, typename Descriptor>
+struct MemberAccess {
+    using Member = std::remove_cvref_t<decltype(std::declval<Owner>().*Descriptor::pointer)>;
+
+    static const Member& of(const void* record) { return static_cast<const Owner*>(record)->*Descriptor::pointer; }
+    static Member& of(void* record) { return static_cast<Owner*>(record)->*Descriptor::pointer; }
+    static void read(Reader& reader, void* record) { Codec<Member>::read(reader, of(record)); }
+    static void write(Writer& writer, const void* record) { Codec<Member>::write(writer, of(record)); }
+
+    static constexpr Field field() {
+        Field field{Descriptor::name, &Codec<Member>::type, presence_of<Member>, read, write, nullptr};
+        if (field.key.ends_with('_'))
+            field.key.remove_suffix(1);
+        if constexpr (is_omittable<Member>)
+            field.is_omitted = [](const void* record) { return !of(record).has_value(); };
+        return field;
+    }
+};
+
+template <typename Owner, template <typename...> typename List, typename... Descriptors>
+constexpr auto fields_of(List<Descriptors...> /*members*/) {
+    static_assert(sizeof...(Descriptors) <= max_fields);
+    return std::array{MemberAccess<Owner, Descriptors>::field()...};
+}
+
+} // namespace detail
+
+/// Only the table of fields is made per record. The code that walks it exists once.
+template <Record T>
+struct Codec<T> {
+    static constexpr auto fields =
+        detail::fields_of<T>(boost::describe::describe_members<T, boost::describe::mod_public>{});
+    static constexpr Type type{.kind = Kind::record, .name = record_name(std::type_identity<T>{}), .fields = fields};
+
+    static void read(Reader& reader, T& record) { read_record(reader, type, &record); }
+    static void write(Writer& writer, const T& record) { write_record(writer, type, &record); }
+};
+
+} // namespace tarn::json

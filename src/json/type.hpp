@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace tarn::json {
+
+class Reader;
+class Writer;
+struct Field;
+
+enum class Kind { null, boolean, number, text, untyped, nullable, list, map, record };
+
+/// What becomes of a field whose key is absent.
+enum class Presence {
+    /// The reading fails.
+    required,
+    /// The field has no value. A record sent as an array must still have an element for it.
+    optional,
+    /// The field keeps its default, also when a record sent as an array ends early.
+    defaulted,
+};
+
+/// The JSON shape of a C++ type, as constant data. Records are read and written by walking it, and the page's
+/// TypeScript types are generated from it.
+struct Type {
+    Kind kind;
+    /// Of a nullable, a list or a map.
+    const Type* element = nullptr;
+    /// Of a record.
+    std::string_view name;
+    std::span<const Field> fields;
+};
+
+struct Field {
+    std::string_view key;
+    const Type* type;
+    Presence presence;
+    void (*read)(Reader& reader, void* record);
+    void (*write)(Writer& writer, const void* record);
+    /// Null for a field that is always written.
+    bool (*is_omitted)(const void* record);
+};
+
+} // namespace tarn::json

@@ -1,0 +1,161 @@
+#include "json/writer.hpp"
+
+#include "base/utf8.hpp"
+#include "json/plain_text.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace tarn::json {
+namespace {
+
+constexpr std::size_t initial_capacity = 128;
+constexpr std::size_t blanks_per_level = 2;
+
+/// Room for any 64-bit number in the forms written here.
+using Digits = std::array<char, 32>;
+
+template <typename... Arguments>
+std::string_view print(Digits& digits, Arguments... arguments) {
+    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), arguments...).ptr};
+}
+
+} // namespace
+
+inline char* Writer::extend(std::size_t size) {
+    const auto start = std::exchange(size_, size_ + size);
+    // Sizing a string clears its bytes, so it stays only a little ahead of the text; its capacity still doubles.
+    if (size_ > buffer_.size())
+        buffer_.resize(size_ + std::clamp(size_, initial_capacity, initial_capacity * 128));
+    return buffer_.data() + start;
+}
+
+inline void Writer::put(char character) {
+    *extend(1) = character;
+}
+
+inline void Writer::put(std::string_view bytes) {
+    std::ranges::copy(bytes, extend(bytes.size()));
+}
+
+void Writer::write_null() {
+    put("null");
+}
+
+void Writer::write_boolean(bool flag) {
+    put(flag ? "true" : "false");
+}
+
+void Writer::write_number(std::uint64_t number) {
+    Digits digits;
+    put(print(digits, number));
+}
+
+void Writer::write_number(std::int64_t number) {
+    Digits digits;
+    put(print(digits, number));
+}
+
+void Writer::write_number(double number) {
+    if (!std::isfinite(number)) {
+        write_null();
+        return;
+    }
+    Digits digits;
+    if (const auto size = std::abs(number); size == 0 || (size >= 1e-5 && size < 1e16)) {
+        const auto plain = print(digits, number, std::chars_format::fixed);
+        put(plain);
+        if (plain.find('.') == std::string_view::npos)
+            put(".0");
+        return;
+    }
+    // to_chars pads the exponent to two digits.
+    const auto scientific = print(digits, number, std::chars_format::scientific);
+    const auto exponent = scientific.find('e') + 2;
+    put(scientific.substr(0, exponent));
+    put(scientific.substr(scientific.find_first_not_of('0', exponent)));
+}
+
+void Writer::write_string(std::string_view text) {
+    put('"');
+    const char* const end = text.data() + text.size();
+    const char* unwritten = text.data();
+    for (const char* next = end_of_plain_text(unwritten, end); next != end; next = end_of_plain_text(next, end)) {
+        const auto sequence = first_utf8_sequence({next, end});
+        if (sequence.valid && sequence.size > 1) {
+            next += sequence.size;
+            continue;
+        }
+        put({unwritten, next});
+        if (sequence.valid)
+            put_escaped(*next);
+        else
+            put(replacement_character);
+        unwritten = next += sequence.size;
+    }
+    put({unwritten, end});
+    put('"');
+}
+
+void Writer::write_raw(std::string_view json) {
+    put(json);
+}
+
+void Writer::begin_element() {
+    if (!std::exchange(just_opened_, false))
+        put(',');
+    if (layout_ == Layout::pretty)
+        break_line();
+}
+
+void Writer::begin_member(std::string_view key) {
+    begin_element();
+    write_string(key);
+    put(':');
+    if (layout_ == Layout::pretty)
+        put(' ');
+}
+
+std::string Writer::take() {
+    buffer_.resize(std::exchange(size_, 0));
+    return std::exchange(buffer_, {});
+}
+
+void Writer::open(char bracket) {
+    put(bracket);
+    ++level_;
+    just_opened_ = true;
+}
+
+void Writer::close(char bracket) {
+    --level_;
+    if (!std::exchange(just_opened_, false) && layout_ == Layout::pretty)
+        break_line();
+    put(bracket);
+}
+
+void Writer::break_line() {
+    put('\n');
+    std::fill_n(extend(level_ * blanks_per_level), level_ * blanks_per_level, ' ');
+}
+
+void Writer::put_escaped(char character) {
+    constexpr std::string_view characters = "\"\\\b\t\n\f\r";
+    constexpr std::string_view letters = "\"\\btnfr";
+    constexpr std::string_view hex_digits = "0123456789abcdef";
+
+    put('\\');
+    if (const auto index = characters.find(character); index != std::string_view::npos) {
+        put(letters[index]);
+        return;
+    }
+    const auto code = static_cast<unsigned char>(character);
+    put("u00");
+    put(hex_digits[code / 16U]);
+    put(hex_digits[code % 16U]);
+}
+
+} // namespace tarn::json

@@ -1,0 +1,175 @@
+#include "bridge/dispatcher.hpp"
+
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+
+namespace tarn {
+namespace {
+
+struct Profile {
+    std::string id;
+    std::optional<std::uint16_t> port;
+};
+TARN_RECORD(Profile, id, port)
+
+/// A service that tells the test what the commands did.
+struct Journal {
+    int runs = 0;
+    std::thread::id thread;
+    std::promise<void> waiting;
+};
+
+struct Unprovided {};
+
+std::string greet(Journal& journal, const Profile& profile, const std::string& greeting,
+                  const std::optional<std::string>& ending) {
+    ++journal.runs;
+    journal.thread = std::this_thread::get_id();
+    return greeting + profile.id + ending.value_or("");
+}
+
+Task<void> sleep_for(std::chrono::steady_clock::duration duration) {
+    boost::asio::steady_timer timer(co_await boost::asio::this_coro::executor, duration);
+    co_await timer.async_wait(boost::asio::use_awaitable);
+}
+
+Task<std::string> greet_later(Journal& journal, Profile profile, const std::string& greeting,
+                              std::optional<std::string> ending) {
+    co_await sleep_for({});
+    co_return greet(journal, profile, greeting, ending);
+}
+
+Task<void> wait_for_ever(Journal& journal) {
+    // Runs when the task is dropped, and needs the service to be still there.
+    const std::shared_ptr<Journal> on_drop(&journal, [](Journal* dropped) { ++dropped->runs; });
+    journal.waiting.set_value();
+    co_await sleep_for(std::chrono::hours(24));
+}
+
+Task<void> refuse(std::string text) {
+    co_await sleep_for({});
+    throw Failure(text);
+}
+
+Task<std::uint64_t> number_later(CallNumber number) {
+    co_return static_cast<std::uint64_t>(number);
+}
+
+Commands test_commands() {
+    Commands commands;
+    commands.local("greet", greet, "profile", "greeting", "ending");
+    commands.server("greet_later", greet_later, "profile", "greeting", "ending");
+    commands.server("wait_for_ever", wait_for_ever);
+    commands.server("refuse", refuse, "text");
+    commands.server("number_later", number_later);
+    commands.local(
+        "nothing", +[] {});
+    commands.local(
+        "echo", +[](json::Value value) { return value; }, "value");
+    commands.local(
+        "throw_foreign", +[] { throw std::runtime_error("from a library"); });
+    commands.local(
+        "unprovided", +[](Unprovided& /*service*/) {});
+    return commands;
+}
+
+class DispatcherTest : public ::testing::Test {
+protected:
+    /// The result's JSON, or "rejected: " and the failure's text.
+    std::future<std::string> start(std::string command, std::optional<std::string> arguments = "{}") {
+        auto answered = std::make_shared<std::promise<std::string>>();
+        dispatcher->dispatch_command({std::move(command), std::move(arguments), [answered](const Answer& answer) {
+                                          const bool failed = answer.kind == Answer::Kind::failure;
+                                          answered->set_value((failed ? "rejected: " : "") + answer.text);
+                                      }});
+        return answered->get_future();
+    }
+
+    std::string call(std::string command, std::optional<std::string> arguments = "{}") {
+        return start(std::move(command), std::move(arguments)).get();
+    }
+
+    std::optional<Dispatcher> dispatcher{test_commands()};
+    Journal& journal = dispatcher->services().manage<Journal>();
+};
+
+TEST_F(DispatcherTest, RunsLocalCommandsOnTheCallingThreadAndServerCommandsOnThePool) {
+    const auto* arguments = R"({"greeting":"Hello ","extra":[1],"profile":{"id":"a"},"ending":null})";
+    EXPECT_EQ(call("greet", arguments), R"("Hello a")");
+    EXPECT_EQ(journal.thread, std::this_thread::get_id());
+    EXPECT_EQ(call("greet_later", arguments), R"("Hello a")");
+    EXPECT_NE(journal.thread, std::this_thread::get_id());
+}
+
+TEST_F(DispatcherTest, ReadsEachKindOfArgument) {
+    EXPECT_EQ(call("greet", R"({"profile":["a",1],"greeting":"","ending":"!"})"), R"("a!")");
+    EXPECT_EQ(call("greet", R"({"profile":{"id":1,"id":"last"},"greeting":""})"), R"("last")");
+    EXPECT_EQ(call("echo", R"({"value":{"b":1.50,"a":null}})"), R"({"a":null,"b":1.5})");
+    EXPECT_EQ(call("echo", R"({"value":null})"), "null");
+    EXPECT_EQ(call("echo"),
+              "rejected: invalid args `value` for command `echo`: command echo missing required key value");
+    EXPECT_EQ(call("nothing", std::nullopt), "null");
+}
+
+TEST_F(DispatcherTest, ReportsTheFirstBadArgumentAndRunsNothing) {
+    struct Case {
+        std::optional<std::string> arguments;
+        std::string key;
+        std::string cause;
+    };
+    for (const std::string command : {"greet", "greet_later"}) {
+        const std::vector<Case> cases{
+            {"{}", "profile", "command " + command + " missing required key profile"},
+            {"[]", "profile", "command " + command + " missing required key profile"},
+            {std::nullopt, "profile",
+             "command " + command + " expected a value for key profile but the IPC call used a bytes payload"},
+            {R"({"greeting":1,"profile":"a"})", "profile", R"(invalid type: string "a", expected struct Profile)"},
+            {R"({"profile":{}})", "profile", "missing field `id`"},
+            {R"({"profile":["a",1,2,[3]]})", "profile", "invalid length 4, expected fewer elements in array"},
+            {R"({"profile":["a",1],"greeting":null})", "greeting", "invalid type: null, expected a string"},
+            {R"({"profile":["a",1],"greeting":"","ending":5})", "ending",
+             "invalid type: integer `5`, expected a string"},
+        };
+        for (const auto& [arguments, key, cause] : cases)
+            EXPECT_EQ(call(command, arguments),
+                      fmt::format("rejected: invalid args `{}` for command `{}`: {}", key, command, cause));
+        EXPECT_EQ(call(command, "{"), "rejected: EOF while parsing an object at line 1 column 1");
+    }
+    EXPECT_EQ(journal.runs, 0);
+}
+
+TEST_F(DispatcherTest, MatchesNamesExactly) {
+    for (const std::string name : {"", "nothin", "Nothing", "nothing ", "nothing_more"})
+        EXPECT_EQ(call(name), "rejected: Command " + name + " not found");
+}
+
+TEST_F(DispatcherTest, TurnsEveryExceptionIntoARejection) {
+    using namespace std::string_literals;
+    EXPECT_EQ(call("refuse", R"({"text":"500 a\u0000b"})"), "rejected: 500 a\0b"s);
+    EXPECT_EQ(call("throw_foreign"), "rejected: from a library");
+    EXPECT_TRUE(call("unprovided").starts_with("rejected: This program has no "));
+}
+
+TEST_F(DispatcherTest, NumbersCallsInTheOrderOfArrival) {
+    std::vector<std::future<std::string>> answers(200);
+    for (auto& answer : answers)
+        answer = start("number_later");
+    for (int number = 0; auto& answer : answers)
+        EXPECT_EQ(answer.get(), std::to_string(++number));
+}
+
+TEST_F(DispatcherTest, AnswersPastAWaitingCallAndDropsItAtTheEnd) {
+    auto unanswered = start("wait_for_ever");
+    journal.waiting.get_future().wait();
+    EXPECT_EQ(call("number_later"), "2");
+
+    dispatcher.reset();
+    EXPECT_THROW(unanswered.get(), std::future_error);
+}
+
+} // namespace
+} // namespace tarn

@@ -1,0 +1,196 @@
+import { spawn } from "node:child_process";
+import { EventEmitter, once } from "node:events";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import identity from "../../config/identity.json" with { type: "json" };
+import { type Commands, commandArguments } from "../../web/bridge/commands.generated";
+import type { AppEvent } from "../../web/bridge/host";
+import { builtProgram } from "./programs";
+
+export interface HeadlessOptions {
+  /** Added to an environment that is otherwise bare: it has no proxy, no display and no session bus. */
+  env?: Record<string, string>;
+  /** The `home` of another instance, to see what it stored. Whoever made the folder removes it. */
+  home?: string;
+}
+
+interface PendingCall {
+  resolve(resultText: string): void;
+  reject(failure: unknown): void;
+}
+
+/**
+ * One running `tarn-headless`. As on the page, a command that fails rejects with a plain string; an `Error` means that
+ * the program itself has failed.
+ */
+export class Headless {
+  /** The program's home, data and working folder. */
+  readonly home: string;
+  /** Where the program keeps `profiles.json`. It does not exist until something is saved. */
+  readonly dataFolder: string;
+  /** Every app event so far, in order. */
+  readonly events: AppEvent[] = [];
+  /** The commands with the page's own signatures: `client.commands.list_backups(profile, token)`. */
+  readonly commands = Object.fromEntries(
+    Object.entries<readonly string[]>(commandArguments).map(([command, keys]) => [
+      command,
+      (...values: unknown[]) => this.call(command, Object.fromEntries(keys.map((key, index) => [key, values[index]]))),
+    ]),
+  ) as unknown as Commands;
+
+  readonly #process;
+  readonly #ownsHome: boolean;
+  readonly #emitter = new EventEmitter().setMaxListeners(0);
+  readonly #pending = new Map<number, PendingCall>();
+  /** Resolves when the program has ended: with an error unless it ended cleanly. */
+  readonly #ended: Promise<Error | undefined>;
+  #nextId = 1;
+
+  constructor({ env, home }: HeadlessOptions = {}) {
+    this.#ownsHome = home === undefined;
+    this.home = home ?? mkdtempSync(join(tmpdir(), "tarn-headless-"));
+    this.dataFolder = join(this.home, identity.identifier);
+    this.#process = spawn(builtProgram("tarn-headless"), {
+      cwd: this.home,
+      env: {
+        PATH: process.env.PATH,
+        HOME: this.home,
+        XDG_DATA_HOME: this.home,
+        // Without an address, D-Bus would look for the desktop's own bus, and so for the developer's keyring.
+        DBUS_SESSION_BUS_ADDRESS: "disabled:",
+        ASAN_OPTIONS: process.env.ASAN_OPTIONS,
+        LSAN_OPTIONS: process.env.LSAN_OPTIONS,
+        UBSAN_OPTIONS: "print_stacktrace=1",
+        ...env,
+      },
+    });
+    this.#readLines();
+    this.#ended = this.#watchExit();
+  }
+
+  get pid() {
+    return this.#process.pid;
+  }
+
+  /** Calls a command with any arguments, well-formed or not. */
+  async call<Result = unknown>(command: string, args: object = {}): Promise<Result> {
+    return JSON.parse(await this.callRaw(command, args));
+  }
+
+  /** Resolves with the very text that the page would get. Arguments given as text or bytes are sent as they stand. */
+  callRaw(command: string, args: object | string | Buffer = {}): Promise<string> {
+    const id = this.#nextId++;
+    const argsText = typeof args === "string" || Buffer.isBuffer(args) ? args : JSON.stringify(args);
+    return new Promise((resolve, reject) => {
+      if (!this.#process.stdin.writable) throw new Error(`tarn-headless is no longer there to run ${command}.`);
+      this.#pending.set(id, { resolve, reject });
+      const line = [`{"id":${id},"command":${JSON.stringify(command)},"args":`, argsText, "}\n"];
+      this.#process.stdin.write(Buffer.concat(line.map((part) => Buffer.from(part))));
+    });
+  }
+
+  /** The text with which the call is rejected. Throws if it succeeds. */
+  async failure(command: string, args: object | string | Buffer = {}): Promise<string> {
+    let result: string;
+    try {
+      result = await this.callRaw(command, args);
+    } catch (failure) {
+      if (typeof failure === "string") return failure;
+      throw failure;
+    }
+    throw new Error(`${command} should have failed, but gave ${result}`);
+  }
+
+  /** The payloads so far of one kind of app event. */
+  payloads<Payload = unknown>(event: string): Payload[] {
+    return this.events.filter((each) => each.event === event).map((each) => each.payload as Payload);
+  }
+
+  /** The first payload that matches, whether it has already arrived or is yet to come. */
+  async waitForEvent<Payload = unknown>(event: string, matches: (payload: Payload) => boolean = () => true) {
+    for (let index = 0; ; index++) {
+      while (index === this.events.length) await once(this.#emitter, "event");
+      const next = this.events[index];
+      if (next?.event === event && matches(next.payload as Payload)) return next.payload as Payload;
+    }
+  }
+
+  /** Hears of every later app event, along with its payload's very text. Returns the function that ends this. */
+  onEvent(listener: (event: AppEvent, payloadText: string) => void): () => void {
+    this.#emitter.on("event", listener);
+    return () => this.#emitter.off("event", listener);
+  }
+
+  /** Ends the input, so that the program answers the calls under way and exits. Throws unless it exits cleanly. */
+  async finish(): Promise<void> {
+    this.#process.stdin.end();
+    const failure = await this.#ended;
+    if (failure) throw failure;
+  }
+
+  /** For the end of a test: like `finish`, but waits for no call that a server is holding, and removes the folder. */
+  async stop(): Promise<void> {
+    if (this.#pending.size > 0) {
+      this.#pending.clear();
+      this.#process.kill();
+    }
+    try {
+      await this.finish();
+    } finally {
+      if (this.#ownsHome) rmSync(this.home, { recursive: true, force: true });
+    }
+  }
+
+  /** Not `readline`, which also breaks lines at U+2028 and U+2029: JSON strings hold those unescaped. */
+  #readLines() {
+    let unfinished = "";
+    this.#process.stdout.setEncoding("utf8").on("data", (chunk: string) => {
+      const lines = chunk.split("\n");
+      lines[0] = unfinished + lines[0];
+      unfinished = lines.pop() ?? "";
+      for (const line of lines) this.#receive(line);
+    });
+  }
+
+  #receive(line: string) {
+    const [head, id, outcome] = /^\{"id":(\d+),"(result|error)":/.exec(line) ?? [];
+    if (head) {
+      const text = line.slice(head.length, -1);
+      const call = this.#pending.get(Number(id));
+      this.#pending.delete(Number(id));
+      if (outcome === "result") call?.resolve(text);
+      else call?.reject(JSON.parse(text));
+    } else if (line.startsWith('{"event":')) {
+      const event: AppEvent = JSON.parse(line);
+      this.events.push(event);
+      this.#emitter.emit("event", event, line.slice(`{"event":${JSON.stringify(event.event)},"payload":`.length, -1));
+    } else {
+      this.#rejectPending(new Error(`tarn-headless answered no call: ${line}`));
+    }
+  }
+
+  async #watchExit() {
+    // The client keeps no log, so anything on standard error is a fault: a sanitizer's report, most likely.
+    let report = "";
+    this.#process.stderr.setEncoding("utf8").on("data", (chunk: string) => {
+      report += chunk;
+    });
+    for (const source of [this.#process, this.#process.stdin]) {
+      source.on("error", (error) => {
+        report += `${error.message}\n`;
+      });
+    }
+    await new Promise((resolve) => this.#process.on("close", resolve));
+
+    const { exitCode, signalCode, killed } = this.#process;
+    const failure = new Error(`tarn-headless ended with ${signalCode ?? `exit code ${exitCode}`}.\n${report}`);
+    this.#rejectPending(failure);
+    return (exitCode === 0 || killed) && report === "" ? undefined : failure;
+  }
+
+  #rejectPending(failure: Error) {
+    for (const call of this.#pending.values()) call.reject(failure);
+    this.#pending.clear();
+  }
+}

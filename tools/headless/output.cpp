@@ -1,0 +1,40 @@
+#include "output.hpp"
+
+#include <iostream>
+
+namespace tarn::headless {
+namespace {
+
+/// Both values are JSON already.
+void print_line(std::string_view first_key, std::string_view first, std::string_view second_key,
+                std::string_view second) {
+    std::cout << "{\"" << first_key << "\":" << first << ",\"" << second_key << "\":" << second << "}\n" << std::flush;
+}
+
+} // namespace
+
+std::function<void(Answer)> Output::expect_answer(json::Value id) {
+    const std::scoped_lock counting(mutex_);
+    ++calls_under_way_;
+    return [this, id = std::move(id)](const Answer& answer) {
+        const std::scoped_lock lock(mutex_);
+        if (answer.kind == Answer::Kind::result)
+            print_line("id", json::write(id), "result", answer.text);
+        else
+            print_line("id", json::write(id), "error", json::write(answer.text));
+        --calls_under_way_;
+        answered_.notify_one();
+    };
+}
+
+void Output::wait_for_answers() {
+    std::unique_lock lock(mutex_);
+    answered_.wait(lock, [this] { return calls_under_way_ == 0; });
+}
+
+void Output::deliver(std::string_view event, std::string payload) {
+    const std::scoped_lock lock(mutex_);
+    print_line("event", json::write(std::string(event)), "payload", payload);
+}
+
+} // namespace tarn::headless

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "bridge/app_events.hpp"
+#include "bridge/invoke.hpp"
+
+#include <condition_variable>
+#include <mutex>
+
+namespace tarn::headless {
+
+/// Writes answers and app events to standard output, each as one whole line, from any thread.
+class Output : public AppEvents {
+public:
+    /// The responder for the call with this id. Until it is used, the call counts as under way.
+    std::function<void(Answer)> expect_answer(json::Value id);
+
+    void wait_for_answers();
+
+private:
+    void deliver(std::string_view event, std::string payload) override;
+
+    std::mutex mutex_;
+    std::condition_variable answered_;
+    std::size_t calls_under_way_ = 0;
+};
+
+} // namespace tarn::headless
