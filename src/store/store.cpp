@@ -1,0 +1,81 @@
+#include "store/store.hpp"
+
+#include "base/identity.hpp"
+#include "platform/files.hpp"
+#include "platform/folders.hpp"
+#include "platform/keyring.hpp"
+#include "json/json.hpp"
+
+#include <fmt/core.h>
+
+namespace tarn {
+namespace {
+
+/// With its blanks it cannot begin a token, and so tells a sealed entry from one in the clear.
+constexpr std::string_view sealed_marker = "sealed v1 ";
+
+/// Long enough to type the keyring's password, and no longer than a request may take.
+constexpr std::chrono::seconds keyring_patience{10};
+
+std::filesystem::path resolve_profile_store_path() {
+    return platform::user_data_folder() / identity::identifier / "profiles.json";
+}
+
+std::vector<std::string> desktop_keyring(const std::string& first_secret) {
+    const platform::KeyringEntry entry{.application = std::string(identity::identifier),
+                                       .label = fmt::format("{}: key for saved sign-ins", identity::product_name)};
+    return platform::find_or_add_secrets(entry, first_secret);
+}
+
+ProfileStore load_profile_store(const std::filesystem::path& path) {
+    const auto text = platform::read_text_file_if_present(path);
+    return text ? json::decode_record_text<ProfileStore>(*text) : ProfileStore{};
+}
+
+void save_profile_store(const std::filesystem::path& path, const ProfileStore& content) {
+    platform::replace_private_file(path, json::write(content, json::Layout::pretty));
+}
+
+} // namespace
+
+Store::Store() : Store(resolve_profile_store_path, desktop_keyring) {}
+
+Store::Store(Locator locate, platform::Sealer::Keyring keyring)
+    : locate_(std::move(locate)), sealer_(std::move(keyring), keyring_patience) {}
+
+ProfileStore Store::load() const {
+    const std::scoped_lock lock(mutex_);
+    return load_profile_store(locate_());
+}
+
+void Store::update(const std::function<void(ProfileStore&)>& change) {
+    const std::scoped_lock lock(mutex_);
+    const auto path = locate_();
+    auto content = load_profile_store(path);
+    change(content);
+    save_profile_store(path, content);
+}
+
+Task<std::optional<std::string>> Store::load_saved_refresh_token(std::string profile_id) {
+    const auto tokens = load().refreshTokens.value;
+    const auto found = tokens.find(profile_id);
+    if (found == tokens.end())
+        co_return std::nullopt;
+
+    const auto& entry = found->second;
+    if (!entry.starts_with(sealed_marker))
+        co_return entry;
+    co_return co_await sealer_.open(entry.substr(sealed_marker.size()));
+}
+
+Task<> Store::save_refresh_token(std::string profile_id, std::string token) {
+    const auto sealed = co_await sealer_.seal(std::move(token));
+    update(
+        [&](ProfileStore& content) { content.refreshTokens.value[profile_id] = std::string(sealed_marker) + sealed; });
+}
+
+void Store::remove_saved_refresh_token(const std::string& profile_id) {
+    update([&](ProfileStore& content) { content.refreshTokens.value.erase(profile_id); });
+}
+
+} // namespace tarn
