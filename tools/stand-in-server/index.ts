@@ -23,3 +23,4 @@ export async function startStandIn({ world = "ready", port = 0, pace = 0 }: Stan
   await server.listener.listen();
   return server;
 }
+export { addDemoEvents } from "./events/demo";

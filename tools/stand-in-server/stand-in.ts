@@ -6,6 +6,7 @@ import type { AuditEntry, Hub } from "./core/hub";
 import { Listener } from "./core/listener";
 import { Router } from "./core/router";
 import { Traffic } from "./core/traffic";
+import { Events } from "./events/events";
 
 /** A TARN server in this process. Each feature's state is a public member that tests may read and arrange. */
 export class StandIn implements Hub {
@@ -18,6 +19,7 @@ export class StandIn implements Hub {
 
   readonly directory = new Directory(this);
   readonly sessions = new Sessions(this, this.directory);
+  readonly events = new Events(this);
 
   constructor(port: number, pace: Pace) {
     this.clock.pace = pace;

@@ -2,6 +2,9 @@ import type { Permission } from "../accounts/permissions";
 
 /** Thrown by a handler to answer with the server's error body, `{code, message, details?}`. */
 export class ApiError extends Error {
+  /** Field name to message. Only the Events API sends them. */
+  fieldErrors?: Record<string, string>;
+
   constructor(
     readonly status: number,
     readonly code: string,
@@ -101,9 +104,9 @@ export class Router {
       }
       return { status: 404, body: "404 page not found" };
     } catch (error) {
-      const { status, code, message, details } =
+      const { status, code, message, details, fieldErrors } =
         error instanceof ApiError ? error : new ApiError(500, "internal_error", String(error));
-      return { status, body: { code, message, details } };
+      return { status, body: { code, message, details, fieldErrors } };
     }
   }
 }
