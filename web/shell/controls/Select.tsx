@@ -1,0 +1,155 @@
+import { ChevronDown } from "lucide-react";
+import { type KeyboardEvent, useEffect, useId, useLayoutEffect, useRef, useState } from "react";
+import { rowAfterKey, rowAfterTyping } from "./listKeys";
+import "./select.css";
+
+export interface SelectOption<Value extends string = string> {
+  value: Value;
+  label: string;
+}
+
+interface SelectProps<Value extends string> {
+  id?: string;
+  /** The accessible name of the trigger and of its list. */
+  label: string;
+  /** A value that no option has is shown as it is. */
+  value: string;
+  options: readonly SelectOption<Value>[];
+  /** A badge, such as "Current", for the option that holds the value. */
+  selectedMark?: string;
+  disabled?: boolean;
+  onChange: (value: Value) => void;
+}
+
+/** Letters typed within this many milliseconds of each other form one search. */
+const typingPause = 800;
+
+/** The drop-down. The focus stays on the trigger, which points assistive technology at the highlighted option. */
+export function Select<Value extends string>(props: SelectProps<Value>) {
+  const { id, label, value, options, selectedMark, disabled, onChange } = props;
+  const menuId = useId();
+  const root = useRef<HTMLDivElement>(null);
+  const menu = useRef<HTMLDivElement>(null);
+  const search = useRef({ letters: "", at: 0 });
+  const [open, setOpen] = useState(false);
+  const [highlighted, setHighlighted] = useState(0);
+  const selected = options.findIndex((option) => option.value === value);
+
+  useEffect(() => {
+    if (!open) return;
+    const closeFromOutside = ({ target }: PointerEvent) => {
+      if (!(target instanceof Node && root.current?.contains(target))) setOpen(false);
+    };
+    document.addEventListener("pointerdown", closeFromOutside, true);
+    return () => document.removeEventListener("pointerdown", closeFromOutside, true);
+  }, [open]);
+
+  useLayoutEffect(() => {
+    if (open) menu.current?.scrollIntoView({ block: "nearest" });
+  }, [open]);
+
+  useLayoutEffect(() => {
+    if (open) menu.current?.children[highlighted]?.scrollIntoView({ block: "nearest" });
+  }, [open, highlighted]);
+
+  function openAt(row: number) {
+    setHighlighted(row);
+    setOpen(true);
+  }
+
+  function choose(option: SelectOption<Value> | undefined) {
+    setOpen(false);
+    if (option) onChange(option.value);
+  }
+
+  /** Acts on a key, and says whether it was one of the drop-down's. */
+  function handleKey({ key, timeStamp, ctrlKey, metaKey }: KeyboardEvent): boolean {
+    const row = open ? highlighted : Math.max(selected, 0);
+    const earlier = open && timeStamp - search.current.at < typingPause ? search.current.letters : "";
+    const movedTo = rowAfterKey(key, row, options.length);
+    search.current = { letters: "", at: timeStamp };
+
+    if (key === "Escape" && open) {
+      setOpen(false);
+    } else if (key === "Enter" || (key === " " && earlier === "")) {
+      if (open) choose(options[row]);
+      else openAt(row);
+    } else if (movedTo !== undefined) {
+      openAt(open || !key.startsWith("Arrow") ? movedTo : row);
+    } else if (key.length === 1 && !ctrlKey && !metaKey) {
+      search.current.letters = earlier + key;
+      const labels = options.map((option) => option.label);
+      openAt(rowAfterTyping(search.current.letters, row, labels));
+    } else {
+      // Shift comes between the letters of a search like any other key.
+      search.current.letters = earlier;
+      return false;
+    }
+    return true;
+  }
+
+  return (
+    <div ref={root} className="managed-select" data-open={open}>
+      <button
+        id={id}
+        type="button"
+        className="managed-select-trigger"
+        role="combobox"
+        aria-label={label}
+        aria-haspopup="listbox"
+        aria-expanded={open}
+        aria-controls={open ? menuId : undefined}
+        aria-activedescendant={open ? `${menuId}-${highlighted}` : undefined}
+        disabled={disabled}
+        onClick={({ currentTarget }) => {
+          // WebKit does not always focus a button that is clicked.
+          currentTarget.focus();
+          if (open) setOpen(false);
+          else openAt(Math.max(selected, 0));
+        }}
+        onKeyDown={(event) => {
+          if (!handleKey(event)) return;
+          // Above all, the Escape that closes the list must not close a dialog around it too.
+          event.preventDefault();
+          event.stopPropagation();
+        }}
+        onBlur={() => setOpen(false)}
+      >
+        <span className="managed-select-value">
+          {options[selected]?.label ?? (value.trim() === "" ? "Select a value" : value)}
+        </span>
+        <ChevronDown className="managed-select-icon" size={16} strokeWidth={2.1} aria-hidden="true" />
+      </button>
+      {open && (
+        <div
+          ref={menu}
+          id={menuId}
+          className="managed-select-menu"
+          role="listbox"
+          aria-label={label}
+          tabIndex={-1}
+          onMouseDown={(event) => event.preventDefault()}
+        >
+          {options.map((option, row) => (
+            <button
+              key={option.value}
+              id={`${menuId}-${row}`}
+              type="button"
+              className="managed-select-option"
+              role="option"
+              tabIndex={-1}
+              aria-selected={row === selected}
+              data-selected={row === selected}
+              data-highlighted={row === highlighted}
+              onPointerMove={() => setHighlighted(row)}
+              onClick={() => choose(option)}
+            >
+              <span className="managed-select-option-label">{option.label}</span>
+              {row === selected && selectedMark && <span className="managed-select-option-check">{selectedMark}</span>}
+            </button>
+          ))}
+        </div>
+      )}
+    </div>
+  );
+}
