@@ -1,0 +1,52 @@
+import type { LucideIcon } from "lucide-react";
+
+interface Entry<Key, Control, Value> {
+  /** The game's own name for the setting. It goes to the server exactly as spelled, misspellings included. */
+  key: Key;
+  control: Control;
+  defaultValue: Value;
+  help: string;
+}
+
+export interface SettingOption {
+  value: string;
+  label: string;
+}
+
+export interface Subsection<Setting> {
+  key: string;
+  label: string;
+  description: string;
+  /** In display order: texts and selects, then numbers, then toggles. */
+  settings: readonly Setting[];
+}
+
+export interface Group<Setting> {
+  key: string;
+  label: string;
+  description: string;
+  icon: LucideIcon;
+  accent: string;
+  subsections: readonly Subsection<Setting>[];
+}
+
+// Each entry keeps its key as a type, so that the type of the form values follows from the catalogue.
+const entry =
+  <Control extends string, Value>(control: Control) =>
+  <Key extends string>(key: Key, defaultValue: Value, help: string): Entry<Key, Control, Value> => ({
+    key,
+    control,
+    defaultValue,
+    help,
+  });
+
+export const text = entry<"text", string>("text");
+export const password = entry<"password", string>("password");
+export const whole = entry<"whole", number>("whole");
+export const decimal = entry<"decimal", number>("decimal");
+export const toggle = entry<"toggle", boolean>("toggle");
+
+export const select = <Key extends string>(key: Key, defaultValue: string, help: string, options: SettingOption[]) => ({
+  ...entry<"select", string>("select")(key, defaultValue, help),
+  options,
+});
