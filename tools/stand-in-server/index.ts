@@ -1,25 +1,45 @@
 import type { Pace } from "./core/clock";
 import { StandIn } from "./stand-in";
+import { arrangeDemo } from "./worlds/demo";
+import { arrangeReady } from "./worlds/ready";
 
 export type { Role, User } from "./accounts/directory";
 export { allPermissions, allPermissionsExcept, type Permission } from "./accounts/permissions";
 export { makeCertificate } from "./core/certificate";
 export { ApiError, type RouteName } from "./core/router";
 export type { Behaviour, Override, RecordedRequest } from "./core/traffic";
+export { adoptableRoot } from "./game/installation";
+export type { Player } from "./players";
 export type { StandIn };
 
+export const worlds = {
+  /** No owner and nothing installed. */
+  fresh: () => {},
+  /** An owner and an installed game server that is stopped. */
+  ready: arrangeReady,
+  /** As "ready", with the game server running. */
+  running: (server: StandIn) => {
+    arrangeReady(server);
+    server.runtime.launch();
+  },
+  /** A running server with a history, and something to see on every screen. */
+  demo: arrangeDemo,
+};
+
 export interface StandInOptions {
-  /** "fresh": no owner, nothing installed. "ready", the default: an owner and an installed, stopped game server. */
-  world?: "fresh" | "ready";
+  /** "ready" by default. */
+  world?: keyof typeof worlds;
   /** Any free port by default. */
   port?: number;
-  /** By default slow work runs through without waiting. */
+  /** 0 by default. */
   pace?: Pace;
 }
 
 export async function startStandIn({ world = "ready", port = 0, pace = 0 }: StandInOptions = {}): Promise<StandIn> {
-  const server = new StandIn(port, pace);
-  if (world === "ready") server.directory.addUser({ username: "owner" });
+  const server = new StandIn(port);
+  worlds[world](server);
+  server.publishChanges();
+  server.clock.pace = pace;
   await server.listener.listen();
   return server;
 }

@@ -1,12 +1,26 @@
 import { Directory, type User } from "./accounts/directory";
+import { Roles } from "./accounts/roles";
 import { Sessions } from "./accounts/sessions";
-import { Clock, type Pace } from "./core/clock";
+import { Users } from "./accounts/users";
+import { AuditTrail } from "./audit-trail";
+import { Backups } from "./backups";
+import { GameConsole } from "./console";
+import { Clock } from "./core/clock";
 import { EventStream } from "./core/event-stream";
 import type { AuditEntry, Hub } from "./core/hub";
 import { Listener } from "./core/listener";
 import { Router } from "./core/router";
 import { Traffic } from "./core/traffic";
 import { Events } from "./events/events";
+import { Installation } from "./game/installation";
+import { Jobs } from "./game/jobs";
+import { Overview } from "./game/overview";
+import { Runtime } from "./game/runtime";
+import { Settings } from "./game/settings";
+import { Logs } from "./logs";
+import { Players } from "./players";
+import type { ConnectionProfile, HealthResponse, ServerSnapshotResponse, SetupStatusResponse } from "./records";
+import { Schedules } from "./schedules/schedules";
 
 /** A TARN server in this process. Each feature's state is a public member that tests may read and arrange. */
 export class StandIn implements Hub {
@@ -14,15 +28,27 @@ export class StandIn implements Hub {
   readonly router: Router = new Router((authorization) => this.sessions.authenticate(authorization));
   readonly traffic = new Traffic(this.router);
   readonly stream = new EventStream(this.router, this.traffic);
-  readonly clock = new Clock("manual");
+  readonly clock = new Clock();
   readonly listener: Listener;
 
   readonly directory = new Directory(this);
   readonly sessions = new Sessions(this, this.directory);
   readonly events = new Events(this);
+  readonly users = new Users(this, this.directory, this.sessions);
+  readonly roles = new Roles(this, this.directory);
+  readonly auditTrail = new AuditTrail(this);
+  readonly installation = new Installation(this);
+  readonly jobs = new Jobs(this, this.installation);
+  readonly settings = new Settings(this, this.installation);
+  readonly logs = new Logs(this, this.installation);
+  readonly runtime = new Runtime(this, this.installation, this.settings, this.logs);
+  readonly players = new Players(this, this.runtime, this.logs);
+  readonly console = new GameConsole(this, this.runtime, this.players);
+  readonly backups = new Backups(this, this.installation);
+  readonly schedules = new Schedules(this);
+  private readonly overview: Overview = new Overview(this, this);
 
-  constructor(port: number, pace: Pace) {
-    this.clock.pace = pace;
+  constructor(port: number) {
     this.listener = new Listener(port, {
       request: (request, response) => this.traffic.serve(request, response).catch(() => response.destroy()),
       upgrade: (request, socket, head) => this.stream.upgrade(request, socket, head).catch(() => socket.destroy()),
@@ -40,7 +66,7 @@ export class StandIn implements Hub {
   }
 
   /** A connection profile that pins the present certificate. */
-  get profile() {
+  get profile(): ConnectionProfile {
     return { id: "stand-in", label: "Stand-in server", baseUrl: this.baseUrl, pinnedServerIdentity: this.fingerprint };
   }
 
@@ -61,7 +87,15 @@ export class StandIn implements Hub {
   }
 
   audit(entry: AuditEntry): void {
-    this.emit({ type: "audit.created", event: entry });
+    this.auditTrail.add(entry);
+  }
+
+  snapshot(): ServerSnapshotResponse {
+    return this.overview.snapshot();
+  }
+
+  publishChanges(): void {
+    this.overview.publishChanges();
   }
 
   newId(kind: string): string {
@@ -75,7 +109,7 @@ export class StandIn implements Hub {
     await this.listener.close();
   }
 
-  private health() {
+  private health(): HealthResponse {
     return {
       name: "TARN Server",
       version: "1.0.0",
@@ -87,8 +121,8 @@ export class StandIn implements Hub {
     };
   }
 
-  private setupStatus() {
+  private setupStatus(): SetupStatusResponse {
     const authState = this.sessions.needsOwner ? "owner_bootstrap_required" : "login_available";
-    return { authState, message: null, readiness: { overall: "ready" } };
+    return { authState, message: null, readiness: this.snapshot().readiness };
   }
 }

@@ -2,6 +2,7 @@ import { randomUUID } from "node:crypto";
 import { days, minutes, timestamp } from "../core/clock";
 import type { Hub } from "../core/hub";
 import { ApiError, type Caller, findById } from "../core/router";
+import type { LoginResponse } from "../records";
 import type { Directory, User } from "./directory";
 
 interface Grant {
@@ -56,7 +57,7 @@ export class Sessions {
   }
 
   /** Issues a pair of tokens, as a sign-in does. */
-  open(user: User) {
+  open(user: User): LoginResponse {
     const access = { userId: user.id, expiresAt: timestamp(this.accessTokenLifetimeMs) };
     const refresh = { userId: user.id, expiresAt: timestamp(refreshTokenLifetimeMs) };
     const accessToken = `access-${randomUUID()}`;
@@ -77,10 +78,6 @@ export class Sessions {
   authenticate(authorization: string | undefined): Caller {
     const user = this.holder(this.accessTokens.get(authorization?.match(/^Bearer (.+)$/)?.[1] ?? ""));
     if (!user) throw new ApiError(401, "session_invalid", "the session is not valid");
-    return this.asCaller(user);
-  }
-
-  asCaller(user: User): Caller {
     const { permissions } = this.directory.roleOf(user);
     return { id: user.id, username: user.username, can: (permission) => permissions[permission] === true };
   }
@@ -111,12 +108,7 @@ export class Sessions {
     if (token !== this.setupToken) throw new ApiError(403, "setup_token_invalid", "the bootstrap token is not valid");
     requireStrongPassword(password, "invalid_setup");
     const owner = this.directory.addUser({ username: username.trim(), password });
-    this.hub.audit({
-      actor: this.asCaller(owner),
-      action: "setup.initialized",
-      targetType: "user",
-      targetId: owner.id,
-    });
+    this.hub.audit({ actor: owner, action: "setup.initialized", summary: "Created the first owner account." });
   }
 
   private logIn({ username, password }: Credentials) {
@@ -124,7 +116,7 @@ export class Sessions {
     if (!user?.isEnabled || user.password !== password) {
       throw new ApiError(401, "invalid_credentials", "the username or password is incorrect");
     }
-    this.hub.audit({ actor: this.asCaller(user), action: "auth.login", targetType: "user", targetId: user.id });
+    this.hub.audit({ actor: user, action: "auth.login", summary: `${user.username} signed in.` });
     return this.open(user);
   }
 
@@ -134,6 +126,6 @@ export class Sessions {
     requireStrongPassword(password, "invalid_password");
     user.password = password;
     this.revoke(user);
-    this.hub.audit({ actor, action: "auth.password_changed", targetType: "user", targetId: user.id });
+    this.hub.audit({ actor, action: "auth.password_changed", summary: `${user.username} changed their password.` });
   }
 }

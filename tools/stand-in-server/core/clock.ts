@@ -7,7 +7,10 @@ export function timestamp(offsetMs = 0): string {
   return new Date(Date.now() + offsetMs).toISOString();
 }
 
-/** Milliseconds between two steps of slow work, or "manual": it moves only when a test calls `step` or `settle`. */
+/**
+ * Milliseconds between two steps of slow work. At 0 the work is over before its request is answered; at "manual" it
+ * moves only when a test calls `step` or `settle`.
+ */
 export type Pace = number | "manual";
 
 /** Slow work, such as a job or a start. Each `yield` is a state that the client gets to see. */
@@ -16,8 +19,7 @@ export type Work = Generator<void, void, void>;
 export class Clock {
   private readonly running = new Set<Work>();
   private timer: NodeJS.Timeout | undefined;
-
-  constructor(private currentPace: Pace) {}
+  private currentPace: Pace = 0;
 
   set pace(pace: Pace) {
     this.currentPace = pace;
@@ -27,6 +29,7 @@ export class Clock {
   /** Runs the work up to its first `yield` now, and the rest step by step. */
   run(work: Work): void {
     if (!work.next().done) this.running.add(work);
+    if (this.currentPace === 0) this.settle();
     if (!this.timer) this.schedule();
   }
 

@@ -34,7 +34,7 @@ export const globalVariables: TokenDescription[] = [
   token("$event_id", "event", "A unique id of this occurrence.", "evt_01HZX4"),
   token("$occurred_at", "time", "When the event happened, in UTC.", "2026-03-14T19:02:11Z"),
   token("$server_instance_id", "server", "The id of this TARN server.", "palworld-main"),
-  token("$server_name", "game_server", "The name in the game's server list.", "Palpagos Nights", optional),
+  token("$server_name", "game_server", "The name in the game's server list.", "Driftwood Isle", optional),
   {
     name: "$payload",
     kind: "object",

@@ -138,7 +138,7 @@ export function addDemoEvents(events: Events): void {
   library.addFunction({
     name: "announce",
     description: "Sends a message to all players, with the server's prefix.",
-    script: script("FUNCTION announce(text)", '  RETURN sendGlobalMessage("[Palpagos] {{local.text}}")', "END"),
+    script: script("FUNCTION announce(text)", '  RETURN sendGlobalMessage("[Driftwood] {{local.text}}")', "END"),
   });
   library.addFunction({
     name: "refresh_status",

@@ -83,7 +83,12 @@ export class Events {
     }));
     router.add<EventDefinitionInput>("POST /api/events", "events.manage", ({ body, user }) => {
       const stored = this.add(this.accept(body));
-      this.hub.audit({ actor: user, action: "event.created", targetType: "event", targetId: stored.id });
+      this.hub.audit({
+        actor: user,
+        action: "event.created",
+        summary: `Created the event ${stored.name}.`,
+        target: stored.id,
+      });
       return { event: this.describe(stored) };
     });
     router.add<EventDefinitionInput & { baseRevision: number }>(
@@ -93,7 +98,12 @@ export class Events {
         const stored = findById(this.definitions, id, "event_not_found");
         requireRevision(stored, baseRevision, "event");
         Object.assign(stored, this.accept(input), { revision: stored.revision + 1 });
-        this.hub.audit({ actor: user, action: "event.updated", targetType: "event", targetId: id });
+        this.hub.audit({
+          actor: user,
+          action: "event.updated",
+          summary: `Updated the event ${stored.name}.`,
+          target: id,
+        });
         return { event: this.describe(stored) };
       },
     );
@@ -101,7 +111,12 @@ export class Events {
       const stored = findById(this.definitions, id, "event_not_found");
       if (stored.source !== "USER") throw new ApiError(409, "event_managed", "managed events cannot be deleted");
       this.definitions.splice(this.definitions.indexOf(stored), 1);
-      this.hub.audit({ actor: user, action: "event.deleted", targetType: "event", targetId: id });
+      this.hub.audit({
+        actor: user,
+        action: "event.deleted",
+        summary: `Deleted the event ${stored.name}.`,
+        target: id,
+      });
     });
   }
 
