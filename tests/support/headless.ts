@@ -129,6 +129,12 @@ export class Headless {
     if (failure) throw failure;
   }
 
+  /** Ends the program in the middle of whatever it is doing. The calls under way reject. */
+  async crash(): Promise<void> {
+    this.#process.kill("SIGKILL");
+    await this.#ended;
+  }
+
   /** For the end of a test: like `finish`, but waits for no call that a server is holding, and removes the folder. */
   async stop(): Promise<void> {
     if (this.#pending.size > 0) {

@@ -1,0 +1,67 @@
+import { readdirSync } from "node:fs";
+import { expect } from "vitest";
+import { test } from "../fixtures";
+import { defaultSettings, profileNamed, readStore, settingFlags, writeStore } from "./store-file";
+
+test("without a file, reading gives the defaults and neither it nor a refused call creates one", async ({ client }) => {
+  expect(await client.commands.list_connection_profiles()).toEqual([]);
+  expect(await client.commands.load_last_selected_profile_id()).toBeNull();
+  expect(await client.callRaw("load_client_settings")).toBe(JSON.stringify(defaultSettings));
+  for (const args of [{}, { profileId: null }]) {
+    expect(await client.failure("delete_connection_profile", args)).toMatch(/^invalid args `profileId` for command/);
+  }
+
+  expect(readdirSync(client.home)).toEqual([]);
+});
+
+test("a profile replaces the first one with exactly its id, or goes to the end", async ({ client }) => {
+  const pinned = { ...profileNamed("a"), pinnedServerIdentity: "ab12" };
+  writeStore(client, JSON.stringify({ profiles: [pinned, profileNamed("b"), profileNamed("a", "Twin")] }));
+
+  for (const profile of [profileNamed("A"), profileNamed("a "), profileNamed("a", " Renamed ")]) {
+    expect(await client.commands.save_connection_profile(profile)).toBeNull();
+  }
+
+  expect(await client.commands.list_connection_profiles()).toEqual([
+    profileNamed("a", " Renamed "),
+    profileNamed("b"),
+    profileNamed("a", "Twin"),
+    profileNamed("A"),
+    profileNamed("a "),
+  ]);
+});
+
+test("deleting takes every profile with the id, its token and its selection", async ({ client }) => {
+  const profiles = ["a", "b", "a", "c"].map((id) => profileNamed(id));
+  writeStore(client, JSON.stringify({ profiles, lastSelectedProfileId: "b", refreshTokens: { a: "1", c: "3" } }));
+
+  await client.commands.delete_connection_profile("a");
+  expect(JSON.parse(readStore(client))).toEqual({
+    profiles: [profileNamed("b"), profileNamed("c")],
+    lastSelectedProfileId: "b",
+    refreshTokens: { c: "3" },
+    clientSettings: defaultSettings,
+  });
+
+  await client.commands.delete_connection_profile("b");
+  expect(await client.commands.load_last_selected_profile_id()).toBeNull();
+});
+
+test("the selection is kept as given, and cleared by null or by no argument", async ({ client }) => {
+  for (const none of [{ profileId: null }, {}]) {
+    await client.commands.save_last_selected_profile_id(" no such profile");
+    expect(await client.commands.load_last_selected_profile_id()).toBe(" no such profile");
+
+    await client.call("save_last_selected_profile_id", none);
+    expect(await client.commands.load_last_selected_profile_id()).toBeNull();
+  }
+});
+
+test("settings are replaced whole and unchecked, with defaults for what was left out", async ({ client }) => {
+  const unusual = { ...defaultSettings, eventEditorLayout: "other", eventsListPanelWidth: 4294967295 };
+  await client.commands.save_client_settings(unusual);
+  expect(await client.commands.load_client_settings()).toEqual(unusual);
+
+  await client.call("save_client_settings", { settings: { ...settingFlags, autoRestoreSession: false } });
+  expect(await client.commands.load_client_settings()).toEqual({ ...defaultSettings, autoRestoreSession: false });
+});

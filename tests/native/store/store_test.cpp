@@ -1,0 +1,111 @@
+#include "store/store.hpp"
+
+#include "platform/files.hpp"
+#include "support/run_task.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <future>
+#include <thread>
+
+namespace tarn {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testing::run_task;
+using Secrets = std::vector<std::string>;
+
+/// A keyring that is empty at every start.
+Secrets forgetful_keyring(const std::string& first_secret) {
+    return {first_secret};
+}
+
+class SavedTokens : public ::testing::Test {
+protected:
+    Store open_store(platform::Sealer::Keyring keyring = forgetful_keyring) {
+        return {[this] { return file; }, std::move(keyring)};
+    }
+
+    testing::TemporaryFolder folder;
+    std::filesystem::path file = folder / "profiles.json";
+};
+
+TEST_F(SavedTokens, EachProfileKeepsItsLatest) {
+    auto store = open_store();
+    run_task(store.save_refresh_token("a", "first"));
+    run_task(store.save_refresh_token("A", "other"));
+    run_task(store.save_refresh_token("a", "second"));
+    EXPECT_EQ(run_task(store.load_saved_refresh_token("a")), "second");
+
+    store.remove_saved_refresh_token("a");
+    EXPECT_EQ(run_task(store.load_saved_refresh_token("a")), std::nullopt);
+    EXPECT_EQ(run_task(store.load_saved_refresh_token("A")), "other");
+}
+
+TEST_F(SavedTokens, OneInTheClearServesUntilTheNextSaveSealsIt) {
+    platform::write_text_file(file, R"({"profiles":[],"refreshTokens":{"a":"overridden","a":"clear-token"}})");
+    auto store = open_store();
+    EXPECT_EQ(run_task(store.load_saved_refresh_token("a")), "clear-token");
+
+    run_task(store.save_refresh_token("a", "clear-token"));
+
+    EXPECT_THAT(platform::read_text_file(file), Not(HasSubstr("clear-token")));
+    EXPECT_EQ(run_task(store.load_saved_refresh_token("a")), "clear-token");
+}
+
+TEST_F(SavedTokens, OneThatCannotBeOpenedCountsAsNoneAndStays) {
+    run_task(open_store().save_refresh_token("a", "token"));
+    const auto saved = platform::read_text_file(file);
+
+    EXPECT_EQ(run_task(open_store().load_saved_refresh_token("a")), std::nullopt);
+    EXPECT_EQ(platform::read_text_file(file), saved);
+}
+
+TEST_F(SavedTokens, TheStoreIsFreeWhileTheKeyringIsAwaited) {
+    std::promise<void> asked;
+    std::promise<Secrets> answer;
+    auto store = open_store([&asked, secrets = answer.get_future().share()](const std::string&) {
+        asked.set_value();
+        return secrets.get();
+    });
+    auto saving = std::async(std::launch::async, [&] { run_task(store.save_refresh_token("a", "token")); });
+    asked.get_future().wait();
+
+    store.update([](ProfileStore& content) {
+        EXPECT_THAT(content.refreshTokens.value, ::testing::IsEmpty());
+        content.lastSelectedProfileId = "meanwhile";
+    });
+    answer.set_value({});
+    saving.get();
+
+    EXPECT_EQ(store.load().lastSelectedProfileId, "meanwhile");
+    EXPECT_EQ(run_task(store.load_saved_refresh_token("a")), "token");
+}
+
+TEST_F(SavedTokens, OverlappingOperationsLoseNoChange) {
+    constexpr std::size_t thread_count = 4;
+    constexpr std::size_t rounds = 10;
+    auto store = open_store();
+    const auto work = [&](std::size_t thread) {
+        for (std::size_t round = 0; round < rounds; ++round) {
+            const auto id = fmt::format("{}-{}", thread, round);
+            store.update([&](ProfileStore& content) { content.profiles.push_back({.id = id}); });
+            run_task(store.save_refresh_token(id, id));
+            EXPECT_EQ(run_task(store.load_saved_refresh_token(id)), id);
+        }
+    };
+
+    std::vector<std::jthread> threads(thread_count);
+    for (std::size_t thread = 0; thread < thread_count; ++thread)
+        threads[thread] = std::jthread(work, thread);
+    threads.clear();
+
+    EXPECT_EQ(store.load().profiles.size(), thread_count * rounds);
+    EXPECT_EQ(store.load().refreshTokens.value.size(), thread_count * rounds);
+}
+
+} // namespace
+} // namespace tarn
