@@ -1,0 +1,113 @@
+#include "json/json.hpp"
+
+#include "support/failure_of.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tarn::json {
+namespace {
+
+struct Ticket {
+    std::string ticket;
+    std::optional<std::string> expiresAt;
+};
+TARN_RECORD(Ticket, ticket, expiresAt)
+
+struct Tickets {
+    std::vector<Ticket> items;
+};
+TARN_RECORD(Tickets, items)
+
+struct Settings {
+    bool enabled = true;
+    Defaulted<std::uint32_t> width{352};
+    ListOrEmpty<std::int64_t> days;
+};
+TARN_RECORD(Settings, enabled, width, days)
+
+struct Document {
+    Value values;
+    std::optional<std::vector<std::string>> output;
+    Omittable<bool> force;
+    Defaulted<std::map<std::string, std::string>> tokens;
+    Defaulted<Settings> operator_;
+};
+TARN_RECORD(Document, values, output, force, tokens, operator_)
+
+using Cases = std::vector<std::pair<std::string, std::string>>;
+
+/// Each text is expected to give either the record, written again, or the failure's message.
+template <typename Record>
+void expect_outcomes(const Cases& cases) {
+    for (const auto& each : cases) {
+        std::string written;
+        const auto failure = testing::failure_of([&] { written = write(decode_record_text<Record>(each.first)); });
+        EXPECT_EQ(written.empty() ? failure : written, each.second) << each.first.substr(0, 100);
+    }
+}
+
+TEST(JsonRecord, MatchesKeysExactlyAndSkipsTheRest) {
+    const auto deep = std::string(100'000, '[') + std::string(100'000, ']');
+    expect_outcomes<Ticket>({
+        {R"({"expiresAt":"b","x":{"ticket":1},"x":2,"ticket":"a"})", R"({"ticket":"a","expiresAt":"b"})"},
+        {R"({"t\u0069cket":"a"})", R"({"ticket":"a","expiresAt":null})"},
+        {R"({"x":)" + deep + R"(,"ticket":"a"})", R"({"ticket":"a","expiresAt":null})"},
+        {R"({"Ticket":"a"})", "missing field `ticket` at line 1 column 14"},
+        {R"({"ticket":"a","ticket":!})", "duplicate field `ticket` at line 1 column 22"},
+        {R"({"expiresAt":null,"expiresAt":null})", "duplicate field `expiresAt` at line 1 column 29"},
+        {R"({"ticket":"a","x":nope})", "expected ident at line 1 column 20"},
+        {R"({"ticket":null})", "invalid type: null, expected a string at line 1 column 14"},
+        {R"({"ticket":{}})", "invalid type: map, expected a string at line 1 column 10"},
+        {R"({"ticket":[]})", "invalid type: sequence, expected a string at line 1 column 10"},
+        {"null", "invalid type: null, expected struct Ticket at line 1 column 4"},
+    });
+}
+
+TEST(JsonRecord, ReadsTheArrayShape) {
+    expect_outcomes<Ticket>({
+        {R"(["a",null])", R"({"ticket":"a","expiresAt":null})"},
+        {R"(["a"])", "invalid length 1, expected struct Ticket with 2 elements at line 1 column 5"},
+        {R"(["a","b","c"])", "trailing characters at line 1 column 10"},
+        {R"(["a","b",])", "trailing comma at line 1 column 10"},
+        {R"(["a","b")", "EOF while parsing a list at line 1 column 8"},
+    });
+    expect_outcomes<Tickets>({{"[]", "invalid length 0, expected struct Tickets with 1 element at line 1 column 2"}});
+    expect_outcomes<Settings>({
+        {"[false]", R"({"enabled":false,"width":352,"days":[]})"},
+        {"[false,1,null]", R"({"enabled":false,"width":1,"days":[]})"},
+    });
+}
+
+TEST(JsonRecord, KeepsEachPresenceRule) {
+    expect_outcomes<Tickets>({
+        {"{}", "missing field `items` at line 1 column 2"},
+        {R"({"items":null})", "invalid type: null, expected a sequence at line 1 column 13"},
+        {"{\"items\":[[\"a\",null],\n{}]}", "missing field `ticket` at line 2 column 2"},
+    });
+    expect_outcomes<Settings>({
+        {R"({"enabled":false,"days":null})", R"({"enabled":false,"width":352,"days":[]})"},
+        {R"({"enabled":true,"days":[-1],"width":4294967295})", R"({"enabled":true,"width":4294967295,"days":[-1]})"},
+        {R"({"enabled":true,"width":null})", "invalid type: null, expected u32 at line 1 column 28"},
+    });
+
+    const std::string defaults = R"("operator":{"enabled":true,"width":352,"days":[]}})";
+    expect_outcomes<Document>({
+        {R"({"values":null,"force":null})", R"({"values":null,"output":null,"tokens":{},)" + defaults},
+        {R"({"values":1,"output":[],"force":false,"tokens":{"b":"1","a":"2","b":"3"}})",
+         R"({"values":1,"output":[],"force":false,"tokens":{"a":"2","b":"3"},)" + defaults},
+        {"{}", "missing field `values` at line 1 column 2"},
+        {R"({"values":1,"operator":{}})", "missing field `enabled` at line 1 column 25"},
+        {R"({"values":1,"tokens":[]})", "invalid type: sequence, expected a map at line 1 column 21"},
+        {R"({"values":)" + std::string(127, '['), "recursion limit exceeded at line 1 column 137"},
+    });
+}
+
+TEST(JsonRecord, BecomesARequestBodyWithAscendingKeys) {
+    const Document document{.values = object("b", 1.0, "a", 2)};
+    EXPECT_EQ(write(to_value(document)),
+              R"({"operator":{"days":[],"enabled":true,"width":352},"output":null,"tokens":{},)"
+              R"("values":{"a":2,"b":1.0}})");
+}
+
+} // namespace
+} // namespace tarn::json
