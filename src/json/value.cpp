@@ -17,7 +17,11 @@ Value::Value(Value&& other) noexcept = default;
 Value& Value::operator=(const Value& other) = default;
 Value& Value::operator=(Value&& other) noexcept = default;
 Value::~Value() = default;
-bool Value::operator==(const Value& other) const = default;
+
+// clang 14 crashes on defaulting the comparison of a recursive type.
+bool Value::operator==(const Value& other) const {
+    return content_ == other.content_;
+}
 
 const Value* Value::find(std::string_view key) const {
     const auto* members = get_if<Object>();
