@@ -1,5 +1,8 @@
 #include "app/application.hpp"
 
+#include "access/commands.hpp"
+#include "access/event_stream_state.hpp"
+#include "access/timings.hpp"
 #include "store/commands.hpp"
 #include "store/store.hpp"
 
@@ -8,6 +11,7 @@ namespace tarn {
 Commands command_table() {
     Commands commands;
     add_store_commands(commands);
+    add_access_commands(commands);
     return commands;
 }
 
@@ -16,6 +20,8 @@ std::unique_ptr<Dispatcher> create_application(AppEvents& events) {
     auto& services = dispatcher->services();
     services.provide<AppEvents>(events);
     services.manage<Store>();
+    services.manage<Timings>();
+    services.manage<EventStreamState>(services.get<TaskPool>(), events);
     return dispatcher;
 }
 

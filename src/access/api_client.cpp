@@ -1,0 +1,31 @@
+#include "access/api_client.hpp"
+
+#include "access/base_url.hpp"
+#include "base/failure.hpp"
+#include "base/text.hpp"
+
+namespace tarn {
+
+std::string trimmed_pin(const ConnectionProfile& profile) {
+    return std::string(trim(profile.pinnedServerIdentity.value_or("")));
+}
+
+ApiClient::ApiClient(const ConnectionProfile& profile, net::Timeout timeout)
+    : base_url_(profile.baseUrl), pin_(trimmed_pin(profile)), http_(pin_, timeout) {}
+
+Task<net::Answer> ApiClient::send(ApiRequest request) {
+    if (request.access_token)
+        request.headers.insert(request.headers.begin(), {"Authorization", "Bearer " + *request.access_token});
+    return http_.send({.method = std::move(request.method),
+                       .url = request_url(base_url_, request.path),
+                       .headers = std::move(request.headers),
+                       .body = std::move(request.body),
+                       .timeout = request.timeout});
+}
+
+void require_success(const net::Answer& answer) {
+    if (!net::is_success(answer.status))
+        fail("{} {}", answer.status, answer.body);
+}
+
+} // namespace tarn

@@ -1,0 +1,68 @@
+#include "access/commands.hpp"
+
+#include "access/event_socket.hpp"
+#include "access/event_stream.hpp"
+#include "access/trust.hpp"
+#include "base/utf8.hpp"
+#include "net/deadline.hpp"
+
+namespace tarn {
+namespace {
+
+Task<ConnectionProbeResult> probe_server(const Timings& timings, ConnectionProfile profile) {
+    return probe_server_trust(std::move(profile), timings.request);
+}
+
+std::string text_of(const net::Message& message) {
+    if (message.kind == net::MessageKind::close)
+        return message.close_reason();
+    if (is_valid_utf8(message.payload))
+        return message.payload;
+    return fmt::format("Binary Data<length={}>", message.payload.size());
+}
+
+Task<> read_first_message(const ConnectionProfile& profile, std::string ticket, std::optional<net::Message>& message) {
+    auto socket = co_await open_event_socket(profile, ticket);
+    message = co_await socket.read();
+    if (message)
+        co_await socket.close();
+}
+
+Task<WebSocketProbeResult> probe_websocket(const Timings& timings, ConnectionProfile profile, std::string token) {
+    static constexpr TrustRefusals refusals{
+        .mismatch = "Pinned server identity mismatch. Replace trust before probing WebSocket.",
+        .unpinned = "Trust the server first so the WebSocket probe uses the accepted profile identity."};
+    co_await require_pinned_server(profile, timings.request, refusals);
+    auto ticket = co_await request_ticket(build_api_client(profile, timings.request), std::move(token));
+
+    std::optional<net::Message> message;
+    co_await net::run_within(timings.websocket_probe, read_first_message(profile, std::move(ticket), message));
+    if (!message)
+        fail("The WebSocket probe did not receive a message.");
+    co_return WebSocketProbeResult{text_of(*message)};
+}
+
+Task<> start_event_stream(EventStreamState& state, const Timings& timings, CallNumber call, ConnectionProfile profile,
+                          std::string token) {
+    static constexpr TrustRefusals refusals{
+        .mismatch = "Pinned server identity mismatch. Replace trust before starting the live event stream.",
+        .unpinned = "Trust the server first so the live event stream uses the accepted profile identity."};
+    co_await require_pinned_server(profile, timings.request, refusals);
+    state.start(call, [=](StreamOutlet& outlet) { return run_event_stream(outlet, profile, token, timings); });
+}
+
+void stop_event_stream(EventStreamState& state, CallNumber call) {
+    state.stop(call);
+}
+
+} // namespace
+
+void add_access_commands(Commands& commands) {
+    commands.server("probe_server", probe_server, "profile");
+    commands.server("probe_websocket", probe_websocket, "profile", "accessToken");
+    commands.server("start_event_stream", start_event_stream, "profile", "accessToken");
+    commands.local("stop_event_stream", stop_event_stream);
+    commands.event_payload<EventStreamStatus>();
+}
+
+} // namespace tarn

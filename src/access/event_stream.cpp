@@ -1,0 +1,114 @@
+#include "access/event_stream.hpp"
+
+#include "access/event_socket.hpp"
+#include "access/failure_texts.hpp"
+#include "access/records.hpp"
+#include "net/deadline.hpp"
+
+namespace tarn {
+namespace {
+
+using Reason = std::optional<std::string>;
+
+/// A `Failure` that leaves one of its steps ends the stream for good. Those worth another attempt become a `Reason`.
+class EventStream {
+public:
+    EventStream(StreamOutlet& outlet, ConnectionProfile profile, std::string token, Timings timings)
+        : outlet_(outlet), profile_(std::move(profile)), token_(std::move(token)), timings_(timings) {}
+
+    Task<> run() {
+        try {
+            while (true) {
+                auto reason = co_await attempt();
+                ++attempts_;
+                report_retry("degraded", std::move(reason));
+                co_await net::sleep_for(retry_delay_);
+                retry_delay_ = std::min(2 * retry_delay_, timings_.longest_retry);
+            }
+        } catch (const Failure& failure) {
+            emit_event_stream_status({.state = "disconnected", .detail = failure.text()});
+        }
+    }
+
+private:
+    /// Lasts as long as its connection does, and says why that ended or never came about.
+    Task<Reason> attempt() {
+        auto client = build_api_client(profile_, timings_.request);
+        if (attempts_ == 0)
+            emit_event_stream_status({.state = "connecting"});
+        else
+            report_retry("connecting", "Reconnecting the live event stream.");
+
+        std::string ticket;
+        try {
+            ticket = co_await request_ticket(std::move(client), token_);
+        } catch (const Failure& failure) {
+            if (is_auth_failure_message(failure.text()))
+                fail("The saved owner session is no longer valid for live updates. Recover from Server Profiles to "
+                     "reconnect.");
+            co_return "The live event stream could not request a WebSocket ticket. " + failure.text();
+        }
+
+        try {
+            auto socket = co_await open_event_socket(profile_, ticket);
+            co_return co_await listen(socket);
+        } catch (const Failure& failure) {
+            co_return "The live event stream could not connect to the server. " + failure.text();
+        }
+    }
+
+    Task<Reason> listen(net::WebSocket& socket) {
+        attempts_ = 0;
+        retry_delay_ = timings_.first_retry;
+        emit_event_stream_status({.state = "connected"});
+        try {
+            while (true) {
+                const auto message = co_await socket.read();
+                if (!message)
+                    co_return std::nullopt;
+                if (message->kind == net::MessageKind::close)
+                    co_return "The live event stream disconnected. Reconnecting automatically.";
+                if (message->kind == net::MessageKind::text)
+                    forward(message->payload);
+            }
+        } catch (const Failure& failure) {
+            co_return "The live event stream disconnected unexpectedly. " + failure.text();
+        }
+    }
+
+    void forward(std::string_view text) {
+        try {
+            outlet_.emit("tarn-server-event", json::parse(text));
+        } catch (const Failure& failure) {
+            emit_event_stream_status(
+                {.state = "degraded", .detail = "The live event stream received invalid JSON. " + failure.text()});
+        }
+    }
+
+    void report_retry(std::string state, Reason detail) {
+        emit_event_stream_status({.state = std::move(state),
+                                  .detail = std::move(detail),
+                                  .reconnecting = true,
+                                  .reconnectAttempt = attempts_});
+    }
+
+    void emit_event_stream_status(const EventStreamStatus& status) {
+        outlet_.emit("tarn-server-event-stream-status", status);
+    }
+
+    StreamOutlet& outlet_;
+    ConnectionProfile profile_;
+    std::string token_;
+    Timings timings_;
+    std::uint32_t attempts_ = 0;
+    net::Timeout retry_delay_ = timings_.first_retry;
+};
+
+} // namespace
+
+Task<> run_event_stream(StreamOutlet& outlet, ConnectionProfile profile, std::string token, Timings timings) {
+    EventStream stream(outlet, std::move(profile), std::move(token), timings);
+    co_await stream.run();
+}
+
+} // namespace tarn

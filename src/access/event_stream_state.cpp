@@ -1,0 +1,59 @@
+#include "access/event_stream_state.hpp"
+
+#include <boost/asio/bind_cancellation_slot.hpp>
+#include <boost/asio/cancellation_signal.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/post.hpp>
+
+namespace tarn {
+namespace asio = boost::asio;
+
+/// The signal is used on the strand only, where `launch` and `abort` take effect in the order of their calls.
+class EventStreamState::Running : public std::enable_shared_from_this<Running> {
+public:
+    Running(asio::any_io_executor strand, AppEvents& events, Stream stream)
+        : strand_(std::move(strand)), outlet_(events), stream_(std::move(stream)) {}
+
+    void launch() {
+        asio::post(strand_, [self = shared_from_this()] {
+            const auto keep_until_ended = [self](const std::exception_ptr&) {};
+            asio::co_spawn(self->strand_, self->stream_(self->outlet_),
+                           asio::bind_cancellation_slot(self->signal_.slot(), keep_until_ended));
+        });
+    }
+
+    void abort() {
+        outlet_.close();
+        asio::post(strand_, [self = shared_from_this()] { self->signal_.emit(asio::cancellation_type::terminal); });
+    }
+
+private:
+    asio::any_io_executor strand_;
+    asio::cancellation_signal signal_;
+    StreamOutlet outlet_;
+    Stream stream_;
+};
+
+void EventStreamState::start(CallNumber call, Stream stream) {
+    const std::scoped_lock lock(mutex_);
+    if (!take_over(call))
+        return;
+    running_ = std::make_shared<Running>(pool_.make_strand(), events_, std::move(stream));
+    running_->launch();
+}
+
+void EventStreamState::stop(CallNumber call) {
+    const std::scoped_lock lock(mutex_);
+    take_over(call);
+}
+
+bool EventStreamState::take_over(CallNumber call) {
+    if (call < latest_call_)
+        return false;
+    latest_call_ = call;
+    if (const auto previous = std::exchange(running_, nullptr))
+        previous->abort();
+    return true;
+}
+
+} // namespace tarn

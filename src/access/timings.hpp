@@ -1,0 +1,17 @@
+#pragma once
+
+#include "net/http.hpp"
+
+namespace tarn {
+
+inline constexpr net::Timeout default_request_timeout = std::chrono::seconds(10);
+
+/// How long the probes and the live stream wait. A service, so that a test need not sit through the real durations.
+struct Timings {
+    net::Timeout request = default_request_timeout;
+    net::Timeout websocket_probe = std::chrono::seconds(10);
+    net::Timeout first_retry = std::chrono::seconds(2);
+    net::Timeout longest_retry = std::chrono::seconds(15);
+};
+
+} // namespace tarn

@@ -1,0 +1,90 @@
+#include "net/name_lookup.hpp"
+
+#include "base/failure.hpp"
+#include "net/host.hpp"
+
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+
+#include <mutex>
+#include <thread>
+
+namespace tarn::net {
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using boost::system::error_code;
+
+namespace {
+
+/// Where a lookup's thread leaves its result. The system's lookup cannot be interrupted, so the thread may outlive the
+/// task that waits for it, and even the pool.
+struct Mailbox {
+    std::mutex mutex;
+    asio::steady_timer* bell = nullptr; // Null once nobody waits.
+    Addresses addresses;
+    error_code error;
+};
+
+void look_up_and_ring(const std::string& name, std::uint16_t port, const std::shared_ptr<Mailbox>& mailbox) {
+    asio::io_context context;
+    error_code error;
+    const auto found =
+        tcp::resolver(context).resolve(name, std::to_string(port), tcp::resolver::numeric_service, error);
+
+    const std::scoped_lock lock(mailbox->mutex);
+    mailbox->addresses.assign(found.begin(), found.end());
+    mailbox->error = error;
+    if (mailbox->bell == nullptr)
+        return;
+    // A timer is touched on its own strand only.
+    asio::post(mailbox->bell->get_executor(), [mailbox] {
+        if (mailbox->bell != nullptr)
+            mailbox->bell->cancel();
+    });
+}
+
+class Lookup {
+public:
+    Lookup(const asio::any_io_executor& strand, const Url& url) : bell_(strand, asio::steady_timer::time_point::max()) {
+        mailbox_->bell = &bell_;
+        std::thread(look_up_and_ring, url.host, url.port_or_default(), mailbox_).detach();
+    }
+    Lookup(const Lookup&) = delete;
+    Lookup& operator=(const Lookup&) = delete;
+    ~Lookup() {
+        const std::scoped_lock lock(mailbox_->mutex);
+        mailbox_->bell = nullptr;
+    }
+
+    auto wait() { return bell_.async_wait(asio::as_tuple(asio::use_awaitable)); }
+
+    [[nodiscard]] Addresses result() const {
+        const std::scoped_lock lock(mailbox_->mutex);
+        if (mailbox_->addresses.empty())
+            fail("failed to look up the server's name: {}", mailbox_->error.message());
+        return mailbox_->addresses;
+    }
+
+private:
+    asio::steady_timer bell_;
+    std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>();
+};
+
+} // namespace
+
+Task<Addresses> look_up(const Url& url) {
+    error_code not_an_address;
+    const auto address = asio::ip::make_address(without_brackets(url.host), not_an_address);
+    if (!not_an_address)
+        co_return Addresses(1, tcp::endpoint(address, url.port_or_default()));
+
+    const auto strand = co_await asio::this_coro::executor;
+    Lookup lookup(strand, url);
+    co_await lookup.wait();
+    co_return lookup.result();
+}
+
+} // namespace tarn::net

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "net/tls_connection.hpp"
+#include "net/websocket_frames.hpp"
+
+namespace tarn::net {
+
+/// A WebSocket that only listens. It exists over a pinned connection only, as its URL may hold a credential.
+///
+/// Beast's WebSocket does not serve here: it keeps pings and pongs from its reader, and after a close frame in either
+/// direction it waits for the server, which may never answer.
+class WebSocket {
+public:
+    /// Connects directly, never through a proxy, and sets no time limit of its own.
+    static Task<WebSocket> open(Url url, std::string pin);
+
+    /// The next message of any kind, or none if the stream ended without a close message. A ping and a close have
+    /// already been answered when they are returned.
+    Task<std::optional<Message>> read();
+
+    /// Sends a close frame without a body, unless one has been sent, and does not wait for the server's. Never fails.
+    Task<> close();
+
+private:
+    explicit WebSocket(TlsConnection connection) : connection_(std::move(connection)) {}
+
+    Task<> send_control(MessageKind kind, std::string payload);
+
+    TlsConnection connection_;
+    MessageReader reader_;
+    bool may_send_ = true;
+};
+
+} // namespace tarn::net
