@@ -9,6 +9,8 @@ find_program(CMAKE_CXX_COMPILER_LAUNCHER ccache)
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror)
 # Designated initialisers leave members at their defaults on purpose.
 add_compile_options(-Wno-missing-field-initializers)
+# g++ 12 sees a mismatch when it inlines only one of the two allocation functions of an Asio coroutine.
+add_compile_options(-Wno-mismatched-new-delete)
 
 set(TARN_SANITIZERS "" CACHE STRING "The value of -fsanitize; empty for none")
 if(TARN_SANITIZERS)

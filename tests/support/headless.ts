@@ -13,6 +13,8 @@ export interface HeadlessOptions {
   env?: Record<string, string>;
   /** The `home` of another instance, to see what it stored. Whoever made the folder removes it. */
   home?: string;
+  /** In milliseconds, in place of the real waits of the probes and the live stream. */
+  timings?: { request?: number; websocketProbe?: number; firstRetry?: number; longestRetry?: number };
 }
 
 interface PendingCall {
@@ -47,7 +49,7 @@ export class Headless {
   readonly #ended: Promise<Error | undefined>;
   #nextId = 1;
 
-  constructor({ env, home }: HeadlessOptions = {}) {
+  constructor({ env, home, timings = {} }: HeadlessOptions = {}) {
     this.#ownsHome = home === undefined;
     this.home = home ?? mkdtempSync(join(tmpdir(), "tarn-headless-"));
     this.dataFolder = join(this.home, identity.identifier);
@@ -62,6 +64,7 @@ export class Headless {
         ASAN_OPTIONS: process.env.ASAN_OPTIONS,
         LSAN_OPTIONS: process.env.LSAN_OPTIONS,
         UBSAN_OPTIONS: "print_stacktrace=1",
+        TARN_TIMINGS: JSON.stringify(timings),
         ...env,
       },
     });

@@ -6,12 +6,16 @@
 //
 // Calls may overlap. A line that is no call is answered with the id null. At the end of its input the program answers
 // the calls under way and exits with 0.
+//
+// TARN_TIMINGS, a JSON object such as {"firstRetry":5}, replaces some of the waits by so many milliseconds.
 
 #include "output.hpp"
 
+#include "access/timings.hpp"
 #include "app/application.hpp"
 #include "base/text.hpp"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace tarn::headless {
@@ -24,6 +28,25 @@ struct Request {
     json::Defaulted<json::Raw> args{{"{}"}};
 };
 TARN_RECORD(Request, id, command, args)
+
+struct TimingChanges {
+    std::optional<std::uint64_t> request;
+    std::optional<std::uint64_t> websocketProbe;
+    std::optional<std::uint64_t> firstRetry;
+    std::optional<std::uint64_t> longestRetry;
+};
+TARN_RECORD(TimingChanges, request, websocketProbe, firstRetry, longestRetry)
+
+void change_timings(Timings& timings, std::string_view text) {
+    const auto changes = json::decode_record_text<TimingChanges>(text);
+    const auto change = [](net::Timeout& timing, std::optional<std::uint64_t> milliseconds) {
+        timing = net::Timeout(milliseconds.value_or(timing.count()));
+    };
+    change(timings.request, changes.request);
+    change(timings.websocket_probe, changes.websocketProbe);
+    change(timings.first_retry, changes.firstRetry);
+    change(timings.longest_retry, changes.longestRetry);
+}
 
 void handle_line(std::string_view line, Dispatcher& dispatcher, Output& output) {
     Request request;
@@ -41,6 +64,8 @@ void handle_line(std::string_view line, Dispatcher& dispatcher, Output& output) 
 void serve() {
     Output output;
     const auto application = create_application(output);
+    if (const char* changes = std::getenv("TARN_TIMINGS"))
+        change_timings(application->services().get<Timings>(), changes);
     for (std::string line; std::getline(std::cin, line);) {
         if (!is_blank(line))
             handle_line(line, *application, output);
