@@ -8,10 +8,12 @@ function(tarn_library name)
 endfunction()
 
 # tarn_test(<name> SOURCES <files> USES <targets>)
-# One GoogleTest program, <name>-tests, as one CTest test.
+# One GoogleTest program, <name>-tests, as one CTest test. The target native-tests builds them all.
+add_custom_target(native-tests)
 function(tarn_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
-    add_executable(${name}-tests ${arg_SOURCES})
+    add_executable(${name}-tests EXCLUDE_FROM_ALL ${arg_SOURCES})
+    add_dependencies(native-tests ${name}-tests)
     set_target_properties(${name}-tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     target_include_directories(${name}-tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/native)
     target_link_libraries(${name}-tests PRIVATE ${arg_USES} GTest::gmock_main)
