@@ -110,19 +110,29 @@ struct Codec<Defaulted<T>> {
 template <typename Element>
 struct Codec<std::vector<Element>> {
     static constexpr Type type{.kind = Kind::list, .element = &Codec<Element>::type};
+    /// From this length on, moving to fresh memory at every doubling would cost more than the reading or writing
+    /// itself. So a long list grows in bigger steps, and its first elements tell the writer how much is to come.
+    static constexpr std::size_t long_list = 256;
+    static constexpr std::size_t long_list_growth = 8;
 
     static void read(Reader& reader, std::vector<Element>& list) {
         list.clear();
         reader.open_array("a sequence");
-        while (reader.next_element())
+        while (reader.next_element()) {
+            if (list.size() >= long_list && list.size() == list.capacity())
+                list.reserve(list.size() * long_list_growth);
             Codec<Element>::read(reader, list.emplace_back());
+        }
     }
 
     static void write(Writer& writer, const std::vector<Element>& list) {
         writer.open_array();
-        for (const auto& element : list) {
+        const auto start = writer.size();
+        for (std::size_t index = 0; index < list.size(); ++index) {
+            if (index == long_list)
+                writer.forecast((writer.size() - start) / index * list.size());
             writer.begin_element();
-            Codec<Element>::write(writer, element);
+            Codec<Element>::write(writer, list[index]);
         }
         writer.close_array();
     }

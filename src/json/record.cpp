@@ -93,7 +93,7 @@ void write_record(Writer& writer, const Type& type, const void* record) {
     for (const auto& field : type.fields) {
         if (field.is_omitted != nullptr && field.is_omitted(record))
             continue;
-        writer.begin_member(field.key);
+        writer.begin_field(field.key);
         field.write(writer, record);
     }
     writer.close_object();

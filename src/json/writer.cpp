@@ -12,7 +12,9 @@
 namespace tarn::json {
 namespace {
 
-constexpr std::size_t initial_capacity = 128;
+constexpr std::size_t least_headroom = 128;
+constexpr std::size_t most_headroom = 16 << 10;
+constexpr std::size_t largest_forecast = 256 << 20;
 constexpr std::size_t blanks_per_level = 2;
 
 /// Room for any 64-bit number in the forms written here.
@@ -27,10 +29,14 @@ std::string_view print(Digits& digits, Arguments... arguments) {
 
 inline char* Writer::extend(std::size_t size) {
     const auto start = std::exchange(size_, size_ + size);
-    // Sizing a string clears its bytes, so it stays only a little ahead of the text; its capacity still doubles.
-    if (size_ > buffer_.size())
-        buffer_.resize(size_ + std::clamp(size_, initial_capacity, initial_capacity * 128));
+    if (size_ > buffer_.size()) [[unlikely]]
+        grow();
     return buffer_.data() + start;
+}
+
+[[gnu::noinline]] void Writer::grow() {
+    // Sizing a string clears its bytes, so it stays only a little ahead of the text; its capacity still doubles.
+    buffer_.resize(size_ + std::clamp(size_, least_headroom, most_headroom));
 }
 
 inline void Writer::put(char character) {
@@ -46,7 +52,10 @@ void Writer::write_null() {
 }
 
 void Writer::write_boolean(bool flag) {
-    put(flag ? "true" : "false");
+    if (flag)
+        put("true");
+    else
+        put("false");
 }
 
 void Writer::write_number(std::uint64_t number) {
@@ -117,6 +126,20 @@ void Writer::begin_member(std::string_view key) {
     put(':');
     if (layout_ == Layout::pretty)
         put(' ');
+}
+
+void Writer::begin_field(std::string_view identifier) {
+    begin_element();
+    put('"');
+    put(identifier);
+    put("\":");
+    if (layout_ == Layout::pretty)
+        put(' ');
+}
+
+void Writer::forecast(std::size_t more_bytes) {
+    // With a margin: falling short by one byte would copy everything.
+    buffer_.reserve(size_ + std::min(more_bytes + more_bytes / 4, largest_forecast) + most_headroom);
 }
 
 std::string Writer::take() {

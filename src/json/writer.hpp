@@ -36,7 +36,13 @@ public:
 
     void open_object() { open('{'); }
     void begin_member(std::string_view key);
+    /// `begin_member` for a key that needs no escape.
+    void begin_field(std::string_view identifier);
     void close_object() { close('}'); }
+
+    [[nodiscard]] std::size_t size() const { return size_; }
+    /// Makes room for what is likely to follow. Room that stays unused is never touched, and so costs no memory.
+    void forecast(std::size_t more_bytes);
 
     /// Hands over the text, without a copy, and leaves the writer empty.
     std::string take();
@@ -50,6 +56,7 @@ private:
     void put(std::string_view bytes);
     /// Counts `size` more bytes as written, and returns where they go.
     char* extend(std::size_t size);
+    void grow();
 
     /// Its first `size_` bytes are the text. Appending to the string itself would cost a call for every comma.
     std::string buffer_;

@@ -72,6 +72,14 @@ TEST(JsonWriter, IndentsThePrettyForm) {
 })");
 }
 
+TEST(JsonWriter, WritesALongListThatOutgrowsItsForecast) {
+    std::string text = "[0";
+    for (std::size_t length = 0; length < 3000; ++length)
+        text += ",\"" + std::string(length, 'x') + '"';
+    text += ']';
+    EXPECT_TRUE(write(parse(text)) == text);
+}
+
 TEST(JsonWriter, BuildsAnObjectFromAnyWritableValues) {
     const auto body = object("text", "a", "flag", true, "count", -2, "absent", std::optional<std::string>{}, "list",
                              std::vector<std::string>{"x"}, "inner", object());
