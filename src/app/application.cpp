@@ -3,6 +3,7 @@
 #include "access/commands.hpp"
 #include "access/event_stream_state.hpp"
 #include "access/timings.hpp"
+#include "shell/commands.hpp"
 #include "store/commands.hpp"
 #include "store/store.hpp"
 
@@ -12,6 +13,7 @@ Commands command_table() {
     Commands commands;
     add_store_commands(commands);
     add_access_commands(commands);
+    shell::add_local_commands(commands);
     return commands;
 }
 

@@ -4,6 +4,7 @@
 //     out   {"id":1,"result":"..."}  or  {"id":1,"error":"..."}
 //     out   {"event":"tarn-server-event","payload":...}
 //
+// Every app event is written, whether or not it was listened to. What needs the window fails.
 // Calls may overlap. A line that is no call is answered with the id null. At the end of its input the program answers
 // the calls under way and exits with 0.
 //
@@ -14,6 +15,7 @@
 #include "access/timings.hpp"
 #include "app/application.hpp"
 #include "base/text.hpp"
+#include "shell/framework.hpp"
 
 #include <cstdlib>
 #include <iostream>
@@ -49,6 +51,7 @@ void change_timings(Timings& timings, std::string_view text) {
 }
 
 void handle_line(std::string_view line, Dispatcher& dispatcher, Output& output) {
+void handle_line(std::string_view line, shell::Framework& framework, Output& output) {
     Request request;
     try {
         request = json::decode_record_text<Request>(line);
@@ -56,9 +59,9 @@ void handle_line(std::string_view line, Dispatcher& dispatcher, Output& output) 
         output.expect_answer(nullptr)({Answer::Kind::failure, failure.text()});
         return;
     }
-    dispatcher.dispatch_command({.command = std::move(request.command),
-                                 .arguments = std::move(request.args.value.text),
-                                 .respond = output.expect_answer(std::move(request.id))});
+    framework.call({.command = std::move(request.command),
+                    .arguments = std::move(request.args.value.text),
+                    .respond = output.expect_answer(std::move(request.id))});
 }
 
 void serve() {
@@ -66,9 +69,10 @@ void serve() {
     const auto application = create_application(output);
     if (const char* changes = std::getenv("TARN_TIMINGS"))
         change_timings(application->services().get<Timings>(), changes);
+    shell::Framework framework(shell::read_configuration(), *application);
     for (std::string line; std::getline(std::cin, line);) {
         if (!is_blank(line))
-            handle_line(line, *application, output);
+            handle_line(line, framework, output);
     }
     output.wait_for_answers();
 }

@@ -1,25 +1,18 @@
 #include "platform/keyring.hpp"
 
-#include <libsecret/secret.h>
+#include "platform/linux/glib.hpp"
 
-#include <memory>
+#include <libsecret/secret.h>
 
 namespace tarn::platform {
 namespace {
-
-template <auto release>
-struct Releases {
-    void operator()(auto* handle) const { release(handle); }
-};
 
 void release_items(GList* items) {
     g_list_free_full(items, g_object_unref);
 }
 
-using Error = std::unique_ptr<GError, Releases<g_error_free>>;
-using Items = std::unique_ptr<GList, Releases<release_items>>;
-using Text = std::unique_ptr<char, Releases<g_free>>;
-using Value = std::unique_ptr<SecretValue, Releases<secret_value_unref>>;
+using Items = Owned<GList, release_items>;
+using Value = Owned<SecretValue, secret_value_unref>;
 
 SecretSchema schema_of(const KeyringEntry& entry) {
     return {.name = entry.application.c_str(),
@@ -42,7 +35,7 @@ std::vector<std::string> secrets_of(const Items& items) {
 // An id of its own keeps the new item from taking the place of a hidden one.
 bool add_secret(const KeyringEntry& entry, const std::string& secret) {
     const auto schema = schema_of(entry);
-    const Text id(g_uuid_string_random());
+    const OwnedText id(g_uuid_string_random());
     return secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, entry.label.c_str(), secret.c_str(), nullptr,
                                       nullptr, "id", id.get(), nullptr) != FALSE;
 }
@@ -53,9 +46,9 @@ std::vector<std::string> find_or_add_secrets(const KeyringEntry& entry, const st
     // A search, because a plain look-up answers the same for a locked item as for none.
     const auto schema = schema_of(entry);
     const auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK);
-    GError* failure = nullptr;
-    const Items items(secret_password_search_sync(&schema, flags, nullptr, &failure, nullptr));
-    if (const Error unreachable{failure})
+    ErrorSlot unreachable;
+    const Items items(secret_password_search_sync(&schema, flags, nullptr, unreachable.out(), nullptr));
+    if (unreachable.is_set())
         return {};
 
     if (items)

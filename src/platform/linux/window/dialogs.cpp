@@ -1,0 +1,83 @@
+#include "platform/linux/window/dialogs.hpp"
+
+#include "platform/linux/glib.hpp"
+#include "platform/linux/window/signals.hpp"
+
+#include <filesystem>
+
+namespace tarn::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+GtkFileChooserAction action_for(Pick what) {
+    if (what == Pick::folder)
+        return GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER;
+    return what == Pick::file_to_save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN;
+}
+
+void add_filter(GtkFileChooser* chooser, const FileFilter& wanted) {
+    auto* filter = gtk_file_filter_new();
+    gtk_file_filter_set_name(filter, wanted.name.c_str());
+    for (const auto& extension : wanted.extensions)
+        gtk_file_filter_add_pattern(filter, ("*." + extension).c_str());
+    gtk_file_chooser_add_filter(chooser, filter);
+}
+
+/// Default paths often come from the server's machine. One that does not exist here leaves the picker where it is.
+bool start_in(GtkFileChooser* chooser, const fs::path& folder) {
+    std::error_code ignored;
+    if (!folder.is_absolute() || !fs::is_directory(folder, ignored))
+        return false;
+    gtk_file_chooser_set_current_folder(chooser, folder.c_str());
+    return true;
+}
+
+void propose(GtkFileChooser* chooser, Pick what, const fs::path& path) {
+    if (path.empty() || start_in(chooser, path))
+        return;
+    start_in(chooser, path.parent_path());
+    if (what == Pick::file_to_save)
+        gtk_file_chooser_set_current_name(chooser, path.filename().c_str());
+}
+
+std::optional<std::string> chosen_path(GtkFileChooser* chooser, int response) {
+    const OwnedText path(response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_filename(chooser) : nullptr);
+    return path ? std::optional<std::string>(path.get()) : std::nullopt;
+}
+
+} // namespace
+
+void show_picker(GtkWindow* parent, const PickRequest& request, OnPicked on_picked) {
+    auto* picker = gtk_file_chooser_native_new(request.title.c_str(), parent, action_for(request.what),
+                                               request.what == Pick::folder ? "_Select" : nullptr, nullptr);
+    auto* chooser = GTK_FILE_CHOOSER(picker);
+    gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+    for (const auto& filter : request.filters)
+        add_filter(chooser, filter);
+    propose(chooser, request.what, request.default_path);
+
+    on_signal(picker, "response", [chooser, on_picked = std::move(on_picked)](int response) {
+        // GTK keeps no reference to a native dialog: the one from its creation ends with its answer.
+        const Owned<GtkFileChooser> answered(chooser);
+        on_picked(chosen_path(chooser, response));
+    });
+    gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(picker), TRUE);
+    gtk_native_dialog_show(GTK_NATIVE_DIALOG(picker));
+}
+
+void show_message_box(GtkWindow* parent, const std::string& text, MessageButtons buttons, OnAnswered on_answered) {
+    const bool asks = buttons == MessageButtons::ok_cancel;
+    auto* box = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, asks ? GTK_MESSAGE_QUESTION : GTK_MESSAGE_INFO,
+                                       asks ? GTK_BUTTONS_OK_CANCEL : GTK_BUTTONS_OK, "%s", text.c_str());
+    gtk_window_set_title(GTK_WINDOW(box), gtk_window_get_title(parent));
+    gtk_dialog_set_default_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+
+    on_signal(box, "response", [box, on_answered = std::move(on_answered)](int response) {
+        on_answered(response == GTK_RESPONSE_OK);
+        gtk_widget_destroy(box);
+    });
+    gtk_widget_show(box);
+}
+
+} // namespace tarn::platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace tarn::platform {
+
+/// The scheme, host and port that the program's own page comes from.
+class Origin {
+public:
+    explicit Origin(std::string origin) : root_(std::move(origin) + '/') {}
+
+    [[nodiscard]] std::string url_of(std::string_view file) const { return root_ + std::string(file); }
+
+    /// For a URL in the web view's normal form, where a "/" always ends the authority.
+    [[nodiscard]] bool contains(const char* url) const {
+        return url != nullptr && std::string_view(url).starts_with(root_);
+    }
+
+private:
+    std::string root_;
+};
+
+} // namespace tarn::platform

@@ -1,0 +1,27 @@
+// Put into the top frame before any script of the page runs. web/bridge/host.ts is the page's side of it.
+(() => {
+  const host = window.webkit.messageHandlers.tarn;
+
+  async function invoke(command, args = {}) {
+    const [resolved, json] = await host.postMessage([String(command).toWellFormed(), JSON.stringify(args) ?? "null"]);
+    const value = JSON.parse(json);
+    if (resolved) return value;
+    throw value;
+  }
+  Object.defineProperty(window, "__TARN_BRIDGE__", { value: { invoke } });
+
+  // The web view's own boxes would halt the page, and with it the live events, for as long as they are open.
+  const messageBox = (message, buttons) => invoke("plugin:dialog|message", { message: String(message), buttons });
+  window.alert = (message = "") => void messageBox(message, "ok");
+  window.confirm = (message = "") => messageBox(message, "okCancel").catch(() => false);
+
+  const outsideSchemes = ["http:", "https:", "mailto:", "tel:"];
+  window.addEventListener("click", (click) => {
+    if (click.defaultPrevented || click.button !== 0 || click.metaKey || click.altKey) return;
+    const link = click.composedPath().find((target) => target instanceof HTMLAnchorElement);
+    if (!link || !outsideSchemes.includes(link.protocol)) return;
+    if (link.target !== "_blank" && !click.ctrlKey && !click.shiftKey) return;
+    click.preventDefault();
+    void invoke("plugin:opener|open_url", { url: link.href });
+  });
+})();

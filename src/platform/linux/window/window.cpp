@@ -1,0 +1,129 @@
+#include "platform/window.hpp"
+
+#include "base/failure.hpp"
+#include "platform/event_queue.hpp"
+#include "platform/linux/window/dialogs.hpp"
+#include "platform/linux/window/frame.hpp"
+#include "platform/linux/window/main_loop.hpp"
+#include "platform/linux/window/signals.hpp"
+#include "platform/linux/window/web_view.hpp"
+
+#include <future>
+
+namespace tarn::platform {
+namespace {
+
+class WebViewWindow final : public Window, public std::enable_shared_from_this<WebViewWindow> {
+public:
+    WebViewWindow(const WindowOptions& options, const WindowHandlers& handlers)
+        : view_(create_web_view(options, handlers)), frame_(create_frame(options)) {
+        auto* view = GTK_WIDGET(view_.get());
+        // Asked of the content, so that the minimum holds whoever draws the decorations.
+        gtk_widget_set_size_request(view, options.minimum_size.width, options.minimum_size.height);
+        gtk_container_add(GTK_CONTAINER(frame_.get()), view);
+        gtk_widget_grab_focus(view);
+    }
+
+    void show_until_closed() {
+        on_signal(frame_.get(), "destroy", gtk_main_quit);
+        gtk_widget_show_all(GTK_WIDGET(frame_.get()));
+        gtk_main();
+        view_.reset();
+        frame_.reset();
+    }
+
+    std::optional<Size> inner_size() override {
+        const auto answer = std::make_shared<std::promise<std::optional<Size>>>();
+        auto size = answer->get_future();
+        post_to_main_thread([self = shared_from_this(), answer] { answer->set_value(self->read_inner_size()); });
+        return size.get();
+    }
+
+    void request_inner_size(Size size) override {
+        while_open([size](WebViewWindow& self) {
+            // GTK takes logical pixels. Rounding up keeps a request for one pixel more from being no change at all.
+            const auto logical = [scale = self.scale()](int physical) { return (physical + scale - 1) / scale; };
+            gtk_window_resize(self.frame_.get(), logical(size.width), logical(size.height));
+        });
+    }
+
+    void request_close() override {
+        if (!is_open())
+            fail("the window has closed already");
+        while_open([](WebViewWindow& self) { gtk_window_close(self.frame_.get()); });
+    }
+
+    void send_event(std::string event) override {
+        if (events_.push(std::move(event)))
+            while_open(&WebViewWindow::deliver_events);
+    }
+
+    void pick(const PickRequest& request, OnPicked on_picked) override {
+        show_picker(frame_.get(), request, std::move(on_picked));
+    }
+
+    void show_message(const std::string& text, MessageButtons buttons, OnAnswered on_answered) override {
+        show_message_box(frame_.get(), text, buttons, std::move(on_answered));
+    }
+
+private:
+    /// The view loses its parent when the window is destroyed, which is a moment before the event loop ends.
+    [[nodiscard]] bool is_open() const { return view_ && gtk_widget_get_parent(GTK_WIDGET(view_.get())) != nullptr; }
+
+    [[nodiscard]] int scale() const { return gtk_widget_get_scale_factor(GTK_WIDGET(frame_.get())); }
+
+    void while_open(std::function<void(WebViewWindow&)> work) {
+        post_to_main_thread([self = shared_from_this(), work = std::move(work)] {
+            if (self->is_open())
+                work(*self);
+        });
+    }
+
+    [[nodiscard]] std::optional<Size> read_inner_size() const {
+        if (!is_open())
+            return std::nullopt;
+        Size logical{};
+        gtk_window_get_size(frame_.get(), &logical.width, &logical.height);
+        return Size{logical.width * scale(), logical.height * scale()};
+    }
+
+    /// Hands the page one batch, and goes on with the next when the page has dealt with it.
+    void deliver_events() {
+        const auto batch = events_.take_batch();
+        if (!batch)
+            return;
+        GVariantDict arguments;
+        g_variant_dict_init(&arguments, nullptr);
+        g_variant_dict_insert(&arguments, "batch", "s", batch->c_str());
+
+        using Self = std::shared_ptr<WebViewWindow>;
+        const auto delivered = [](GObject*, GAsyncResult*, gpointer window) {
+            const std::unique_ptr<Self> self(static_cast<Self*>(window));
+            (*self)->while_open(&WebViewWindow::deliver_events);
+        };
+        webkit_web_view_call_async_javascript_function(view_.get(), "__TARN_BRIDGE__.onEvents?.(JSON.parse(batch))", -1,
+                                                       g_variant_dict_end(&arguments), nullptr, nullptr, nullptr,
+                                                       delivered, new Self(shared_from_this()));
+    }
+
+    // The view comes first: its processes start up and load the page while the frame is being made.
+    Owned<WebKitWebView> view_;
+    Owned<GtkWindow> frame_;
+    EventQueue events_;
+};
+
+} // namespace
+
+void run_window(const WindowOptions& options, const WindowHandlers& handlers) {
+    // The desktop finds the window's launcher by this name.
+    g_set_prgname(options.program_name.c_str());
+    g_set_application_name(options.title.c_str());
+    if (gtk_init_check(nullptr, nullptr) == FALSE)
+        fail("no display can be opened");
+
+    const auto window = std::make_shared<WebViewWindow>(options, handlers);
+    handlers.on_created(window);
+    window->show_until_closed();
+}
+
+} // namespace tarn::platform

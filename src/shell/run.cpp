@@ -1,0 +1,90 @@
+#include "shell/run.hpp"
+
+#include "base/utf8.hpp"
+#include "shell/assets.hpp"
+#include "shell/context.hpp"
+#include "shell/fatal_report.hpp"
+#include "shell/framework.hpp"
+#include "shell/main_window_hook.hpp"
+#include "shell/window_options.hpp"
+
+#include <cstdlib>
+
+namespace tarn::shell {
+namespace {
+
+constexpr int exit_code_of_failed_start = 101;
+
+/// The application and its window, joined: calls one way, answers and app events the other.
+class WindowHost final : public AppEvents {
+public:
+    explicit WindowHost(CreateApplication create_application)
+        : dispatcher_(create_application(*this)), context_(build_on_context_thread([] {
+              return Context{read_configuration(), packaged_files()};
+          })),
+          framework_(context_.configuration, *dispatcher_) {}
+
+    void run_until_closed(platform::Automation automation) {
+        auto options = main_window_options(context_);
+        options.automation = automation;
+        const platform::WindowHandlers handlers{.on_created = std::bind_front(&WindowHost::adopt, this),
+                                                .serve = std::bind_front(find_asset, context_.files),
+                                                .on_call = std::bind_front(&WindowHost::call, this),
+                                                .on_new_window = std::bind_front(&WindowHost::open_outside, this)};
+        try {
+            platform::run_window(options, handlers);
+        } catch (const Failure& cause) {
+            fail("the application cannot be run: {}", cause.text());
+        }
+    }
+
+private:
+    void adopt(const std::shared_ptr<platform::Window>& window) {
+        framework_.main_window().set(window);
+        setup_main_window(window);
+    }
+
+    void call(std::string command, std::string arguments, platform::Settle settle) {
+        auto respond = [settle = std::move(settle)](Answer answer) {
+            if (answer.kind == Answer::Kind::result)
+                settle(platform::Settlement::resolve, std::move(answer.text));
+            else
+                settle(platform::Settlement::reject, json::write(to_valid_utf8(std::move(answer.text))));
+        };
+        framework_.call({std::move(command), std::move(arguments), std::move(respond)});
+    }
+
+    void open_outside(std::string_view url) const {
+        try {
+            framework_.open_url(url);
+        } catch (const Failure&) { // NOLINT(bugprone-empty-catch): a request for a window has no answer to fail with.
+        }
+    }
+
+    void deliver(std::string_view event, std::string payload) override {
+        if (framework_.subscriptions().has(event))
+            framework_.main_window().get().send_event(
+                fmt::format(R"({{"event":{},"payload":{}}})", json::write(std::string(event)), payload));
+    }
+
+    std::unique_ptr<Dispatcher> dispatcher_;
+    Context context_;
+    Framework framework_;
+};
+
+} // namespace
+
+void run(CreateApplication create_application, platform::Automation automation) {
+    try {
+        WindowHost host(create_application);
+        host.run_until_closed(automation);
+        // Nothing is torn down. Every change is on the disk already, and a task that waits for a name lookup or for the
+        // keyring would keep the process alive behind its closed window.
+        std::quick_exit(EXIT_SUCCESS);
+    } catch (const std::exception& error) {
+        report_fatal("main", error.what());
+        std::quick_exit(exit_code_of_failed_start);
+    }
+}
+
+} // namespace tarn::shell

@@ -1,0 +1,33 @@
+#include "platform/event_queue.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tarn::platform {
+namespace {
+
+TEST(EventQueue, AsksForOneDeliveryAtATime) {
+    EventQueue queue;
+    EXPECT_TRUE(queue.push("1"));
+    EXPECT_FALSE(queue.push("2"));
+    EXPECT_EQ(queue.take_batch(), "[1,2]");
+
+    // That batch is still under way.
+    EXPECT_FALSE(queue.push("3"));
+    EXPECT_EQ(queue.take_batch(), "[3]");
+
+    EXPECT_EQ(queue.take_batch(), std::nullopt);
+    EXPECT_TRUE(queue.push("4"));
+}
+
+TEST(EventQueue, ClosesAFullBatchAndSplitsNoEvent) {
+    const std::string large(EventQueue::batch_bytes, '9');
+    EventQueue queue;
+    for (const auto& event : {std::string("1"), large, std::string("2")})
+        std::ignore = queue.push(event);
+
+    EXPECT_EQ(queue.take_batch(), "[1," + large + "]");
+    EXPECT_EQ(queue.take_batch(), "[2]");
+}
+
+} // namespace
+} // namespace tarn::platform
