@@ -1,0 +1,121 @@
+#include "access/event_stream.hpp"
+
+#include "net/deadline.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <future>
+#include <latch>
+#include <thread>
+
+namespace tarn {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+class Recorder : public AppEvents {
+public:
+    struct Event {
+        std::string payload;
+        Clock::time_point time;
+    };
+
+    /// All events so far, once there are at least so many.
+    std::vector<Event> wait_for(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        arrived_.wait(lock, [&] { return events_.size() >= count; });
+        return events_;
+    }
+
+private:
+    void deliver(std::string_view /*event*/, std::string payload) override {
+        const std::scoped_lock lock(mutex_);
+        events_.push_back({std::move(payload), Clock::now()});
+        arrived_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::vector<Event> events_;
+};
+
+/// Emits in bursts, so that a stop mostly comes while there is no wait to cancel.
+Task<> chatter(StreamOutlet& outlet, std::uint64_t name) {
+    while (true) {
+        for (int count = 0; count < 50; ++count)
+            outlet.emit("chatter", name);
+        co_await net::sleep_for(net::Timeout(1));
+    }
+}
+
+class EventStreams : public ::testing::Test {
+protected:
+    ~EventStreams() override { pool.stop(); }
+
+    /// Starts a stream that emits its call's number. The future is ready when nothing is left of the stream.
+    std::future<void> start(std::uint64_t call) {
+        const auto alive = std::make_shared<std::promise<void>>();
+        state.start(CallNumber{call}, [alive, call](StreamOutlet& outlet) { return chatter(outlet, call); });
+        return alive->get_future();
+    }
+
+    Recorder events;
+    TaskPool pool;
+    EventStreamState state{pool, events};
+};
+
+TEST_F(EventStreams, OfOverlappingStartsTheNewestIsLeftRunning) {
+    constexpr std::size_t racers = 8;
+    for (std::uint64_t first_call = 1; first_call < 200; first_call += racers) {
+        std::vector<std::future<void>> ends(racers);
+        {
+            std::latch ready(racers);
+            std::vector<std::jthread> threads;
+            for (std::size_t index = 0; index < racers; ++index) {
+                threads.emplace_back([&, index] {
+                    ready.arrive_and_wait();
+                    ends[index] = start(first_call + index);
+                });
+            }
+        }
+        const auto settled = events.wait_for(0).size();
+        std::for_each(ends.begin(), ends.end() - 1, [](auto& end) { end.wait(); });
+        const auto seen = events.wait_for(settled + 1);
+        for (auto index = settled; index < seen.size(); ++index)
+            ASSERT_EQ(seen[index].payload, std::to_string(first_call + racers - 1));
+    }
+}
+
+TEST_F(EventStreams, NothingIsEmittedOnceAStopHasReturned) {
+    for (std::uint64_t call = 1; call < 200; call += 2) {
+        const auto before = events.wait_for(0).size();
+        const auto end = start(call);
+        // Every other stream is stopped before it may even have begun.
+        events.wait_for(before + call / 2 % 2);
+        state.stop(CallNumber{call + 1});
+        const auto at_stop = events.wait_for(0).size();
+        end.wait();
+        ASSERT_EQ(events.wait_for(0).size(), at_stop);
+    }
+}
+
+TEST_F(EventStreams, TheWaitDoublesUpToItsLimit) {
+    // Without a pin every attempt fails at the gate, and nothing is sent.
+    const ConnectionProfile profile{.baseUrl = "https://127.0.0.1"};
+    const Timings timings{.first_retry = 2ms, .longest_retry = 15ms};
+    state.start(CallNumber{1}, [&](StreamOutlet& outlet) { return run_event_stream(outlet, profile, "", timings); });
+
+    // Thirty waits that kept doubling would never be over.
+    const auto seen = events.wait_for(60);
+    std::size_t degraded = 1;
+    for (const auto wait : {2ms, 4ms, 8ms, 15ms, 15ms}) {
+        EXPECT_GE(seen[degraded + 1].time - seen[degraded].time, wait);
+        degraded += 2;
+    }
+}
+
+} // namespace
+} // namespace tarn
