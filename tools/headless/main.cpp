@@ -50,7 +50,6 @@ void change_timings(Timings& timings, std::string_view text) {
     change(timings.longest_retry, changes.longestRetry);
 }
 
-void handle_line(std::string_view line, Dispatcher& dispatcher, Output& output) {
 void handle_line(std::string_view line, shell::Framework& framework, Output& output) {
     Request request;
     try {

@@ -61,8 +61,7 @@ TEST(Endpoint, KeepsAValueInsideItsSegment) {
 
 TEST(Endpoint, KeepsAValueInsideItsQueryPair) {
     const auto audit = endpoint("/api/audit");
-    EXPECT_EQ(target_of(audit.with_query("a", " b&c=d+e#").with_query("f", "")),
-              "/api/audit?a=%20b%26c%3Dd%2Be%23&f=");
+    EXPECT_EQ(target_of(audit.with_query("a", " b&c=d+e#").with_query("f", "")), "/api/audit?a=%20b%26c%3Dd%2Be%23&f=");
     EXPECT_EQ(target_of(audit.with_optional_query("a", " \u00a0")
                             .with_optional_query("b", std::nullopt)
                             .with_optional_query("c", " 10:00|4+2~*", QueryEncoding::form)),

@@ -26,8 +26,9 @@ TEST(Hop, WritesOnlyTheHeadersThatItMust) {
               "GET /a%20b?c HTTP/1.1\r\nHost: [::1]\r\nAccept: */*\r\n\r\n");
     EXPECT_EQ(Hop({.method = "POST", .url = "https://server"}).bytes(),
               "POST / HTTP/1.1\r\nHost: server\r\nAccept: */*\r\nContent-Length: 0\r\n\r\n");
-    EXPECT_EQ(authorized("PUT").bytes(), "PUT /a HTTP/1.1\r\nHost: server:1\r\nAccept: */*\r\nauthorization: Bearer t\r\n"
-                                         "Content-Type: application/json\r\nContent-Length: 2\r\n\r\n{}");
+    EXPECT_EQ(authorized("PUT").bytes(),
+              "PUT /a HTTP/1.1\r\nHost: server:1\r\nAccept: */*\r\nauthorization: Bearer t\r\n"
+              "Content-Type: application/json\r\nContent-Length: 2\r\n\r\n{}");
     EXPECT_EQ(Hop({.url = "https://server", .headers = {{"content-TYPE", "é"}}, .body = "1"}).bytes(),
               "GET / HTTP/1.1\r\nHost: server\r\nAccept: */*\r\ncontent-TYPE: é\r\nContent-Length: 1\r\n\r\n1");
 }
