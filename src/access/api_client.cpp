@@ -23,9 +23,13 @@ Task<net::Answer> ApiClient::send(ApiRequest request) {
                        .timeout = request.timeout});
 }
 
+std::string describe_status(const net::Answer& answer) {
+    return fmt::format("{} {}", answer.status, answer.body);
+}
+
 void require_success(const net::Answer& answer) {
     if (!net::is_success(answer.status))
-        fail("{} {}", answer.status, answer.body);
+        throw Failure(describe_status(answer));
 }
 
 } // namespace tarn

@@ -45,7 +45,10 @@ inline ApiClient build_api_client(const ConnectionProfile& profile, net::Timeout
     return {profile, timeout};
 }
 
-/// Fails with the status and the body unless the status is 200 to 299.
+/// The status and the body, in the form that the page takes apart again.
+std::string describe_status(const net::Answer& answer);
+
+/// Fails with `describe_status` unless the status is 200 to 299.
 void require_success(const net::Answer& answer);
 
 template <typename Result>

@@ -13,10 +13,10 @@ Task<> require_pinned_server(const ConnectionProfile& profile, net::Timeout time
 }
 
 Task<std::string> request_ticket(ApiClient client, std::string token) {
-    const auto path = endpoint("/api/auth/ws-ticket");
-    const auto body = json::object();
-    auto answer = co_await post_authorized_json<WebSocketTicketResponse>(client, token, path, body);
-    co_return std::move(answer.ticket);
+    ApiRequest request{
+        .method = "POST", .path = endpoint("/api/auth/ws-ticket"), .access_token = std::move(token), .body = "{}"};
+    const auto answer = co_await send_through_gate(std::move(client), std::move(request));
+    co_return read_json_response<WebSocketTicketResponse>(answer).ticket;
 }
 
 Task<net::WebSocket> open_event_socket(const ConnectionProfile& profile, std::string_view ticket) {

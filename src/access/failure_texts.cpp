@@ -1,20 +1,11 @@
 #include "access/failure_texts.hpp"
 
-#include "base/failure.hpp"
 #include "base/text.hpp"
 #include "net/ascii.hpp"
 #include "json/json.hpp"
 
 namespace tarn {
 namespace {
-
-json::Value parse_or_null(std::string_view text) {
-    try {
-        return json::parse(text);
-    } catch (const Failure&) {
-        return nullptr;
-    }
-}
 
 std::optional<std::string> text_member(const json::Value& object, std::string_view key) {
     const auto* member = object.find(key);
@@ -38,7 +29,7 @@ std::optional<std::string> trimmed_unless_blank(std::string_view text) {
 } // namespace
 
 ApiErrorBody read_api_error_body(std::string_view body) {
-    const auto value = parse_or_null(body);
+    const auto value = json::parse_or_null(body);
     ApiErrorBody error{.code = text_member(value, "code"), .message = text_member(value, "message")};
     if (const auto* details = value.find("details"))
         error.details = *details;

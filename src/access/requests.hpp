@@ -2,11 +2,10 @@
 
 // What a server-facing command is written with:
 //
-//     auto client = build_api_client(profile);
-//     co_return co_await get_authorized_json<BackupListResponse>(client, token, endpoint("/api/backups"));
+//     return get_authorized_json<BackupListResponse>(profile, token, endpoint("/api/backups"));
 //
-// A body is a `json::Value`, whose keys ascend, or a record, whose keys keep their declared order. Every function
-// copies what it needs at once, except the client.
+// Each authorized function builds a client for its one request and passes the trust gate. It copies what it needs at
+// once. A body is a `json::Value` or a record; either way it goes out with its keys in ascending order.
 
 #include "access/api_client.hpp"
 #include "access/trust.hpp"
@@ -14,51 +13,48 @@
 namespace tarn {
 
 /// Runs the trust gate, then sends the request. The answer comes back whatever its status.
-Task<net::Answer> send_through_gate(ApiClient& client, ApiRequest request);
+Task<net::Answer> send_through_gate(ApiClient client, ApiRequest request);
 
 namespace detail {
 
-template <typename Result>
-Task<Result> authorized_json(const char* method, ApiClient& client, const std::string& token, const Endpoint& path,
-                             std::optional<std::string> body) {
-    ApiRequest request{.method = method, .path = path, .access_token = token, .body = std::move(body)};
-    return read_json_response<Result>(send_through_gate(client, std::move(request)));
-}
+Task<net::Answer> send_authorized(const char* method, const ConnectionProfile& profile, const std::string& token,
+                                  const Endpoint& path, const std::optional<json::Value>& body = std::nullopt);
 
 } // namespace detail
 
 template <typename Result>
-Task<Result> get_authorized_json(ApiClient& client, const std::string& token, const Endpoint& path) {
-    return detail::authorized_json<Result>("GET", client, token, path, std::nullopt);
+Task<Result> get_authorized_json(const ConnectionProfile& profile, const std::string& token, const Endpoint& path) {
+    return read_json_response<Result>(detail::send_authorized("GET", profile, token, path));
 }
 
-template <typename Result, typename Body>
-Task<Result> post_authorized_json(ApiClient& client, const std::string& token, const Endpoint& path, const Body& body) {
-    return detail::authorized_json<Result>("POST", client, token, path, json::write(body));
+template <typename Result>
+Task<Result> post_authorized_json(const ConnectionProfile& profile, const std::string& token, const Endpoint& path,
+                                  const auto& body) {
+    return read_json_response<Result>(detail::send_authorized("POST", profile, token, path, json::to_value(body)));
 }
 
-template <typename Result, typename Body>
-Task<Result> put_authorized_json(ApiClient& client, const std::string& token, const Endpoint& path, const Body& body) {
-    return detail::authorized_json<Result>("PUT", client, token, path, json::write(body));
+template <typename Result>
+Task<Result> put_authorized_json(const ConnectionProfile& profile, const std::string& token, const Endpoint& path,
+                                 const auto& body) {
+    return read_json_response<Result>(detail::send_authorized("PUT", profile, token, path, json::to_value(body)));
 }
 
-template <typename Result, typename Body>
-Task<Result> patch_authorized_json(ApiClient& client, const std::string& token, const Endpoint& path,
-                                   const Body& body) {
-    return detail::authorized_json<Result>("PATCH", client, token, path, json::write(body));
+template <typename Result>
+Task<Result> patch_authorized_json(const ConnectionProfile& profile, const std::string& token, const Endpoint& path,
+                                   const auto& body) {
+    return read_json_response<Result>(detail::send_authorized("PATCH", profile, token, path, json::to_value(body)));
 }
 
 /// The answer must hold JSON, even though most callers drop it.
-inline Task<json::Value> delete_authorized(ApiClient& client, const std::string& token, const Endpoint& path) {
-    return detail::authorized_json<json::Value>("DELETE", client, token, path, std::nullopt);
-}
+Task<json::Value> delete_authorized(const ConnectionProfile& profile, const std::string& token, const Endpoint& path);
 
 /// Only the answer's status counts.
-Task<> delete_authorized_ignoring_body(ApiClient& client, std::string token, Endpoint path);
+Task<> delete_authorized_ignoring_body(const ConnectionProfile& profile, const std::string& token,
+                                       const Endpoint& path);
 
 /// Sends no token. The caller runs `require_trusted_profile` first, as it may treat the gate's failure differently.
-template <typename Result, typename Body>
-Task<Result> post_public_json(ApiClient& client, const Endpoint& path, const Body& body) {
+template <typename Result>
+Task<Result> post_public_json(ApiClient& client, const Endpoint& path, const json::Value& body) {
     return read_json_response<Result>(client.send({.method = "POST", .path = path, .body = json::write(body)}));
 }
 

@@ -2,6 +2,7 @@
 
 // Everything that the rest of the program needs of JSON: records, untyped values, and the ways in and out.
 
+#include "base/failure.hpp"
 #include "json/record.hpp"
 
 namespace tarn::json {
@@ -19,6 +20,15 @@ T decode_record_text(std::string_view text, Source source = Source::document) {
 
 inline Value parse(std::string_view text) {
     return decode_record_text<Value>(text);
+}
+
+/// For a text that need not be JSON, such as the body of a server's refusal.
+inline Value parse_or_null(std::string_view text) {
+    try {
+        return parse(text);
+    } catch (const Failure&) {
+        return nullptr;
+    }
 }
 
 /// A record's members come in their declared order, an untyped object's in ascending order.

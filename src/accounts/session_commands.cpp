@@ -1,0 +1,92 @@
+#include "accounts/commands.hpp"
+
+#include "access/requests.hpp"
+#include "accounts/session_queue.hpp"
+#include "accounts/session_records.hpp"
+#include "bridge/commands.hpp"
+#include "store/store.hpp"
+
+namespace tarn {
+namespace {
+
+Task<SetupStatusResponse> get_setup_status(const ConnectionProfile& profile) {
+    return fetch_setup_status(profile);
+}
+
+/// `setup_token` is the server's one-time token for creating its first owner. This does not sign in.
+Task<> initialize_owner(const ConnectionProfile& profile, const std::string& setup_token, const std::string& username,
+                        const std::string& password) {
+    const auto body = json::object("token", setup_token, "username", username, "password", password);
+    auto client = build_api_client(profile);
+    co_await require_trusted_profile(client);
+    co_await post_public_json<json::Value>(client, endpoint("/api/setup/initialize"), body);
+}
+
+Task<LoginResponse> login_owner(Store& store, SessionQueue& queue, const ConnectionProfile& profile,
+                                const std::string& username, const std::string& password) {
+    const auto turn = co_await queue.wait_turn(profile.id);
+    const auto body = json::object("username", username, "password", password);
+    auto client = build_api_client(profile);
+    co_await require_trusted_profile(client);
+    auto session = co_await post_public_json<LoginResponse>(client, endpoint("/api/auth/login"), body);
+    co_await store.save_refresh_token(profile.id, session.refreshToken);
+    co_return session;
+}
+
+Task<std::optional<LoginResponse>> restore_owner_session(Store& store, SessionQueue& queue,
+                                                         const ConnectionProfile& profile) {
+    const auto turn = co_await queue.wait_turn(profile.id);
+    const auto saved_token = co_await store.load_saved_refresh_token(profile.id);
+    if (!saved_token)
+        co_return std::nullopt;
+
+    const auto body = json::object("refreshToken", *saved_token);
+    auto client = build_api_client(profile);
+    co_await require_trusted_profile(client);
+    LoginResponse session;
+    try {
+        session = co_await post_public_json<LoginResponse>(client, endpoint("/api/auth/refresh"), body);
+    } catch (const Failure& cause) {
+        // Past the gate the token may have reached the server, which accepts it only once.
+        store.remove_saved_refresh_token(profile.id);
+        fail("Saved session refresh failed. {}", cause.text());
+    }
+    co_await store.save_refresh_token(profile.id, session.refreshToken);
+    co_return session;
+}
+
+Task<> logout_owner(Store& store, SessionQueue& queue, const ConnectionProfile& profile) {
+    const auto turn = co_await queue.wait_turn(profile.id);
+    const auto saved_token = co_await store.load_saved_refresh_token(profile.id);
+    if (saved_token) {
+        const auto body = json::object("refreshToken", *saved_token);
+        auto client = build_api_client(profile);
+        co_await require_trusted_profile(client);
+        co_await post_public_json<json::Value>(client, endpoint("/api/auth/logout"), body);
+    }
+    // Also without a token: one that a locked keyring hides today must not sign the user in tomorrow.
+    store.remove_saved_refresh_token(profile.id);
+}
+
+Task<> change_owner_password(Store& store, SessionQueue& queue, const ConnectionProfile& profile,
+                             const std::string& token, const std::string& current_password,
+                             const std::string& new_password) {
+    const auto turn = co_await queue.wait_turn(profile.id);
+    const auto body = json::object("currentPassword", current_password, "newPassword", new_password);
+    co_await post_authorized_json<json::Value>(profile, token, endpoint("/api/auth/change-password"), body);
+    store.remove_saved_refresh_token(profile.id);
+}
+
+} // namespace
+
+void add_session_commands(Commands& commands) {
+    commands.server("get_setup_status", get_setup_status, "profile");
+    commands.server("initialize_owner", initialize_owner, "profile", "token", "username", "password");
+    commands.server("login_owner", login_owner, "profile", "username", "password");
+    commands.server("restore_owner_session", restore_owner_session, "profile");
+    commands.server("logout_owner", logout_owner, "profile");
+    commands.server("change_owner_password", change_owner_password, "profile", "accessToken", "currentPassword",
+                    "newPassword");
+}
+
+} // namespace tarn

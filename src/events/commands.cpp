@@ -1,0 +1,96 @@
+#include "events/commands.hpp"
+
+#include "access/failure_texts.hpp"
+#include "access/requests.hpp"
+#include "base/text.hpp"
+#include "bridge/commands.hpp"
+#include "events/records.hpp"
+#include "net/ascii.hpp"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+namespace tarn {
+namespace {
+
+std::string parse_method(std::string_view text) {
+    std::string method;
+    icu::UnicodeString::fromUTF8(trim(text)).toUpper(icu::Locale::getRoot()).toUTF8String(method);
+    if (!net::is_http_token(method))
+        fail("Unsupported request method: invalid HTTP method");
+    return method;
+}
+
+ApiRequest to_request(const ApiRequestPayload& payload, const std::string& token) {
+    ApiRequest request{
+        .method = parse_method(payload.method), .path = Endpoint::verbatim(trim(payload.path)), .access_token = token};
+    if (payload.headers) {
+        for (const auto& [name, value] : *payload.headers)
+            request.headers.push_back({name, value});
+    }
+    if (payload.body)
+        request.body = json::write(*payload.body);
+    if (payload.timeoutMs)
+        request.timeout = net::Timeout(*payload.timeoutMs);
+    return request;
+}
+
+ApiRequestError describe_gate_failure(const std::string& text) {
+    if (net::to_ascii_lower(text).find("mismatch") == std::string::npos)
+        return {.kind = "trustRequired", .message = text};
+    auto [saved, presented] = extract_mismatch_fingerprints(text);
+    return {.kind = "trustMismatch",
+            .message = text,
+            .presentedFingerprint = std::move(presented),
+            .expectedFingerprint = std::move(saved)};
+}
+
+ApiRequestError describe_refusal(const net::Answer& answer) {
+    auto [code, message, details] = read_api_error_body(answer.body);
+    return {.kind = "internal",
+            .message = message ? std::move(*message) : describe_status(answer),
+            .status = answer.status,
+            .code = std::move(code),
+            .details = std::move(details)};
+}
+
+ApiRequestResult unanswered(ApiRequestError error) {
+    return {.ok = false, .error = std::move(error)};
+}
+
+ApiRequestResult answered(net::Answer answer) {
+    ApiRequestResult result{.ok = net::is_success(answer.status)};
+    if (!result.ok)
+        result.error = describe_refusal(answer);
+    auto parsed = json::parse_or_null(answer.body);
+    result.response = {.status = answer.status, .bodyText = std::move(answer.body), .json = std::move(parsed)};
+    return result;
+}
+
+/// The event screens read codes and field errors out of a failed answer, so a failure on the way is part of the result.
+/// Only a fault of the call itself rejects it.
+Task<ApiRequestResult> send_api_request(const ConnectionProfile& profile, const std::string& token,
+                                        const ApiRequestPayload& payload) {
+    auto client = build_api_client(profile);
+    try {
+        co_await require_trusted_profile(client);
+    } catch (const Failure& failure) {
+        co_return unanswered(describe_gate_failure(failure.text()));
+    }
+
+    auto request = to_request(payload, token);
+    try {
+        co_return answered(co_await client.send(std::move(request)));
+    } catch (const Failure& failure) {
+        ApiRequestError error{.kind = "network", .message = failure.text()};
+        co_return unanswered(std::move(error));
+    }
+}
+
+} // namespace
+
+void add_event_script_commands(Commands& commands) {
+    commands.server("send_api_request", send_api_request, "profile", "accessToken", "request");
+}
+
+} // namespace tarn

@@ -1,0 +1,128 @@
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { availableParallelism } from "node:os";
+import { join } from "node:path";
+import { expect } from "vitest";
+import type { Behaviour, StandIn } from "../../tools/stand-in-server";
+import type { Headless } from "../support/headless";
+import { test } from "./fixtures";
+
+const refresh = "POST /api/auth/refresh";
+
+function signIn(client: Headless, { owner, profile }: StandIn, id = profile.id) {
+  return client.commands.login_owner({ ...profile, id }, owner.username, owner.password);
+}
+
+const storeFile = (client: Headless) => join(client.dataFolder, "profiles.json");
+
+function savedSessions(client: Headless): string[] {
+  return Object.keys(JSON.parse(readFileSync(storeFile(client), "utf8")).refreshTokens).sort();
+}
+
+const account = { id: "u", username: "ada", roleId: "r", roleName: "R", isEnabled: true, createdAt: "" };
+const changed = (reauthRequired?: boolean) => ({
+  body: { operator: account, user: { ...account, updatedAt: "", activeSessionCount: 0 }, reauthRequired },
+});
+/** Serves every command in this file: each takes the arguments that it knows. */
+const anyArguments = {
+  username: "ada",
+  password: "pw",
+  token: "once",
+  currentPassword: "pw",
+  newPassword: "new",
+  userId: "u",
+  input: { ...account, password: "pw" },
+};
+
+const effects: [command: string, when: string, effect: "removes" | "keeps", answer: Behaviour][] = [
+  ["login_owner", "refused", "keeps", { status: 401 }],
+  ["initialize_owner", "accepted", "keeps", { body: {} }],
+  ["restore_owner_session", "refused", "removes", { status: 401 }],
+  ["restore_owner_session", "cut off", "removes", { drop: true }],
+  ["restore_owner_session", "answered with nonsense", "removes", { body: {} }],
+  ["logout_owner", "accepted", "removes", { body: {} }],
+  ["logout_owner", "refused", "keeps", { status: 500 }],
+  ["logout_owner", "answered with nothing", "keeps", { status: 204 }],
+  ["change_owner_password", "accepted", "removes", { body: {} }],
+  ["change_owner_password", "refused", "keeps", { status: 400 }],
+  ["update_user", "told to sign in again", "removes", changed(true)],
+  ["update_user", "told not to", "keeps", changed(false)],
+  ["update_operator", "told to sign in again", "removes", changed(true)],
+  ["update_operator", "told nothing", "keeps", changed()],
+  ["create_user", "told to sign in again", "keeps", changed(true)],
+  ["create_operator", "told to sign in again", "keeps", changed(true)],
+];
+
+test.for(effects)("%s, %s, %s the token", async ([command, , effect, answer], { client, server, session }) => {
+  await signIn(client, server, "other");
+  await signIn(client, server);
+  const override = server.traffic.override("*", answer);
+  await Promise.allSettled([client.call(command, { ...session, ...anyArguments })]);
+  await override.reached;
+  override.release();
+
+  const restored = await client.commands.restore_owner_session(session.profile);
+  expect(restored === null ? "removes" : "keeps").toBe(effect);
+  expect(savedSessions(client)).toEqual(effect === "keeps" ? ["other", session.profile.id].sort() : ["other"]);
+});
+
+test("without a saved token, restoring and signing out need no server and no trust", async ({ client, server }) => {
+  const profile = { ...server.profile, pinnedServerIdentity: null };
+  expect(await client.commands.restore_owner_session(profile)).toBeNull();
+  expect(await client.commands.logout_owner(profile)).toBeNull();
+  expect(server.traffic.requests).toEqual([]);
+  expect(savedSessions(client)).toEqual([]);
+});
+
+test("a server that is away costs nobody their saved session", async ({ client, server }) => {
+  await signIn(client, server);
+  server.listener.goAway();
+  for (const command of ["restore_owner_session", "logout_owner"]) {
+    expect(await client.failure(command, { profile: server.profile })).toMatch(/^error sending request .*api\/health/);
+  }
+  server.listener.comeBack();
+  expect(await client.commands.restore_owner_session(server.profile)).not.toBeNull();
+});
+
+test("a sign-in whose token cannot be saved gives no session", async ({ client, server }) => {
+  mkdirSync(client.dataFolder);
+  writeFileSync(storeFile(client), "{}");
+  await expect(signIn(client, server)).rejects.toMatch(/missing field `profiles`/);
+});
+
+test("overlapping restores each send the token that the one before saved", async ({ client, server }) => {
+  const first = await signIn(client, server);
+  const held = server.traffic.override(refresh, { hold: true });
+  // More than the client has threads: if waiting took one, nothing would be left to run the other profile's sign-in.
+  const restores = Array.from({ length: availableParallelism() + 4 }, () =>
+    client.commands.restore_owner_session(server.profile),
+  );
+  await held.reached;
+  await signIn(client, server, "other");
+  expect(server.traffic.requestsTo(refresh)).toHaveLength(1);
+  held.release();
+
+  const issued = [first, ...(await Promise.all(restores))].map((session) => session?.refreshToken);
+  await client.commands.restore_owner_session(server.profile);
+  const sent = server.traffic.requestsTo(refresh).map(({ body }) => JSON.parse(body).refreshToken);
+  expect(sent.sort()).toEqual(issued.sort());
+});
+
+test.for(effects.filter(([command, , effect]) => effect === "removes" && command !== "restore_owner_session"))(
+  "a restore under way cannot undo %s",
+  async ([command, , , answer], { client, server, session }) => {
+    await signIn(client, server);
+    server.traffic.override("*", answer);
+    server.traffic.override("POST /api/auth/login", {});
+    const held = server.traffic.override(refresh, { hold: true });
+    const restore = client.commands.restore_owner_session(session.profile);
+    await held.reached;
+
+    const ending = client.call(command, { ...session, ...anyArguments });
+    // Gives a command that did not wait the time to finish first.
+    await signIn(client, server, "other");
+    await signIn(client, server, "other");
+    held.release();
+    await Promise.all([restore, ending]);
+    expect(savedSessions(client)).toEqual(["other"]);
+  },
+);
