@@ -18,7 +18,6 @@ Value& Value::operator=(const Value& other) = default;
 Value& Value::operator=(Value&& other) noexcept = default;
 Value::~Value() = default;
 
-// clang 14 crashes on defaulting the comparison of a recursive type.
 bool Value::operator==(const Value& other) const {
     return content_ == other.content_;
 }
