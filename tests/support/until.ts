@@ -4,7 +4,7 @@ import { setTimeout } from "node:timers/promises";
 const patienceMs = 90_000;
 
 /** Asks `probe` until it gives something truthy, and returns that. */
-export async function until<Value>(what: string, probe: () => Value | Promise<Value>) {
+export async function until<Value>(what: string, probe: () => Value | false | Promise<Value | false>) {
   const deadline = Date.now() + patienceMs;
   while (Date.now() < deadline) {
     const value = await probe();

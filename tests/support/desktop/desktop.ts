@@ -26,6 +26,8 @@ export class Desktop {
   readonly dataFolder = join(this.home, identity.identifier);
   /** The URLs and paths that the system has been asked to open. */
   readonly opened = installRecordingOpener(this.home);
+  /** The X server keeps the screen in this file, in the XWD format. */
+  readonly framebuffer = join(this.home, "Xvfb_screen0");
   keyring: Keyring | undefined;
 
   readonly #env: Environment = {
@@ -90,7 +92,10 @@ export class Desktop {
   }
 
   async #boot({ keyring, scale = 1, env }: DesktopOptions) {
-    const server = this.launch("Xvfb", `-displayfd 1 -screen 0 ${1920 * scale}x${1200 * scale}x24 -nolisten tcp -noreset`.split(" "));
+    const server = this.launch(
+      "Xvfb",
+      `-displayfd 1 -screen 0 ${1920 * scale}x${1200 * scale}x24 -nolisten tcp -noreset -fbdir .`.split(" "),
+    );
     if (keyring) this.keyring = await Keyring.start();
     await until("the X server", () => server.assertRunning() ?? server.stdout.endsWith("\n"));
     this.#display = Number(server.stdout);

@@ -1,11 +1,17 @@
+import { until } from "../until";
 import { NativeWindow } from "./native-window";
 
 /** A GTK message box or picker. Each answer returns when the dialog has gone. */
 export class Dialog extends NativeWindow {
-  /** Takes the default button: OK, or Save with the name that the picker proposes. */
+  /** Presses OK, or Save with the name that the picker proposes. */
   async accept() {
     await this.press("Return");
-    await this.closed();
+    // An open picker ignores its button until it has looked at what was typed, and nothing shows when that is. Unlike
+    // Return, the button's mnemonic does no harm when the last one reaches the page.
+    await until("the dialog to take its answer", async () => {
+      await this.desktop.run("xdotool", "key", "alt+o");
+      return !(await this.isOpen());
+    });
   }
 
   async cancel() {

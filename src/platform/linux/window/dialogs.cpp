@@ -24,7 +24,7 @@ void add_filter(GtkFileChooser* chooser, const FileFilter& wanted) {
     gtk_file_chooser_add_filter(chooser, filter);
 }
 
-/// Default paths often come from the server's machine. One that does not exist here leaves the picker where it is.
+/// Default paths often come from the server's machine. False for a folder that does not exist here.
 bool start_in(GtkFileChooser* chooser, const fs::path& folder) {
     std::error_code ignored;
     if (!folder.is_absolute() || !fs::is_directory(folder, ignored))
@@ -34,9 +34,11 @@ bool start_in(GtkFileChooser* chooser, const fs::path& folder) {
 }
 
 void propose(GtkFileChooser* chooser, Pick what, const fs::path& path) {
-    if (path.empty() || start_in(chooser, path))
+    if (start_in(chooser, path))
         return;
-    start_in(chooser, path.parent_path());
+    // Left to itself GTK starts in "Recent", where the folder picker does not take a typed path.
+    if (!start_in(chooser, path.parent_path()))
+        start_in(chooser, g_get_home_dir());
     if (what == Pick::file_to_save)
         gtk_file_chooser_set_current_name(chooser, path.filename().c_str());
 }
@@ -50,7 +52,7 @@ std::optional<std::string> chosen_path(GtkFileChooser* chooser, int response) {
 
 void show_picker(GtkWindow* parent, const PickRequest& request, OnPicked on_picked) {
     auto* picker = gtk_file_chooser_native_new(request.title.c_str(), parent, action_for(request.what),
-                                               request.what == Pick::folder ? "_Select" : nullptr, nullptr);
+                                               request.what == Pick::folder ? "Ch_oose" : nullptr, nullptr);
     auto* chooser = GTK_FILE_CHOOSER(picker);
     gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
     for (const auto& filter : request.filters)

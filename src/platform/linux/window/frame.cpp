@@ -1,5 +1,7 @@
 #include "platform/linux/window/frame.hpp"
 
+#include "platform/icon.hpp"
+
 #include <fmt/core.h>
 
 namespace tarn::platform {
@@ -14,11 +16,17 @@ void set_background(GtkWindow* frame, const std::string& colour) {
                                    GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
-/// For the dialogs too. The window manager scales the image that the loader picks, a large one, for each of its uses.
-void set_icon(const std::string& ico) {
-    const Owned<GInputStream> stream(g_memory_input_stream_new_from_data(ico.data(), std::ssize(ico), nullptr));
-    if (const Owned<GdkPixbuf> icon(gdk_pixbuf_new_from_stream(stream.get(), nullptr, nullptr)); icon)
-        gtk_window_set_default_icon(icon.get());
+/// For the dialogs too. The desktop picks the image that suits each of its uses.
+void set_icon(std::string_view ico) {
+    std::vector<Owned<GdkPixbuf>> images;
+    Owned<GList, g_list_free> list;
+    // GdkPixbuf's own ICO reader gives one image only, and garbles it when the file ends in a PNG.
+    for (const auto& [side, rgba] : read_icon_images(ico)) {
+        const Owned<GBytes, g_bytes_unref> pixels(g_bytes_new(rgba.data(), rgba.size()));
+        images.emplace_back(gdk_pixbuf_new_from_bytes(pixels.get(), GDK_COLORSPACE_RGB, TRUE, 8, side, side, side * 4));
+        list.reset(g_list_append(list.release(), images.back().get()));
+    }
+    gtk_window_set_default_icon_list(list.get());
 }
 
 } // namespace

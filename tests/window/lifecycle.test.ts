@@ -1,0 +1,44 @@
+import { join } from "node:path";
+import { expect } from "vitest";
+import { builtProgram } from "../support/programs";
+import { until } from "../support/until";
+import { ClientWindow, NativeWindow } from "../support/window";
+import { test } from "./fixtures";
+
+const iconFile = join(import.meta.dirname, "../../icons/icon.ico");
+
+test("the product opens its window as configured, and closing it ends with exit code 0", async ({ desktop }) => {
+  const client = desktop.launch(builtProgram("tarn-client"));
+  const frame = await until("the window", async () => (await NativeWindow.all(desktop))[0]);
+
+  expect(await frame.title()).toBe("TARN Client");
+  const icon = await desktop.run("xprop", "-id", frame.id, "32c", " $0+", "_NET_WM_ICON");
+  const [width, height, ...pixels] = icon.match(/\d+/g)?.map(Number) ?? [];
+  const drawn = await desktop.run("convert", `${iconFile}[0]`, "-format", "%[hex:p{8,13}]", "info:");
+  expect([width, height, pixels[13 * 16 + 8]?.toString(16)]).toEqual([16, 16, `ff${drawn.slice(0, 6).toLowerCase()}`]);
+  await expect.poll(() => frame.size()).toEqual({ width: 1280, height: 860 });
+
+  await frame.close();
+  expect(await client.exited).toBe(0);
+});
+
+test("the sizes are logical pixels, and the window cannot go below its minimum", async ({ startDesktop }) => {
+  const window = await ClientWindow.open(await startDesktop({ scale: 2 }));
+  await expect.poll(() => window.frame.size()).toEqual({ width: 2560, height: 1720 });
+
+  await window.frame.requestSize({ width: 400, height: 300 });
+  await expect.poll(() => window.evaluate("[innerWidth, innerHeight]")).toEqual([1080, 720]);
+});
+
+test("close_client ends the program with exit code 0", async ({ window }) => {
+  await window.evaluate("void setTimeout(() => __TARN_BRIDGE__.invoke('close_client'))").catch(() => {
+    // The window may be gone before the driver has its answer.
+  });
+  expect(await window.process.exited).toBe(0);
+});
+
+test("a start that fails is reported, and ends with exit code 101", async ({ desktop }) => {
+  const client = desktop.launch(builtProgram("tarn-client"), [], { DISPLAY: undefined });
+  expect(await client.exited).toBe(101);
+  await expect.poll(() => client.stderr).toMatch(/^thread 'main' .*the application cannot be run: no display/m);
+});
