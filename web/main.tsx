@@ -1,5 +1,23 @@
+// First, so that the features' style sheets come after the base rules.
+import "./styles/index.css";
+
+import { MantineProvider } from "@mantine/core";
+import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
-import { invoke } from "./bridge/host";
+import { AppShell } from "./app/AppShell";
+import { startApp } from "./app/startup";
+import { wireFeatures } from "./app/wiring";
 
 const root = document.getElementById("root");
-if (root) createRoot(root).render(<h1>{await invoke<string>("plugin:app|name")}</h1>);
+if (!root) throw new Error("The page has no root element.");
+
+wireFeatures();
+void startApp();
+
+createRoot(root).render(
+  <StrictMode>
+    <MantineProvider forceColorScheme="dark">
+      <AppShell />
+    </MantineProvider>
+  </StrictMode>,
+);

@@ -1,4 +1,4 @@
-import { readNumber } from "../../shell/controls/stepping";
+import { readNumber } from "../../shell";
 import { type GameSettings, gameSettings, type ManagedServerSettings } from "./catalogue";
 
 type SettingValue = string | number | boolean;

@@ -8,7 +8,7 @@ export interface SelectOption<Value extends string = string> {
   label: string;
 }
 
-interface SelectProps<Value extends string> {
+export interface SelectProps<Value extends string> {
   id?: string;
   /** The accessible name of the trigger and of its list. */
   label: string;

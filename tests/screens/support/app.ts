@@ -1,0 +1,130 @@
+import { AxeBuilder } from "@axe-core/playwright";
+import { expect, type Page } from "@playwright/test";
+import type { StandIn } from "../../../tools/stand-in-server";
+import type { ClientSettings, ConnectionProfile } from "../../../web/bridge/records.generated";
+import type { Headless } from "../../support/headless";
+import { origin } from "./host";
+
+interface Credentials {
+  username: string;
+  password: string;
+}
+
+/** The user interface as its user meets it. */
+export class App {
+  /** What the page has written to its console as errors, and what it has thrown, less what the test expects. */
+  readonly unexpectedErrors: string[] = [];
+  readonly #expectedErrors: RegExp[] = [];
+
+  constructor(
+    readonly page: Page,
+    private readonly client: Headless,
+    private readonly server: StandIn,
+  ) {
+    const note = (text: string) => {
+      if (!this.#expectedErrors.some((pattern) => pattern.test(text))) this.unexpectedErrors.push(text);
+    };
+    page.on("console", (message) => message.type() === "error" && note(message.text()));
+    page.on("pageerror", (error) => note(error.stack ?? error.message));
+  }
+
+  get toast() {
+    return this.page.getByRole("region", { name: "System notifications" });
+  }
+
+  get banner() {
+    return this.page.locator(".status-banner");
+  }
+
+  get dialog() {
+    return this.page.getByRole("dialog");
+  }
+
+  button(name: string) {
+    return this.page.getByRole("button", { name, exact: true });
+  }
+
+  field(label: string) {
+    return this.page.getByLabel(label, { exact: true });
+  }
+
+  /** Picks an option of the drop-down with this label. */
+  async choose(label: string, option: string) {
+    await this.page.getByRole("combobox", { name: label, exact: true }).click();
+    await this.page
+      .getByRole("option")
+      .filter({ has: this.page.getByText(option, { exact: true }) })
+      .click();
+  }
+
+  allowConsoleError(pattern: RegExp) {
+    this.#expectedErrors.push(pattern);
+  }
+
+  async storeSettings(changes: Partial<ClientSettings>) {
+    const { load_client_settings, save_client_settings } = this.client.commands;
+    await save_client_settings({ ...(await load_client_settings()), ...changes });
+  }
+
+  /** Starts the page, with `profile` saved and selected if one is given. */
+  async start(profile?: ConnectionProfile) {
+    if (profile) {
+      await this.client.commands.save_connection_profile(profile);
+      await this.client.commands.save_last_selected_profile_id(profile.id);
+    }
+    await this.page.goto(origin);
+  }
+
+  /** Starts the page with a saved session, and leaves it on `route`: tools loaded, stream connected, no toast. */
+  async signIn(route?: string, { username, password }: Credentials = this.server.owner) {
+    await this.client.commands.login_owner(this.server.profile, username, password);
+    await this.start(this.server.profile);
+    await this.expectToast("Operator session restored.");
+    await this.dismissToast();
+    await this.server.stream.connected();
+    if (route) await this.goTo(route);
+  }
+
+  async goTo(route: string) {
+    await this.page.evaluate((hash) => location.assign(hash), `#/${route}`);
+    await this.expectRoute(route);
+  }
+
+  async expectRoute(route: string) {
+    await expect(this.page).toHaveURL(`${origin}/#/${route}`);
+  }
+
+  /** A notification in any tone but that of a failure. */
+  async expectToast(text: string | RegExp) {
+    await expect(this.toast.getByRole("status")).toContainText(text);
+  }
+
+  async expectErrorToast(text: string | RegExp) {
+    await expect(this.toast.getByRole("alert")).toContainText(text);
+  }
+
+  async dismissToast() {
+    // Not a click, which would leave the pointer where it pauses the next toast, and could miss one that expires.
+    await this.toast.getByRole("button").evaluateAll((buttons: HTMLElement[]) => buttons[0]?.click());
+  }
+
+  /** What is on show has no serious accessibility fault, and fits the width of the smallest window. */
+  async expectWellFormed() {
+    const size = this.page.viewportSize();
+    await this.page.setViewportSize({ width: 1080, height: 720 });
+    const overflowing = this.page.locator("html, .app-shell-main, .modal-body");
+    await expect
+      .poll(() => overflowing.evaluateAll((all) => all.filter((box) => box.scrollWidth > box.clientWidth).length))
+      .toBe(0);
+    if (size) await this.page.setViewportSize(size);
+
+    // Colours in mid-transition would be judged for their contrast.
+    await this.page.evaluate(() => {
+      for (const animation of document.getAnimations())
+        if (animation.effect?.getTiming().iterations !== Number.POSITIVE_INFINITY) animation.finish();
+    });
+    const { violations } = await new AxeBuilder({ page: this.page }).setLegacyMode().analyze();
+    const serious = violations.filter(({ impact }) => impact === "serious" || impact === "critical");
+    expect(serious.flatMap(({ help, nodes }) => nodes.map(({ html }) => `${help}: ${html}`))).toEqual([]);
+  }
+}

@@ -1,0 +1,5 @@
+export { logOut } from "./session/actions";
+export { ChangePasswordPage } from "./session/ChangePasswordPage";
+export { LoginPage } from "./session/LoginPage";
+export { OwnerBootstrapPage } from "./session/OwnerBootstrapPage";
+export { SignInRequiredPanel } from "./session/SignInRequiredPanel";

@@ -1,0 +1,54 @@
+import { UserPlus } from "lucide-react";
+import { useState } from "react";
+import { Button, Form, Page, Panel, TextField, useBusy, useSelectedProfile, useServerProbe } from "../../shell";
+import { ownerPasswordRule, setUpOwner } from "./actions";
+
+export function OwnerBootstrapPage() {
+  const profile = useSelectedProfile();
+  const setupStatus = useServerProbe()?.setupStatus;
+  const busy = useBusy("owner-setup");
+  const [token, setToken] = useState("");
+  const [username, setUsername] = useState("");
+  const [password, setPassword] = useState("");
+
+  const canSubmit =
+    profile && setupStatus?.authState === "owner_bootstrap_required" && !busy && token.trim() && username.trim();
+
+  return (
+    <Page layout="narrow">
+      <Panel
+        level="h2"
+        eyebrow="Owner bootstrap"
+        title="Create the first owner account"
+        subtitle={
+          setupStatus?.message ??
+          "Enter the startup bootstrap token from the server console, then create the first owner account."
+        }
+      >
+        <Form onSubmit={() => setUpOwner(token, username, password)}>
+          <TextField
+            label="Owner bootstrap token"
+            type="password"
+            autoComplete="off"
+            autoFocus
+            value={token}
+            onChange={setToken}
+          />
+          <TextField label="Owner username" autoComplete="username" value={username} onChange={setUsername} />
+          <TextField
+            label="Owner password"
+            type="password"
+            autoComplete="new-password"
+            placeholder="At least 10 characters"
+            hint={ownerPasswordRule}
+            value={password}
+            onChange={setPassword}
+          />
+          <Button type="submit" icon={UserPlus} accent="success" disabled={!canSubmit}>
+            {busy ? "Creating owner account..." : "Create owner account"}
+          </Button>
+        </Form>
+      </Panel>
+    </Page>
+  );
+}

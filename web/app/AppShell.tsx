@@ -1,0 +1,50 @@
+import { useEffect } from "react";
+import { logOut } from "../accounts";
+import { ProfileDeleteDialog, TrustDialog, useLiveUpdates, useProfileOpening } from "../profiles";
+import { RuntimeStopDialog, useLiveStatusPoll, useServerToolsLoad } from "../runtime";
+import { Header, NotificationHost, useHashSynchronisation, useRoute } from "../shell";
+import { CurrentPage } from "./pages";
+import { StartupFailurePage, StartupLoadingPage } from "./StartupPage";
+import { StatusBanner } from "./StatusBanner";
+import { listenToServerEvents } from "./serverEvents";
+import { useStartup } from "./startup";
+import "./app.css";
+
+/** What goes on whichever page is shown. A component of its own, so that its subscriptions render nothing else. */
+function BackgroundWork() {
+  useEffect(listenToServerEvents, []);
+  useHashSynchronisation();
+  useProfileOpening();
+  useLiveUpdates();
+  useServerToolsLoad();
+  useLiveStatusPoll();
+  return null;
+}
+
+function MainArea() {
+  // The key gives each page a scroll position of its own, starting at the top.
+  return (
+    <div key={useRoute()} className="app-shell-main" data-behind-modal>
+      <StatusBanner />
+      <CurrentPage />
+    </div>
+  );
+}
+
+export function AppShell() {
+  const startupPhase = useStartup((state) => state.startupPhase);
+  if (startupPhase === "error") return <StartupFailurePage />;
+  if (startupPhase === "loading") return <StartupLoadingPage />;
+
+  return (
+    <main className="app-shell">
+      <BackgroundWork />
+      <NotificationHost />
+      <Header onLogOut={logOut} />
+      <MainArea />
+      <ProfileDeleteDialog />
+      <TrustDialog />
+      <RuntimeStopDialog />
+    </main>
+  );
+}

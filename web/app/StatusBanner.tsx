@@ -1,0 +1,78 @@
+import {
+  LogIn,
+  type LucideIcon,
+  Play,
+  RefreshCw,
+  RotateCw,
+  Search,
+  Server,
+  ShieldCheck,
+  ShieldX,
+  UserPlus,
+} from "lucide-react";
+import { acceptTrust, probeSelectedServer, reconnectLiveUpdates, replaceTrust } from "../profiles";
+import { refreshLiveServerStatus, runRuntimeAction, useRuntime, useRuntimeStore } from "../runtime";
+import {
+  type Accent,
+  AppNotice,
+  type BannerAction,
+  Button,
+  bannerActionLabels,
+  navigateTo,
+  statusBannerFor,
+  useAnyBusy,
+  useEventStreamStatus,
+  useLoginResult,
+  useRoute,
+  useSelectedProfile,
+  useServerProbe,
+} from "../shell";
+
+const actions: Record<BannerAction, { icon: LucideIcon; accent: Accent; onClick: () => void }> = {
+  "probe-server": { icon: Search, accent: "info", onClick: probeSelectedServer },
+  "accept-trust": { icon: ShieldCheck, accent: "success", onClick: acceptTrust },
+  "replace-trust": { icon: ShieldX, accent: "danger", onClick: replaceTrust },
+  "open-profiles": { icon: Server, accent: "info", onClick: () => navigateTo("profiles") },
+  "open-login": { icon: LogIn, accent: "primary", onClick: () => navigateTo("login") },
+  "open-owner-bootstrap": { icon: UserPlus, accent: "success", onClick: () => navigateTo("owner-bootstrap") },
+  "start-server": { icon: Play, accent: "success", onClick: () => runRuntimeAction("start") },
+  "reconnect-live-updates": { icon: RotateCw, accent: "warning", onClick: reconnectLiveUpdates },
+  "refresh-live-status": { icon: RefreshCw, accent: "info", onClick: refreshLiveServerStatus },
+};
+
+const noticeTones = { danger: "error", warning: "important", info: "info" } as const;
+
+export function StatusBanner() {
+  const route = useRoute();
+  const busy = useAnyBusy();
+  const banner = statusBannerFor({
+    selectedProfile: useSelectedProfile(),
+    loginResult: useLoginResult(),
+    serverProbe: useServerProbe(),
+    runtime: useRuntime(),
+    eventStreamStatus: useEventStreamStatus(),
+    liveStatusHealth: useRuntimeStore((state) => state.liveStatusHealth),
+  });
+
+  if (!banner) return null;
+  const { tone, title, detail, action } = banner;
+  if (route === "login" && action === "open-login") return null;
+  if (route === "owner-bootstrap" && action === "open-owner-bootstrap") return null;
+
+  return (
+    <AppNotice
+      className="status-banner"
+      tone={noticeTones[tone]}
+      message={
+        <>
+          <strong>{title}</strong> {detail}
+        </>
+      }
+      action={
+        <Button variant="secondary" size="small" disabled={busy} {...actions[action]}>
+          {bannerActionLabels[action]}
+        </Button>
+      }
+    />
+  );
+}

@@ -1,0 +1,22 @@
+import type { ReactNode } from "react";
+import { ChangePasswordPage, LoginPage, OwnerBootstrapPage, SignInRequiredPanel } from "../accounts";
+import { ClientSettingsPage, ServerProfilesPage } from "../profiles";
+import { DashboardPage } from "../runtime";
+import { type RouteKey, shellEntryOf, useRoute, useSignedIn } from "../shell";
+
+const pages: Partial<Record<RouteKey, ReactNode>> = {
+  profiles: <ServerProfilesPage />,
+  "client-settings": <ClientSettingsPage />,
+
+  login: <LoginPage />,
+  "owner-bootstrap": <OwnerBootstrapPage />,
+  "change-password": <ChangePasswordPage />,
+
+  dashboard: <DashboardPage />,
+};
+
+export function CurrentPage() {
+  const route = useRoute();
+  const signedIn = useSignedIn();
+  return shellEntryOf(route) && !signedIn ? <SignInRequiredPanel /> : pages[route];
+}

@@ -1,0 +1,51 @@
+import { type EventStreamStatus, isObject, listen } from "../bridge";
+import {
+  applyCapabilitiesChanged,
+  applyPendingChangesChanged,
+  applyPlayersOnline,
+  applyReadinessChanged,
+  applyRuntimeStatusChanged,
+} from "../runtime";
+import { currentSession, useEventStreamStatus } from "../shell";
+
+/** Where each type of live event goes. One whose members are not as its row needs them is ignored. */
+const routes: Record<string, (event: Record<string, unknown>) => void> = {
+  "runtime.status_changed": ({ runtime }) => {
+    if (isObject(runtime)) applyRuntimeStatusChanged(runtime);
+  },
+  "server.readiness_changed": ({ readiness }) => {
+    if (isObject(readiness)) applyReadinessChanged(readiness);
+  },
+  "server.capabilities_changed": ({ capabilities }) => {
+    if (isObject(capabilities)) applyCapabilitiesChanged(capabilities);
+  },
+  "server.pending_changes_changed": ({ pendingChanges }) => {
+    if (isObject(pendingChanges)) applyPendingChangesChanged(pendingChanges);
+  },
+  "players.updated": ({ playersOnline }) => {
+    if (typeof playersOnline === "number") applyPlayersOnline(playersOnline);
+  },
+};
+
+function applyServerEvent(event: unknown) {
+  if (isObject(event) && typeof event.type === "string" && Object.hasOwn(routes, event.type))
+    routes[event.type]?.(event);
+}
+
+/** What a stream sent before it was stopped can still be on its way when its sign-in has ended. */
+const listenWhileSignedIn = (event: string, handle: (payload: unknown) => void) =>
+  listen(event, (payload) => currentSession() && handle(payload));
+
+/** Returns the function that stops listening. */
+export function listenToServerEvents() {
+  const subscriptions = [
+    listenWhileSignedIn("tarn-server-event", applyServerEvent),
+    // Unlike a server's event, this record is written by the native side.
+    listenWhileSignedIn("tarn-server-event-stream-status", (status) =>
+      useEventStreamStatus.setState(status as EventStreamStatus),
+    ),
+  ];
+  return () => {
+    for (const stop of subscriptions) stop();
+  };
+}

@@ -1,0 +1,8 @@
+import { loadServerTools, setServerToolsPartners } from "../runtime";
+import { setServerToolsLoader } from "../shell";
+
+/** Connects the features that would otherwise have to import each other. */
+export function wireFeatures() {
+  setServerToolsLoader(loadServerTools);
+  setServerToolsPartners([]);
+}

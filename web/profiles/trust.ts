@@ -1,0 +1,59 @@
+import { type ConnectionProbeResult, type ConnectionProfile, commandClient } from "../bridge";
+import { probeServer, runLocalAction, selectedProfile, useClientSettings, useSessionStore } from "../shell";
+import { reloadProfiles } from "./profileList";
+import { trustDialogState, useProfilesStore } from "./store";
+
+/** Pinning is saving the profile with the fingerprint. The reload then opens the profile again. */
+export async function pinIdentity(profile: ConnectionProfile, fingerprint: string) {
+  const pinned = { ...profile, pinnedServerIdentity: fingerprint };
+  await commandClient.saveConnectionProfile(pinned);
+  if (selectedProfile()?.id !== profile.id) return reloadProfiles(selectedProfile()?.id ?? null);
+  await reloadProfiles(profile.id);
+  useProfilesStore.setState({ profileDraft: pinned, trustDialog: null });
+}
+
+/** What must happen about the server's identity before work can go on. */
+export function trustStepFor(profile: ConnectionProfile, { trustState, presentedFingerprint }: ConnectionProbeResult) {
+  if (trustState === "trusted" || !presentedFingerprint) return "none";
+  const isFirstUse = trustState === "untrusted" && !profile.pinnedServerIdentity;
+  return isFirstUse && useClientSettings.getState().autoAcceptFirstUseTrust ? "pin" : "ask";
+}
+
+export const openTrustDialog = (profile: ConnectionProfile, probe: ConnectionProbeResult) =>
+  useProfilesStore.setState({ trustDialog: trustDialogState(profile, probe) });
+
+export async function probeSelectedServer() {
+  const profile = selectedProfile();
+  if (!profile) return;
+  await runLocalAction("probe-server", async () => {
+    const probe = await probeServer(profile);
+    switch (trustStepFor(profile, probe)) {
+      case "pin":
+        await pinIdentity(profile, probe.presentedFingerprint);
+        return "Accepted first-use trust and stored the server fingerprint.";
+      case "ask":
+        openTrustDialog(profile, probe);
+        return probe.trustState === "mismatch"
+          ? "Server probe detected a trust mismatch. Review the trust prompt before continuing."
+          : "Server probe succeeded. Review the trust prompt before continuing.";
+      case "none":
+        return "Server probe succeeded.";
+    }
+  });
+}
+
+async function pinPresentedIdentity(busyKey: string, successText: string) {
+  const profile = selectedProfile();
+  const fingerprint = useSessionStore.getState().serverProbe?.presentedFingerprint;
+  if (!profile || !fingerprint) return;
+  await runLocalAction(busyKey, async () => {
+    await pinIdentity(profile, fingerprint);
+    return successText;
+  });
+}
+
+export const acceptTrust = () =>
+  pinPresentedIdentity("accept-trust", "Accepted the presented server identity for this profile.");
+
+export const replaceTrust = () =>
+  pinPresentedIdentity("replace-trust", "Replaced the pinned server identity for this profile.");

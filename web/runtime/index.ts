@@ -1,0 +1,11 @@
+export { AnnouncementForm } from "./AnnouncementForm";
+export { refreshLiveServerStatus, refreshServerDetails, runRuntimeAction, submitGuidedShutdown } from "./actions";
+export { DashboardPage } from "./dashboard/DashboardPage";
+export { DashboardSignalCard } from "./dashboard/DashboardSignalCard";
+export * from "./liveEvents";
+export { useLiveStatusPoll } from "./liveStatusPoll";
+export { RuntimeStopDialog } from "./RuntimeStopDialog";
+export * from "./serverTools";
+export { isRuntimeActive, runtimeStatusLabel, runtimeStatusTone } from "./status";
+export { type ServerSnapshot, useRuntime, useRuntimeStatus, useRuntimeStore, useServerSnapshot } from "./store";
+export { useRunControl } from "./useRunControl";

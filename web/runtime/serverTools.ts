@@ -1,0 +1,118 @@
+import { useEffect } from "react";
+import { commandClient, describeCommandError, type ServerSnapshotResponse } from "../bridge";
+import {
+  createLoadKey,
+  currentSession,
+  grants,
+  isNotificationShown,
+  notifyError,
+  recoverExpiredSession,
+  type Session,
+  useLoginResult,
+  useRoute,
+  withSession,
+} from "../shell";
+import { isRuntimeActive } from "./status";
+import { degradeLiveStatus, holdLiveStatus, idle, useRuntimeStore } from "./store";
+
+export interface ServerToolsOptions {
+  refreshManagedLogs?: boolean;
+  refreshLiveStatus?: boolean;
+}
+
+export interface ServerToolsLoad {
+  session: Session;
+  /** Null when the account may not see it. */
+  snapshot: ServerSnapshotResponse | null;
+  refreshManagedLogs: boolean;
+}
+
+/** How another feature takes part in the load. Each tests its own permission; a failure ends the load. */
+export interface ServerToolsPartner {
+  /** Fetches while the snapshot is fetched, and returns what applies the answer: both are applied, or neither. */
+  besideSnapshot?: (session: Session) => Promise<() => void>;
+  /** Runs whenever a whole snapshot is put in place, by the load or by an action. */
+  onSnapshot?: (snapshot: ServerSnapshotResponse) => void;
+  /** Runs after the snapshot, one partner after the other. */
+  afterSnapshot?: (load: ServerToolsLoad) => Promise<void>;
+}
+
+let partners: ServerToolsPartner[] = [];
+
+export function setServerToolsPartners(inOrder: ServerToolsPartner[]) {
+  partners = inOrder;
+}
+
+export function applyServerSnapshot(serverSnapshot: ServerSnapshotResponse) {
+  useRuntimeStore.setState({ serverSnapshot });
+  for (const partner of partners) partner.onSnapshot?.(serverSnapshot);
+}
+
+async function loadSnapshot(session: Session) {
+  const { profile, accessToken, permissions } = session;
+  const [snapshot, ...companions] = await Promise.all([
+    grants(permissions, "server.view") ? commandClient.getServerSnapshot(profile, accessToken) : null,
+    ...partners.map((partner) => partner.besideSnapshot?.(session)),
+  ]);
+  if (snapshot) applyServerSnapshot(snapshot);
+  else useRuntimeStore.setState({ serverSnapshot: null, liveStatus: null, liveStatusHealth: idle });
+  for (const apply of companions) apply?.();
+  return snapshot;
+}
+
+async function loadLiveStatus(session: Session) {
+  try {
+    holdLiveStatus(await commandClient.getServerStatus(session.profile, session.accessToken));
+  } catch (failure) {
+    const expiredMessage =
+      "The saved operator session expired while refreshing live status. Recover from Server Profiles if sign-in is required again.";
+    if (await recoverExpiredSession(session, failure, expiredMessage)) return;
+    degradeLiveStatus("Live server status could not be refreshed yet. TARN is using the last successful update.");
+  }
+}
+
+const serverToolsLoadKey = createLoadKey();
+const claimLoad = ({ profile, accessToken }: Session) => serverToolsLoadKey.claim(profile.id, accessToken);
+
+/** Loads all that the session may see of the server. An expired session is restored once and the load repeated. */
+export function loadServerTools(session: Session, options: ServerToolsOptions = {}) {
+  const { refreshManagedLogs = true, refreshLiveStatus = true } = options;
+  const expiredMessage =
+    "The saved operator session expired while refreshing server tools. Recover from Server Profiles if sign-in is required again.";
+
+  return withSession(session, expiredMessage, async (session) => {
+    claimLoad(session);
+    const snapshot = await loadSnapshot(session);
+    for (const partner of partners) await partner.afterSnapshot?.({ session, snapshot, refreshManagedLogs });
+
+    if (!snapshot) return;
+    if (!isRuntimeActive(snapshot.runtime.status))
+      useRuntimeStore.setState({ liveStatus: null, liveStatusHealth: idle });
+    else if (refreshLiveStatus) await loadLiveStatus(session);
+  });
+}
+
+async function loadServerToolsOnce() {
+  const session = currentSession();
+  if (!session || !claimLoad(session)) return;
+  try {
+    await loadServerTools(session);
+  } catch (failure) {
+    const expiredMessage =
+      "The saved operator session expired while loading server tools. Recover from Server Profiles if sign-in is required again.";
+    if ((await recoverExpiredSession(session, failure, expiredMessage)) || isNotificationShown()) return;
+    notifyError(`Server data load failed: ${describeCommandError(failure)}`);
+  }
+}
+
+/** Makes up for the load when a session that has not tried it yet is on a main page without a snapshot. */
+export function useServerToolsLoad() {
+  const loginResult = useLoginResult();
+  const hasSnapshot = useRuntimeStore((state) => state.serverSnapshot !== null);
+  const route = useRoute();
+  const needsLoad = !hasSnapshot && route !== "profiles" && route !== "login" && route !== "owner-bootstrap";
+
+  useEffect(() => {
+    if (loginResult && needsLoad) void loadServerToolsOnce();
+  }, [loginResult, needsLoad]);
+}

@@ -1,0 +1,60 @@
+import { whileBusy } from "./busy";
+import { notify, notifyFailure } from "./notifications/store";
+import { recoverExpiredSession, withSession } from "./session/recovery";
+import { currentSession, type Session } from "./session/store";
+
+/** The text to notify on success, if any. */
+// biome-ignore lint/suspicious/noConfusingVoidType: work without a success text returns nothing
+type Outcome = Promise<string | void>;
+
+export interface ActionOptions {
+  /** Restore an expired session and run the work again. The text is shown when the session cannot be restored. */
+  retry?: string;
+  /** Restore an expired session but do not repeat the work. The text is shown when the session cannot be restored. */
+  recover?: string;
+  /** Takes the place of notifying a failure. It does not see those that a recovery has dealt with. */
+  onFailure?: (failure: unknown) => void;
+}
+
+async function attempt(session: Session, work: (session: Session) => Outcome, options: ActionOptions) {
+  const { retry, recover, onFailure = notifyFailure } = options;
+  try {
+    const successText = await (retry ? withSession(session, retry, work) : work(session));
+    if (successText) notify(successText);
+    return true;
+  } catch (failure) {
+    if (!recover || !(await recoverExpiredSession(session, failure, recover))) onFailure(failure);
+    return false;
+  }
+}
+
+/**
+ * Runs something that the user asked of the server: holds the busy key, dismisses the shown notification, and notifies
+ * the text that `work` returns or its failure. Resolves with whether it succeeded. Does nothing without a session.
+ */
+export async function runAction(busyKey: string, work: (session: Session) => Outcome, options: ActionOptions = {}) {
+  const session = currentSession();
+  if (!session) return false;
+  notify("");
+  // No recovery can have started a click, so there is no circle to break.
+  return whileBusy(busyKey, () => attempt({ ...session, mayRecover: true }, work, options));
+}
+
+/** As `runAction`, for a load that starts by itself: it leaves the shown notification alone. */
+export async function runLoad(busyKey: string, work: (session: Session) => Outcome, options: ActionOptions = {}) {
+  const session = currentSession();
+  return session ? whileBusy(busyKey, () => attempt(session, work, options)) : false;
+}
+
+/** As `runAction`, for something that needs no session. */
+export function runLocalAction(busyKey: string, work: () => Outcome) {
+  notify("");
+  return whileBusy(busyKey, async () => {
+    try {
+      const successText = await work();
+      if (successText) notify(successText);
+    } catch (failure) {
+      notifyFailure(failure);
+    }
+  });
+}

@@ -1,0 +1,31 @@
+import { CircleCheck, Info, TriangleAlert, X } from "lucide-react";
+import type { AriaRole, ReactNode } from "react";
+import { classNames } from "../classNames";
+import "./notice.css";
+
+const icons = { success: CircleCheck, error: X, important: TriangleAlert, info: Info };
+
+export type NoticeTone = keyof typeof icons;
+
+interface AppNoticeProps {
+  tone: NoticeTone;
+  message: ReactNode;
+  role?: AriaRole;
+  /** `stack` fills its column; `header` is a slim line for a page's heading row. */
+  variant?: "stack" | "toast" | "header";
+  action?: ReactNode;
+  className?: string;
+}
+
+export function AppNotice({ tone, message, role = "status", variant = "stack", action, className }: AppNoticeProps) {
+  const Icon = icons[tone];
+  return (
+    <div className={classNames("app-notice", `app-notice-${tone}`, `app-notice-${variant}`, className)} role={role}>
+      <span className="app-notice-icon" aria-hidden>
+        <Icon size={16} strokeWidth={2} />
+      </span>
+      <span className="app-notice-message">{message}</span>
+      {action && <div className="app-notice-action">{action}</div>}
+    </div>
+  );
+}

@@ -1,0 +1,110 @@
+import { type ComponentProps, type ReactNode, useId } from "react";
+import { classNames } from "../classNames";
+import { Select, type SelectProps } from "./Select";
+import "./field.css";
+
+interface FieldProps {
+  label: ReactNode;
+  hint?: ReactNode;
+  error?: ReactNode;
+  className?: string;
+}
+
+/** What ties a control to its field's label, hint and error. */
+export interface ControlProps {
+  id: string;
+  "aria-describedby": string | undefined;
+  "aria-invalid": true | undefined;
+}
+
+/** A label above any control. */
+export function Field(props: FieldProps & { children: (control: ControlProps) => ReactNode }) {
+  const { label, hint, error, className, children } = props;
+  const id = useId();
+  const note = error || hint;
+  return (
+    <div className={classNames("field", className)}>
+      <label htmlFor={id}>{label}</label>
+      {children({ id, "aria-describedby": note ? `${id}-note` : undefined, "aria-invalid": error ? true : undefined })}
+      {note && (
+        <p id={`${id}-note`} className={error ? "field-error" : "field-hint"}>
+          {note}
+        </p>
+      )}
+    </div>
+  );
+}
+
+type TextProps<Element extends "input" | "textarea"> = FieldProps &
+  Omit<ComponentProps<Element>, "onChange" | "value"> & { value: string; onChange: (value: string) => void };
+
+type TextFieldProps = TextProps<"input"> & {
+  /** Buttons that stand beside the input, such as "Browse". */
+  actions?: ReactNode;
+};
+
+export function TextField({ label, hint, error, className, actions, onChange, ...input }: TextFieldProps) {
+  return (
+    <Field {...{ label, hint, error, className }}>
+      {(control) => (
+        <div className="field-row">
+          <input spellCheck={false} {...control} {...input} onChange={(event) => onChange(event.target.value)} />
+          {actions}
+        </div>
+      )}
+    </Field>
+  );
+}
+
+export function TextAreaField({ label, hint, error, className, onChange, ...textarea }: TextProps<"textarea">) {
+  return (
+    <Field {...{ label, hint, error, className }}>
+      {(control) => <textarea {...control} {...textarea} onChange={(event) => onChange(event.target.value)} />}
+    </Field>
+  );
+}
+
+export function SelectField<Value extends string>({
+  hint,
+  error,
+  className,
+  ...select
+}: FieldProps & SelectProps<Value>) {
+  return (
+    <Field {...{ label: select.label, hint, error, className }}>{({ id }) => <Select id={id} {...select} />}</Field>
+  );
+}
+
+interface CheckboxProps extends Omit<ComponentProps<"input">, "onChange" | "type"> {
+  label: ReactNode;
+  checked: boolean;
+  onChange: (checked: boolean) => void;
+}
+
+export function Checkbox({ label, className, onChange, ...input }: CheckboxProps) {
+  return (
+    <label className={classNames("toggle", className)}>
+      <input type="checkbox" {...input} onChange={(event) => onChange(event.target.checked)} />
+      <span>{label}</span>
+    </label>
+  );
+}
+
+/** A column of fields. The browser neither validates nor submits it. */
+export function Form({
+  onSubmit,
+  className,
+  ...form
+}: Omit<ComponentProps<"form">, "onSubmit"> & { onSubmit: () => void }) {
+  return (
+    <form
+      noValidate
+      className={classNames("stack", className)}
+      {...form}
+      onSubmit={(event) => {
+        event.preventDefault();
+        onSubmit();
+      }}
+    />
+  );
+}

@@ -1,0 +1,99 @@
+import { type ReactNode, useEffect, useId, useRef } from "react";
+import { createPortal } from "react-dom";
+import { classNames } from "../classNames";
+import { Heading } from "./Panel";
+import "./modal.css";
+
+/** The dialogs on show, the topmost last. */
+const openModals: HTMLElement[] = [];
+
+/** Shortcuts of the page behind a dialog must rest while it is open. */
+export const isModalOpen = () => openModals.length > 0;
+
+/** The browser's own modal dialog would also cover the notifications, which report what goes wrong inside one. */
+function blockAllButTopmost() {
+  for (const layer of [...document.querySelectorAll<HTMLElement>("[data-behind-modal]"), ...openModals]) {
+    layer.inert = openModals.length > 0 && layer !== openModals.at(-1);
+  }
+}
+
+const tabStops = (dialog: HTMLElement) =>
+  [
+    ...dialog.querySelectorAll<HTMLElement>("a[href], button, input, textarea, [contenteditable=true], [tabindex]"),
+  ].filter((element) => element.tabIndex >= 0 && !element.matches(":disabled") && element.getClientRects().length > 0);
+
+function keepTabInside(dialog: HTMLElement, event: KeyboardEvent) {
+  const stops = tabStops(dialog);
+  const [leaving, entering] = event.shiftKey ? [stops[0], stops.at(-1)] : [stops.at(-1), stops[0]];
+  const focused = document.activeElement;
+  if (focused !== leaving && focused !== dialog && dialog.contains(focused)) return;
+  event.preventDefault();
+  entering?.focus();
+}
+
+interface ModalProps {
+  eyebrow?: ReactNode;
+  title: ReactNode;
+  subtitle?: ReactNode;
+  /** The row of buttons, which stays in view while the content scrolls. */
+  actions?: ReactNode;
+  size?: "regular" | "wide";
+  /** Without it only the dialog's own buttons close it. A click beside it never does. */
+  onEscape?: () => void;
+  className?: string;
+  children?: ReactNode;
+}
+
+/** A dialog above the page. It takes the focus (to its first field, if it has one), keeps it and gives it back. */
+export function Modal({ actions, size = "regular", onEscape, className, children, ...heading }: ModalProps) {
+  const titleId = useId();
+  const ref = useRef<HTMLDivElement>(null);
+
+  useEffect(() => {
+    const dialog = ref.current;
+    if (!dialog) return;
+    const opener = document.activeElement;
+    openModals.push(dialog);
+    blockAllButTopmost();
+    // Never a button: a stray Enter must not confirm anything.
+    (
+      tabStops(dialog).find((stop) => stop.matches("input:not([type=checkbox], [type=radio]), textarea")) ?? dialog
+    ).focus();
+
+    return () => {
+      openModals.splice(openModals.indexOf(dialog), 1);
+      blockAllButTopmost();
+      if (opener instanceof HTMLElement) opener.focus();
+    };
+  }, []);
+
+  // On the document, because the focus falls out of the dialog when the button that holds it is disabled.
+  useEffect(() => {
+    function handleKey(event: KeyboardEvent) {
+      const dialog = ref.current;
+      if (!dialog || dialog !== openModals.at(-1) || event.defaultPrevented) return;
+      if (event.key === "Escape") onEscape?.();
+      if (event.key === "Tab") keepTabInside(dialog, event);
+    }
+    document.addEventListener("keydown", handleKey);
+    return () => document.removeEventListener("keydown", handleKey);
+  }, [onEscape]);
+
+  return createPortal(
+    <div className="modal-backdrop">
+      <div
+        ref={ref}
+        role="dialog"
+        aria-modal
+        aria-labelledby={titleId}
+        tabIndex={-1}
+        className={classNames("modal", `modal-${size}`, className)}
+      >
+        <Heading level="h2" id={titleId} {...heading} />
+        <div className="modal-body stack">{children}</div>
+        {actions && <div className="modal-actions button-row">{actions}</div>}
+      </div>
+    </div>,
+    document.body,
+  );
+}

@@ -1,0 +1,56 @@
+import type { KeyboardEvent, ReactNode } from "react";
+import { classNames } from "../classNames";
+import "./tabs.css";
+
+interface TabsProps<Key extends string> {
+  /** Names the list for assistive technology. */
+  label: string;
+  tabs: readonly { key: Key; label: ReactNode }[];
+  value: Key;
+  onChange: (key: Key) => void;
+  /** `line` heads a panel's content; `segmented` is a compact switch. */
+  variant?: "line" | "segmented";
+  className?: string;
+}
+
+export function Tabs<Key extends string>({
+  label,
+  tabs,
+  value,
+  onChange,
+  variant = "line",
+  className,
+}: TabsProps<Key>) {
+  function moveByKey(event: KeyboardEvent<HTMLElement>) {
+    const index = tabs.findIndex(({ key }) => key === value);
+    const targets: Record<string, number> = { ArrowLeft: index - 1, ArrowRight: index + 1, Home: 0, End: -1 };
+    const target = targets[event.key];
+    if (target === undefined) return;
+    event.preventDefault();
+    const next = (target + tabs.length) % tabs.length;
+    event.currentTarget.querySelectorAll("button")[next]?.focus();
+    if (tabs[next]) onChange(tabs[next].key);
+  }
+
+  return (
+    <div
+      role="tablist"
+      aria-label={label}
+      className={classNames("tabs", `tabs-${variant}`, className)}
+      onKeyDown={moveByKey}
+    >
+      {tabs.map((tab) => (
+        <button
+          key={tab.key}
+          type="button"
+          role="tab"
+          aria-selected={tab.key === value}
+          tabIndex={tab.key === value ? 0 : -1}
+          onClick={() => onChange(tab.key)}
+        >
+          {tab.label}
+        </button>
+      ))}
+    </div>
+  );
+}

@@ -1,0 +1,30 @@
+// `toLocaleString` builds its formatter anew on each call, which long lists feel.
+const timestampFormat = new Intl.DateTimeFormat(undefined, {
+  year: "numeric",
+  month: "numeric",
+  day: "numeric",
+  hour: "numeric",
+  minute: "numeric",
+  second: "numeric",
+});
+
+/** A server's date-time in the local zone and locale. What cannot be read as one is shown as it came. */
+export function formatTimestamp(value: string | null | undefined) {
+  if (!value) return "n/a";
+  const time = Date.parse(value);
+  return Number.isNaN(time) ? value : timestampFormat.format(time);
+}
+
+/** "needs_restart" becomes "Needs Restart". */
+export function humanizeKey(key: string | null | undefined) {
+  if (!key) return "Unknown";
+  return key
+    .split(/[ _-]+/)
+    .filter(Boolean)
+    .map((word) => word.charAt(0).toUpperCase() + word.slice(1))
+    .join(" ");
+}
+
+/** Undoes doubled separators. The two backslashes that begin a network path stay. */
+export const normalizeWindowsPath = (path: string | null | undefined) =>
+  (path ?? "").replace(/\\\\/g, (pair, offset: number) => (offset === 0 ? pair : "\\"));

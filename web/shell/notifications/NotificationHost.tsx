@@ -1,0 +1,66 @@
+import { X } from "lucide-react";
+import { useEffect } from "react";
+import { AppNotice } from "../controls/AppNotice";
+import {
+  type AppNotification,
+  dismissNotification,
+  pauseNotification,
+  resumeNotification,
+  sweepNotifications,
+  useNotifications,
+} from "./store";
+import "./notifications.css";
+
+const sweepPeriodMs = 250;
+
+function Toast({ notification: { id, tone, message }, waiting }: { notification: AppNotification; waiting: number }) {
+  // A toast that a newer one covers gets no pointer-leave, and would stay paused for good.
+  useEffect(() => () => resumeNotification(id), [id]);
+
+  return (
+    // biome-ignore lint/a11y/noStaticElementInteractions: the handlers only hold the clock while the toast is read
+    <div
+      className="notification-toast"
+      onPointerEnter={() => pauseNotification(id)}
+      onPointerLeave={() => resumeNotification(id)}
+      onFocus={() => pauseNotification(id)}
+      onBlur={() => resumeNotification(id)}
+    >
+      <AppNotice
+        tone={tone}
+        variant="toast"
+        role={tone === "error" ? "alert" : "status"}
+        message={waiting > 0 ? `${message} (+${waiting} more)` : message}
+        action={
+          <button
+            type="button"
+            className="app-notice-dismiss"
+            aria-label="Dismiss notification"
+            onClick={() => dismissNotification(id)}
+          >
+            <X size={14} strokeWidth={2.2} aria-hidden />
+          </button>
+        }
+      />
+    </div>
+  );
+}
+
+/** Shows the newest notification, with a count of those behind it. */
+export function NotificationHost() {
+  const [newest, ...others] = useNotifications();
+  const hasAny = newest !== undefined;
+
+  useEffect(() => {
+    if (!hasAny) return;
+    const timer = setInterval(sweepNotifications, sweepPeriodMs);
+    return () => clearInterval(timer);
+  }, [hasAny]);
+
+  if (!newest) return null;
+  return (
+    <section className="notification-host" aria-label="System notifications">
+      <Toast key={newest.id} notification={newest} waiting={others.length} />
+    </section>
+  );
+}

@@ -1,0 +1,162 @@
+import {
+  type ConnectionProfile,
+  commandClient,
+  describeCommandError,
+  failureText,
+  isSessionExpiredError,
+  type LoginResponse,
+  withinServerScope,
+} from "../../bridge";
+import { whileBusy } from "../busy";
+import { notify, notifyError } from "../notifications/store";
+import type { RouteKey } from "../routing/routes";
+import { setRoute } from "../routing/store";
+import { onResetServerState } from "../serverState";
+import { currentSession, dropSession, probeProfile, type Session, useSessionStore } from "./store";
+
+const restoredMessage = "Operator session restored.";
+
+/** The failure of a call that was already repeated with a renewed session. Restoring once more cannot help it. */
+class RefusedAfterRenewal extends Error {}
+
+let loadServerTools: (session: Session) => Promise<void>;
+let pendingRefresh: Promise<LoginResponse | null> | null = null;
+let pendingRecovery: Promise<void> | null = null;
+
+onResetServerState(() => {
+  pendingRefresh = null;
+  pendingRecovery = null;
+});
+
+/** Says what a new session loads first. The features that know this stand above the shell, so the app hands it in. */
+export function setServerToolsLoader(loader: typeof loadServerTools) {
+  loadServerTools = loader;
+}
+
+function holdSession(profile: ConnectionProfile, loginResult: LoginResponse, origin: "user" | "recovery"): Session {
+  useSessionStore.setState({ loginResult, recoveredAt: origin === "recovery" ? Date.now() : null });
+  return { profile, accessToken: loginResult.accessToken, permissions: loginResult.permissions, mayRecover: false };
+}
+
+/** Refresh tokens are single-use, so calls that expire together share one exchange. */
+function refreshSavedSession(profile: ConnectionProfile) {
+  pendingRefresh ??= commandClient.restoreOwnerSession(profile).finally(() => {
+    pendingRefresh = null;
+  });
+  return pendingRefresh;
+}
+
+/** Holds a fresh sign-in, shows `route` and loads the server tools. The session stays even when they fail to load. */
+export async function completeSignIn(
+  profile: ConnectionProfile,
+  loginResult: LoginResponse,
+  route: RouteKey,
+  message: string,
+) {
+  const session = holdSession(profile, loginResult, "user");
+  setRoute(route);
+  try {
+    await loadServerTools({ ...session, mayRecover: true });
+    notify(message);
+  } catch (failure) {
+    notifyError(`${message} Initial server data load failed: ${describeCommandError(failure)}`);
+  }
+}
+
+export type RestoreOutcome =
+  { kind: "restored" | "nothing-saved" } | { kind: "restore-failed" | "load-failed"; failure: unknown };
+
+interface RestoreOptions {
+  origin: "user" | "recovery";
+  failureRoute: RouteKey;
+  /** Without one, the route stays. */
+  successRoute?: RouteKey;
+}
+
+/** Signs in with the profile's saved session and loads the server tools. Any other outcome leaves the user signed out. */
+export function restoreSession(profile: ConnectionProfile, { origin, failureRoute, successRoute }: RestoreOptions) {
+  return whileBusy("restore-session", async (): Promise<RestoreOutcome> => {
+    let loginResult: LoginResponse | null = null;
+    try {
+      loginResult = await refreshSavedSession(profile);
+      if (!loginResult) {
+        dropSession();
+        return { kind: "nothing-saved" };
+      }
+      const session = holdSession(profile, loginResult, origin);
+      if (successRoute) setRoute(successRoute);
+      await loadServerTools(session);
+      notify(restoredMessage);
+      return { kind: "restored" };
+    } catch (failure) {
+      dropSession();
+      setRoute(failureRoute);
+      void probeProfile(profile);
+      return { kind: loginResult ? "load-failed" : "restore-failed", failure };
+    }
+  });
+}
+
+const isRecoverable = (session: Session, failure: unknown) =>
+  session.mayRecover && !(failure instanceof RefusedAfterRenewal) && isSessionExpiredError(failure);
+
+/** The session that has replaced `expired` while its call was under way, if any. */
+function successorOf(expired: Session): Session | null {
+  const session = currentSession();
+  return session && session.accessToken !== expired.accessToken ? { ...session, mayRecover: false } : null;
+}
+
+async function recover(profile: ConnectionProfile, contextMessage: string) {
+  const outcome = await restoreSession(profile, { origin: "recovery", failureRoute: "profiles" });
+  pendingRecovery = null;
+  if (outcome.kind === "load-failed") {
+    notifyError(
+      `Saved session refresh succeeded, but opening the server tools failed. Sign in again for this server profile. ${describeCommandError(outcome.failure)}`,
+    );
+  }
+  if (outcome.kind !== "restored") notifyError(contextMessage);
+}
+
+/**
+ * Resolves with false when the failure is the caller's to report, and with true once an expired session is restored.
+ * When it cannot be restored the user is signed out and shown `contextMessage`, and the caller is abandoned like every
+ * other that waits for this server.
+ */
+export async function recoverExpiredSession(session: Session, failure: unknown, contextMessage: string) {
+  if (!isRecoverable(session, failure)) return false;
+  if (!pendingRecovery && successorOf(session)) {
+    notify(restoredMessage);
+    return true;
+  }
+  pendingRecovery ??= recover(session.profile, contextMessage);
+  await withinServerScope(pendingRecovery);
+  return true;
+}
+
+async function renewSession(expired: Session, expiry: unknown) {
+  const successor = successorOf(expired);
+  if (successor) return successor;
+  const loginResult = await refreshSavedSession(expired.profile);
+  if (!loginResult) throw expiry;
+  return holdSession(expired.profile, loginResult, "recovery");
+}
+
+/** Runs `action`; when the session has expired, renews it without a word and runs `action` once more. */
+export async function withSession<Result>(
+  session: Session,
+  contextMessage: string,
+  action: (session: Session) => Promise<Result>,
+): Promise<Result> {
+  try {
+    return await action(session);
+  } catch (expiry) {
+    if (!isRecoverable(session, expiry)) throw expiry;
+    const renewed = await renewSession(session, expiry).catch(async (failure: unknown) => {
+      await recoverExpiredSession(session, failure, contextMessage);
+      throw failure;
+    });
+    return action(renewed).catch((failure: unknown) => {
+      throw isSessionExpiredError(failure) ? new RefusedAfterRenewal(failureText(failure)) : failure;
+    });
+  }
+}
