@@ -69,7 +69,7 @@ function ProfileEditor() {
         />
         <MetaGrid>
           <MetaItem label="Pinned fingerprint">
-            <code>{draft.pinnedServerIdentity ?? "not trusted yet"}</code>
+            <code className="fingerprint">{draft.pinnedServerIdentity ?? "not trusted yet"}</code>
           </MetaItem>
         </MetaGrid>
         <div className="button-row">

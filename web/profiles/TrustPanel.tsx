@@ -24,7 +24,7 @@ function ProbeSummary({ probe: { presentedFingerprint, trustState, setupStatus }
   return (
     <MetaGrid className="trust-summary">
       <MetaItem label="Presented fingerprint" span="row">
-        <code>{presentedFingerprint}</code>
+        <code className="fingerprint">{presentedFingerprint}</code>
       </MetaItem>
       <MetaItem label="Trust status">
         <Pill tone={trustTone}>{trustStateLabel(trustState)}</Pill>
@@ -50,13 +50,11 @@ export function TrustPanel() {
 
   return (
     <Panel title="Selected profile trust" className="profile-card">
-      <MetaGrid className="trust-summary">
+      <MetaGrid className="profile-summary">
         <MetaItem label="Profile">{profile.label}</MetaItem>
-        <MetaItem label="Base URL" span="row">
-          {profile.baseUrl}
-        </MetaItem>
+        <MetaItem label="Base URL">{profile.baseUrl}</MetaItem>
         <MetaItem label="Pinned fingerprint" span="row">
-          <code>{profile.pinnedServerIdentity ?? "not trusted yet"}</code>
+          <code className="fingerprint">{profile.pinnedServerIdentity ?? "not trusted yet"}</code>
         </MetaItem>
         <MetaItem label="Live updates">
           <Pill tone={liveUpdateStateTone(streamState)}>{liveUpdateStateLabel(streamState)}</Pill>
