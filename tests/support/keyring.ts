@@ -1,19 +1,16 @@
-import { type ChildProcess, execFile, spawn } from "node:child_process";
-import { once } from "node:events";
+import { execFile } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { setTimeout } from "node:timers/promises";
 import { promisify } from "node:util";
+import identity from "../../config/identity.json" with { type: "json" };
+import { BackgroundProcess } from "./desktop/process";
+import { until } from "./until";
+
+const run = promisify(execFile);
 
 const service = "org.freedesktop.secrets";
 const loginCollection = "/org/freedesktop/secrets/collection/login";
-
-const isRunning = (child: ChildProcess) => child.exitCode === null && child.signalCode === null;
-
-async function end(child: ChildProcess | undefined) {
-  if (child && isRunning(child) && child.kill("SIGKILL")) await once(child, "exit");
-}
 
 /**
  * A real gnome-keyring on a session bus of its own, unlocked as after a desktop's log-in. A program that is given
@@ -24,40 +21,31 @@ export class Keyring {
   readonly home = mkdtempSync(join(tmpdir(), "tarn-keyring-"));
   readonly env = { DBUS_SESSION_BUS_ADDRESS: `unix:path=${join(this.home, "bus")}` };
 
-  readonly #bus = spawn(
-    "dbus-daemon",
-    [
-      `--config-file=${join(import.meta.dirname, "session-bus.conf")}`,
-      `--address=${this.env.DBUS_SESSION_BUS_ADDRESS}`,
-      "--print-address",
-    ],
-    { stdio: ["ignore", "pipe", "ignore"] },
-  );
-  #daemon: ChildProcess | undefined;
+  readonly #bus = this.#launch("dbus-daemon", [
+    `--config-file=${join(import.meta.dirname, "session-bus.conf")}`,
+    `--address=${this.env.DBUS_SESSION_BUS_ADDRESS}`,
+    "--print-address",
+  ]);
+  #daemon: BackgroundProcess | undefined;
 
   private constructor() {}
 
   static async start() {
     const keyring = new Keyring();
-    await once(keyring.#bus.stdout, "data");
+    await until("the session bus", () => keyring.#bus.assertRunning() ?? keyring.#bus.stdout);
     await keyring.logIn();
     return keyring;
   }
 
   /** Starts the keyring afresh from its files, and unlocks it. */
   async logIn() {
-    await end(this.#daemon);
-    const daemon = spawn("gnome-keyring-daemon", ["--foreground", "--unlock", "--components=secrets"], {
-      env: { PATH: process.env.PATH, HOME: this.home, XDG_RUNTIME_DIR: this.home, ...this.env },
-      stdio: ["pipe", "ignore", "ignore"],
-    });
+    await this.#daemon?.stop();
+    const options = ["--foreground", "--unlock", "--components=secrets"];
+    const daemon = this.#launch("gnome-keyring-daemon", options, "the user's password");
     this.#daemon = daemon;
-    daemon.stdin.end("the user's password");
 
-    while (!(await this.#property("Locked").catch(() => "")).includes("false")) {
-      if (!isRunning(daemon)) throw new Error("gnome-keyring-daemon ended before its keyring was unlocked.");
-      await setTimeout(10);
-    }
+    const isUnlocked = async () => (await this.#property("Locked").catch(() => "")).includes("false");
+    await until("the unlocked keyring", () => daemon.assertRunning() ?? isUnlocked());
   }
 
   async lock() {
@@ -70,17 +58,25 @@ export class Keyring {
 
   /** From now until the next `logIn`, the keyring takes questions and answers none. */
   freeze() {
-    this.#daemon?.kill("SIGSTOP");
+    this.#daemon?.freeze();
   }
 
-  async itemCount() {
-    return (await this.#property("Items")).split(loginCollection).length - 1;
+  /** The secrets that the client has put into the keyring. */
+  async secrets() {
+    const search = ["search", "--all", "xdg:schema", identity.identifier];
+    const { stdout } = await run("secret-tool", search, { env: { PATH: process.env.PATH, ...this.env } });
+    return stdout.match(/(?<=^secret = ).*/gm) ?? [];
   }
 
   async stop() {
-    await end(this.#daemon);
-    await end(this.#bus);
+    await this.#daemon?.stop();
+    await this.#bus.stop();
     rmSync(this.home, { recursive: true, force: true });
+  }
+
+  #launch(program: string, args: string[], input?: string) {
+    const env = { PATH: process.env.PATH, HOME: this.home, XDG_RUNTIME_DIR: this.home, ...this.env };
+    return new BackgroundProcess(program, args, env, input);
   }
 
   #property(name: string) {
@@ -90,6 +86,6 @@ export class Keyring {
 
   async #call(object: string, method: string, ...values: string[]) {
     const options = [`--bus=${this.env.DBUS_SESSION_BUS_ADDRESS}`, "--print-reply", `--dest=${service}`];
-    return (await promisify(execFile)("dbus-send", [...options, object, method, ...values])).stdout;
+    return (await run("dbus-send", [...options, object, method, ...values])).stdout;
   }
 }

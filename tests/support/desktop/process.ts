@@ -15,12 +15,11 @@ export class BackgroundProcess {
     readonly program: string,
     args: string[],
     env: Environment,
+    input = "",
   ) {
-    this.#child = spawn("setpriv", ["--pdeathsig", "TERM", program, ...args], {
-      cwd: env.HOME,
-      env,
-      stdio: ["ignore", "pipe", "pipe"],
-    });
+    this.#child = spawn("setpriv", ["--pdeathsig", "TERM", program, ...args], { cwd: env.HOME, env });
+    // A program that ends without reading its input is reported by its exit, not by the broken pipe.
+    this.#child.stdin.on("error", () => {}).end(input);
     for (const stream of ["stdout", "stderr"] as const) {
       this.#child[stream].setEncoding("utf8").on("data", (chunk: string) => {
         this[stream] += chunk;
@@ -41,8 +40,14 @@ export class BackgroundProcess {
     if (end !== null) throw new Error(`${this.program} ended with ${end}.\n${this.stderr}`);
   }
 
+  /** Suspends the program, as if it hung, until it is stopped. */
+  freeze() {
+    this.#child.kill("SIGSTOP");
+  }
+
   async stop() {
     this.#child.kill();
+    this.#child.kill("SIGCONT");
     await this.exited;
   }
 }

@@ -1,0 +1,94 @@
+import { readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { expect } from "vitest";
+import type { StandIn } from "../../../tools/stand-in-server";
+import type { Headless } from "../../support/headless";
+import { Keyring } from "../../support/keyring";
+import { test as commandTest } from "../fixtures";
+
+const test = commandTest.extend<{ keyring: Keyring }>({
+  // biome-ignore lint/correctness/noEmptyPattern: Vitest reads a fixture's dependencies from this pattern.
+  keyring: async ({}, use) => {
+    const keyring = await Keyring.start();
+    await use(keyring);
+    await keyring.stop();
+  },
+});
+
+const signIn = (client: Headless, { profile, owner }: StandIn) =>
+  client.commands.login_owner(profile, owner.username, owner.password);
+
+const canRestore = async (client: Headless, { profile }: StandIn) =>
+  (await client.commands.restore_owner_session(profile)) !== null;
+
+const bytesUnder = (folder: string) =>
+  readdirSync(folder, { recursive: true, withFileTypes: true })
+    .filter((entry) => entry.isFile())
+    .map((file) => readFileSync(join(file.parentPath, file.name), "latin1"))
+    .join();
+
+test("a sign-in outlasts the client and the desktop, with no secret on disk", async ({
+  startClient,
+  server,
+  keyring,
+}) => {
+  const first = startClient({ env: keyring.env });
+  const { refreshToken, accessToken } = await signIn(first, server);
+  await first.finish();
+
+  const onDisk = bytesUnder(first.home) + bytesUnder(keyring.home);
+  const keys = await keyring.secrets();
+  expect(keys).toEqual([expect.stringMatching(/^[0-9a-f]{64}$/)]);
+  expect(onDisk).toContain("refreshTokens");
+  for (const secret of [refreshToken, accessToken, server.owner.password, ...keys]) {
+    for (const form of ["utf8", "hex", "base64"] as const)
+      expect(onDisk).not.toContain(Buffer.from(secret).toString(form));
+  }
+
+  await keyring.logIn();
+  expect(await canRestore(startClient({ env: keyring.env, home: first.home }), server)).toBe(true);
+  expect(await keyring.secrets()).toEqual(keys);
+});
+
+test("without a keyring a sign-in is restored in this run, but not in the next", async ({
+  client,
+  startClient,
+  server,
+}) => {
+  await signIn(client, server);
+
+  expect(await canRestore(client, server)).toBe(true);
+  expect(await canRestore(startClient({ home: client.home }), server)).toBe(false);
+});
+
+test("a locked keyring keeps its key, and the saved sign-in waits for it", async ({ startClient, server, keyring }) => {
+  const { env } = keyring;
+  const first = startClient({ env });
+  await signIn(first, server);
+  const keys = await keyring.secrets();
+  await keyring.lock();
+
+  const lockedOut = startClient({ env, home: first.home });
+  expect(await canRestore(lockedOut, server)).toBe(false);
+  const { owner, profile } = server;
+  await lockedOut.commands.login_owner({ ...profile, id: "another" }, owner.username, owner.password);
+
+  await keyring.logIn();
+  expect(await keyring.secrets()).toEqual(keys);
+  expect(await canRestore(startClient({ env, home: first.home }), server)).toBe(true);
+});
+
+// The one test that sits through the real time limit: only a real keyring shows that libsecret lets the program end.
+test("a keyring that hangs holds up neither the sign-in for good nor the exit", async ({
+  startClient,
+  server,
+  keyring,
+}) => {
+  keyring.freeze();
+  const client = startClient({ env: keyring.env });
+
+  await signIn(client, server);
+
+  expect(await canRestore(client, server)).toBe(true);
+  await client.finish();
+});
