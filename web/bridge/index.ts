@@ -2,5 +2,5 @@ export { commandClient } from "./commandClient";
 export * from "./failures";
 export { invoke, isDesktopShell, listen } from "./host";
 export type * from "./records.generated";
-export { leaveServerScope, withinServerScope } from "./serverScope";
+export { createAnswerScope, leaveServerScope, withinServerScope } from "./serverScope";
 export { isObject, type Reader, read } from "./untyped";

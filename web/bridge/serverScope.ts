@@ -1,20 +1,26 @@
-let currentScope = 0;
+export function createAnswerScope() {
+  let current = 0;
+  return {
+    /** Abandons everything that is still waiting for an answer through `within`. */
+    leave() {
+      current += 1;
+    },
 
-/** Abandons everything that is still waiting for an answer through `withinServerScope`. */
-export function leaveServerScope() {
-  currentScope += 1;
+    /**
+     * Settles as `answer` does, unless the scope is left first: then it never settles. The code that awaits it is
+     * abandoned where it stands, so neither a success path nor a `catch` can write into what came after.
+     */
+    within<Answer>(answer: Promise<Answer>): Promise<Answer> {
+      const scope = current;
+      return new Promise((resolve, reject) => {
+        answer.then(
+          (value) => scope === current && resolve(value),
+          (failure) => scope === current && reject(failure),
+        );
+      });
+    },
+  };
 }
 
-/**
- * Settles as `answer` does, unless the server scope is left first: then it never settles. The code that awaits it is
- * abandoned where it stands, so neither a success path nor a `catch` can put one server's data under another's name.
- */
-export function withinServerScope<Answer>(answer: Promise<Answer>): Promise<Answer> {
-  const scope = currentScope;
-  return new Promise((resolve, reject) => {
-    answer.then(
-      (value) => scope === currentScope && resolve(value),
-      (failure) => scope === currentScope && reject(failure),
-    );
-  });
-}
+/** Keeps one server's answers from landing under another's name. */
+export const { leave: leaveServerScope, within: withinServerScope } = createAnswerScope();

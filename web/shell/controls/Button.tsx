@@ -1,4 +1,4 @@
-import type { LucideIcon } from "lucide-react";
+import { LoaderCircle, type LucideIcon } from "lucide-react";
 import type { ComponentProps, ReactNode } from "react";
 import { classNames } from "../classNames";
 import { type Accent, accentClass } from "../tones";
@@ -41,11 +41,27 @@ const buttonClasses = ({ variant = "primary", size, className }: ButtonProps) =>
 
 const iconSize = (size: ButtonProps["size"]) => (size === "small" ? 15 : 18);
 
-export function Button({ variant, size, icon: Icon, accent, className, children, ...button }: ButtonProps) {
+/** A `busy` button shows a spinner and cannot be pressed, but unlike a disabled one it keeps the focus. */
+export function Button({
+  variant,
+  size,
+  icon,
+  accent,
+  busy,
+  className,
+  children,
+  ...button
+}: ButtonProps & { busy?: boolean }) {
+  const Icon = busy ? LoaderCircle : icon;
   return (
-    <button type="button" className={buttonClasses({ variant, size, className })} {...button}>
+    <button
+      type="button"
+      className={buttonClasses({ variant, size, className })}
+      {...button}
+      {...(busy && { "aria-busy": true, "aria-disabled": true, onClick: (event) => event.preventDefault() })}
+    >
       <ButtonContent
-        icon={Icon && <Icon size={iconSize(size)} strokeWidth={2} />}
+        icon={Icon && <Icon className={busy ? "spinner" : undefined} size={iconSize(size)} strokeWidth={2} />}
         iconClassName={accent && accentClass(accent)}
         label={children}
       />

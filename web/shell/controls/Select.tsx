@@ -17,6 +17,10 @@ export interface SelectProps<Value extends string> {
   options: readonly SelectOption<Value>[];
   /** A badge, such as "Current", for the option that holds the value. */
   selectedMark?: string;
+  /** Shown for a blank value that no option has. */
+  placeholder?: string;
+  /** Typing narrows the list, where it otherwise only moves the highlight. */
+  searchable?: boolean;
   disabled?: boolean;
   onChange: (value: Value) => void;
 }
@@ -26,13 +30,16 @@ const typingPause = 800;
 
 /** The drop-down. The focus stays on the trigger, which points assistive technology at the highlighted option. */
 export function Select<Value extends string>(props: SelectProps<Value>) {
-  const { id, label, value, options, selectedMark, disabled, onChange } = props;
+  const { id, label, value, selectedMark, placeholder = "Select a value", searchable, disabled, onChange } = props;
   const menuId = useId();
   const root = useRef<HTMLDivElement>(null);
   const menu = useRef<HTMLDivElement>(null);
   const search = useRef({ letters: "", at: 0 });
   const [open, setOpen] = useState(false);
   const [highlighted, setHighlighted] = useState(0);
+  const [typed, setTyped] = useState("");
+  const query = open ? typed : "";
+  const options = props.options.filter((option) => option.label.toLowerCase().includes(query.trim().toLowerCase()));
   const selected = options.findIndex((option) => option.value === value);
 
   useEffect(() => {
@@ -45,14 +52,19 @@ export function Select<Value extends string>(props: SelectProps<Value>) {
   }, [open]);
 
   useLayoutEffect(() => {
-    if (open) menu.current?.scrollIntoView({ block: "nearest" });
-  }, [open]);
+    if (!open || !menu.current || !root.current) return;
+    // A list that is searched may be long, so it takes the room down to the window's edge.
+    const room = window.innerHeight - root.current.getBoundingClientRect().bottom - 8;
+    if (searchable) menu.current.style.maxHeight = `${Math.max(room, 100)}px`;
+    menu.current.scrollIntoView({ block: "nearest" });
+  }, [open, searchable]);
 
   useLayoutEffect(() => {
     if (open) menu.current?.children[highlighted]?.scrollIntoView({ block: "nearest" });
   }, [open, highlighted]);
 
-  function openAt(row: number) {
+  function openAt(row: number, narrowedBy = query) {
+    setTyped(narrowedBy);
     setHighlighted(row);
     setOpen(true);
   }
@@ -67,16 +79,21 @@ export function Select<Value extends string>(props: SelectProps<Value>) {
     const row = open ? highlighted : Math.max(selected, 0);
     const earlier = open && timeStamp - search.current.at < typingPause ? search.current.letters : "";
     const movedTo = rowAfterKey(key, row, options.length);
+    const isLetter = key.length === 1 && !ctrlKey && !metaKey;
     search.current = { letters: "", at: timeStamp };
 
     if (key === "Escape" && open) {
       setOpen(false);
-    } else if (key === "Enter" || (key === " " && earlier === "")) {
+    } else if (key === "Enter" || (key === " " && earlier === "" && query === "")) {
       if (open) choose(options[row]);
       else openAt(row);
     } else if (movedTo !== undefined) {
       openAt(open || !key.startsWith("Arrow") ? movedTo : row);
-    } else if (key.length === 1 && !ctrlKey && !metaKey) {
+    } else if (searchable && key === "Backspace" && open) {
+      openAt(0, query.slice(0, -1));
+    } else if (searchable && isLetter) {
+      openAt(0, query + key);
+    } else if (isLetter) {
       search.current.letters = earlier + key;
       const labels = options.map((option) => option.label);
       openAt(rowAfterTyping(search.current.letters, row, labels));
@@ -99,7 +116,7 @@ export function Select<Value extends string>(props: SelectProps<Value>) {
         aria-haspopup="listbox"
         aria-expanded={open}
         aria-controls={open ? menuId : undefined}
-        aria-activedescendant={open ? `${menuId}-${highlighted}` : undefined}
+        aria-activedescendant={open && options[highlighted] ? `${menuId}-${highlighted}` : undefined}
         disabled={disabled}
         onClick={({ currentTarget }) => {
           // WebKit does not always focus a button that is clicked.
@@ -115,8 +132,11 @@ export function Select<Value extends string>(props: SelectProps<Value>) {
         }}
         onBlur={() => setOpen(false)}
       >
-        <span className="managed-select-value">
-          {options[selected]?.label ?? (value.trim() === "" ? "Select a value" : value)}
+        <span
+          className="managed-select-value"
+          data-searching={searchable && open ? (query ? "typed" : "empty") : undefined}
+        >
+          {query || (options[selected]?.label ?? (value.trim() === "" ? placeholder : value))}
         </span>
         <ChevronDown className="managed-select-icon" size={16} strokeWidth={2.1} aria-hidden="true" />
       </button>
@@ -148,6 +168,7 @@ export function Select<Value extends string>(props: SelectProps<Value>) {
               {row === selected && selectedMark && <span className="managed-select-option-check">{selectedMark}</span>}
             </button>
           ))}
+          {query && options.length === 0 && <p className="managed-select-nothing">No matches</p>}
         </div>
       )}
     </div>

@@ -1,15 +1,18 @@
 import type { KeyboardEvent, ReactNode } from "react";
 import { classNames } from "../classNames";
+import { Tooltip } from "./Tooltip";
 import "./tabs.css";
 
 interface TabsProps<Key extends string> {
   /** Names the list for assistive technology. */
   label: string;
-  tabs: readonly { key: Key; label: ReactNode }[];
+  /** A tab with an icon shows the icon alone, and its label as a tooltip. */
+  tabs: readonly { key: Key; label: ReactNode; icon?: ReactNode }[];
   value: Key;
   onChange: (key: Key) => void;
   /** `line` heads a panel's content; `segmented` is a compact switch. */
   variant?: "line" | "segmented";
+  disabled?: boolean;
   className?: string;
 }
 
@@ -19,6 +22,7 @@ export function Tabs<Key extends string>({
   value,
   onChange,
   variant = "line",
+  disabled,
   className,
 }: TabsProps<Key>) {
   function moveByKey(event: KeyboardEvent<HTMLElement>) {
@@ -39,18 +43,28 @@ export function Tabs<Key extends string>({
       className={classNames("tabs", `tabs-${variant}`, className)}
       onKeyDown={moveByKey}
     >
-      {tabs.map((tab) => (
-        <button
-          key={tab.key}
-          type="button"
-          role="tab"
-          aria-selected={tab.key === value}
-          tabIndex={tab.key === value ? 0 : -1}
-          onClick={() => onChange(tab.key)}
-        >
-          {tab.label}
-        </button>
-      ))}
+      {tabs.map((tab) => {
+        const button = (
+          <button
+            key={tab.key}
+            type="button"
+            role="tab"
+            aria-selected={tab.key === value}
+            tabIndex={tab.key === value ? 0 : -1}
+            disabled={disabled}
+            onClick={() => onChange(tab.key)}
+          >
+            {tab.icon}
+            {tab.icon ? <span className="visually-hidden">{tab.label}</span> : tab.label}
+          </button>
+        );
+        if (!tab.icon) return button;
+        return (
+          <Tooltip key={tab.key} label={tab.label}>
+            {button}
+          </Tooltip>
+        );
+      })}
     </div>
   );
 }
