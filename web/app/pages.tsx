@@ -1,5 +1,6 @@
 import type { ReactNode } from "react";
 import { ChangePasswordPage, LoginPage, OwnerBootstrapPage, SignInRequiredPanel } from "../accounts";
+import { EventsSignalCard, EventsWorkspace } from "../events";
 import { ClientSettingsPage, ServerProfilesPage } from "../profiles";
 import { DashboardPage } from "../runtime";
 import { type RouteKey, shellEntryOf, useRoute, useSignedIn } from "../shell";
@@ -12,7 +13,12 @@ const pages: Partial<Record<RouteKey, ReactNode>> = {
   "owner-bootstrap": <OwnerBootstrapPage />,
   "change-password": <ChangePasswordPage />,
 
-  dashboard: <DashboardPage />,
+  dashboard: (
+    <DashboardPage>
+      <EventsSignalCard />
+    </DashboardPage>
+  ),
+  events: <EventsWorkspace />,
 };
 
 export function CurrentPage() {

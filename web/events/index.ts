@@ -1,6 +1,7 @@
 export type { BuiltInFunction, ReusableFunction, TokenDescription } from "./api/records";
+export { EventsSignalCard } from "./dashboard/EventsSignalCard";
+export { EventsWorkspace } from "./pages";
 export { redactServerAddresses } from "./redact";
 export { type CompletionCatalog, emptyCompletionCatalog } from "./script/catalog";
 export { LazyScriptEditor as ScriptEditor } from "./script/LazyScriptEditor";
 export { currentScriptVersion } from "./script/version";
-export { eventTexts } from "./texts/table";

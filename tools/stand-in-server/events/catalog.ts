@@ -1,4 +1,4 @@
-import type { EventTypeEntry, TokenDescription, TokenMember } from "../../../web/events/api/records";
+import type { EventTypeEntry, TokenDescription } from "../../../web/events/api/records";
 
 const token = (
   name: string,
@@ -10,7 +10,7 @@ const token = (
 
 const optional = { required: false, nullable: true };
 
-function objectToken(name: string, category: string, description: string, children: TokenMember[]): TokenDescription {
+function objectToken(name: string, category: string, description: string, children: TokenDescription[]): TokenDescription {
   const detailLines = children.map((child) => `${name}.${child.name}: ${child.description}`);
   return { name, kind: "object", nullable: false, category, description, required: true, children, detailLines };
 }

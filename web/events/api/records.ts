@@ -1,5 +1,5 @@
 // The records of the server's Events API, as far as the client reads and writes them. They pass through the native
-// side as untyped JSON, so a member that "may be absent" can also arrive as null.
+// side as untyped JSON; readers.ts gives them these shapes.
 
 export type ScriptDiagnostic = {
   severity: string;
@@ -12,7 +12,7 @@ export type ScriptDiagnostic = {
 
 export type ScriptValidationResult = {
   ok: boolean;
-  diagnostics?: ScriptDiagnostic[] | null;
+  diagnostics: ScriptDiagnostic[];
   formattedScript?: string | null;
   suggestedScript?: string | null;
 };
@@ -75,7 +75,8 @@ export type SharedGlobal = {
   updatedByEventDefinitionId?: string | null;
 };
 
-export type TokenMember = {
+export type TokenDescription = {
+  /** With its leading "$", except in `children`. */
   name: string;
   kind?: string | null;
   nullable?: boolean;
@@ -83,16 +84,13 @@ export type TokenMember = {
   description: string;
   deprecated?: boolean;
   replacedBy?: string | null;
-  children?: TokenMember[] | null;
-};
-
-export type TokenDescription = TokenMember & {
+  children?: TokenDescription[];
   /** Whether every event of the type carries the token. */
   required?: boolean;
   example?: string | null;
-  detailLines?: string[] | null;
+  detailLines?: string[];
   /** Absent or empty means every version. */
-  supportedScriptVersions?: string[] | null;
+  supportedScriptVersions?: string[];
 };
 
 export type BuiltInFunction = {
@@ -126,7 +124,7 @@ export type EventCatalog = {
 /** Token name to text. */
 export type TokenValues = Record<string, string>;
 
-export type EventSnapshot = { id: string; occurredAt: string; summary: string; tokens?: TokenValues | null };
+export type EventSnapshot = { id: string; occurredAt: string; summary: string; tokens: Record<string, unknown> };
 
 /** What a validation or a preview is asked about. */
 export type ScriptState = { eventTypeKey: string; script: string; scriptVersion: string };
@@ -145,14 +143,17 @@ export type ScriptRuntimeError = {
   capturedExcerpt?: string | null;
 };
 
+export type ScriptOutput = { kind: string; line: number; message: string };
+export type ScriptBranch = { branch: string; line: number; taken: boolean };
+export type GlobalChange = { action: string; name: string; displayValue: string };
 export type ScriptVariable = { name: string; displayValue: string; kind: string };
 
 export type ScriptPreviewResult = {
   validation?: ScriptValidationResult | null;
   runtimeError?: ScriptRuntimeError | null;
-  outputs: { kind: string; line: number; message: string }[];
-  branches: { branch: string; line: number; taken: boolean }[];
-  globalChanges: { action: string; name: string; displayValue: string }[];
+  outputs: ScriptOutput[];
+  branches: ScriptBranch[];
+  globalChanges: GlobalChange[];
   locals: ScriptVariable[];
   globals: ScriptVariable[];
 };

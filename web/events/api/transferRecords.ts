@@ -19,7 +19,7 @@ export type ImportItem = {
 export type ImportFunctionItem = ImportItem & { dependencyItemIds: string[] };
 
 export type ImportEventItem = ImportItem & {
-  source?: string;
+  source: string;
   eventTypeKey: string;
   proposedName: string;
   requiredFunctionIds: string[];

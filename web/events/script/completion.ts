@@ -1,5 +1,5 @@
 import type { Completion, CompletionContext, CompletionResult } from "@codemirror/autocomplete";
-import type { BuiltInFunction, TokenMember } from "../api/records";
+import type { BuiltInFunction, TokenDescription } from "../api/records";
 import type { CompletionCatalog } from "./catalog";
 
 const keyword = (label: string, detail?: string, apply?: string): Completion => ({
@@ -35,7 +35,7 @@ const languageOptions: Completion[] = [
 const joinPresent = (separator: string, ...parts: (string | false | null | undefined)[]) =>
   parts.filter(Boolean).join(separator);
 
-function tokenOptions(tokens: TokenMember[], parent?: string): Completion[] {
+function tokenOptions(tokens: TokenDescription[], parent?: string): Completion[] {
   return tokens.flatMap((token) => {
     const label = joinPresent(".", parent, token.name);
     const replacement = token.replacedBy && `Use ${token.replacedBy} instead.`;

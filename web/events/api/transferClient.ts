@@ -1,0 +1,89 @@
+import { type ApiRequestResult, read } from "../../bridge";
+import { t } from "../texts";
+import { memberOf } from "./json";
+import { pathSegment } from "./path";
+import { readDefinition, texts } from "./readers";
+import { type ApiRequest, apiRequest } from "./request";
+import { transferErrorCode, transferFailureText } from "./results";
+import type * as Api from "./transferRecords";
+
+/** Its message is the text to show; `code` tells a lost review from other failures. */
+export class TransferFailure extends Error {
+  readonly code: string | undefined;
+
+  constructor(
+    readonly result: ApiRequestResult,
+    fallback: string,
+  ) {
+    super(transferFailureText(result, fallback));
+    this.code = transferErrorCode(result);
+  }
+}
+
+async function send(fallback: string, ...call: Parameters<ApiRequest>): Promise<unknown> {
+  const result = await apiRequest(...call);
+  if (!result.ok || !result.response?.json) throw new TransferFailure(result, fallback);
+  return result.response.json;
+}
+
+const { flag, list, number, record, text } = read;
+
+const item = {
+  id: text,
+  name: text,
+  description: text,
+  status: text,
+  applyMode: text,
+  issues: list(record<Api.ImportIssue>({ severity: text, code: text, message: text })),
+  defaultSelected: flag,
+  script: text,
+  scriptVersion: text,
+};
+
+const readImportPreview = record<Api.EventImportPreview>({
+  previewSessionId: text,
+  expiresAt: text,
+  functions: list(record<Api.ImportFunctionItem>({ ...item, dependencyItemIds: texts })),
+  events: list(
+    record<Api.ImportEventItem>({
+      ...item,
+      source: text,
+      eventTypeKey: text,
+      proposedName: text,
+      requiredFunctionIds: texts,
+    }),
+  ),
+});
+
+const readBundle = record<Api.EventExportBundle>({ suggestedFilename: text, bundleText: text });
+
+const readImportResult = record<Api.EventImportResult>({
+  eventsCreated: number,
+  functionsCreated: number,
+  managedEventsUpdated: number,
+});
+
+const reviewPath = (id: string) => `/api/events/import/preview/${pathSegment(id)}`;
+
+/** The endpoints of the export page and the import review. Each fails with a `TransferFailure`. */
+export const transferClient = {
+  async listEvents() {
+    return list(readDefinition)(memberOf(await send(t("transfer.export.loadError"), "GET", "/api/events"), "events"));
+  },
+  async exportEvents(eventIds: string[]) {
+    return readBundle(await send(t("transfer.export.exportError"), "POST", "/api/events/export", { eventIds }));
+  },
+  async createReview(rawText: string, fallback: string) {
+    return readImportPreview(await send(fallback, "POST", "/api/events/import/preview", { rawText }));
+  },
+  async loadReview(id: string) {
+    return readImportPreview(await send(t("transfer.import.loadError"), "GET", reviewPath(id)));
+  },
+  /** A review that the server could not drop expires by itself, so the answer is not read. */
+  async cancelReview(id: string) {
+    await apiRequest("DELETE", reviewPath(id));
+  },
+  async applyReview(selection: Api.EventImportSelection) {
+    return readImportResult(await send(t("transfer.import.applyError"), "POST", "/api/events/import/apply", selection));
+  },
+};

@@ -1,0 +1,46 @@
+import { Download, RefreshCw } from "lucide-react";
+import { Button, navigateTo, Tabs, Tooltip } from "../../shell";
+import { t } from "../texts";
+import { refreshWorkspace } from "./load";
+import { updateEventPreference } from "./preferences";
+import { StatusLine } from "./StatusLine";
+import { currentLayout, type EditorLayout, showTab, useLayout } from "./tabs";
+
+const layouts = (["classic", "workspace"] as const).map((key) => ({ key, label: t(`layout.${key}`) }));
+
+function switchLayout(layout: EditorLayout) {
+  if (layout === currentLayout()) return;
+  showTab(null);
+  updateEventPreference("eventEditorLayout", layout);
+}
+
+export function WorkspaceHeader() {
+  return (
+    <div className="events-header">
+      <h2>{t("header.title")}</h2>
+      <div className="events-header-status">
+        <StatusLine />
+      </div>
+      <div className="events-header-actions">
+        <span className="muted small" aria-hidden>
+          {t("layout.label")}
+        </span>
+        <Tabs
+          variant="segmented"
+          label={t("layout.label")}
+          tabs={layouts}
+          value={useLayout()}
+          onChange={switchLayout}
+        />
+        <Tooltip label={t("tooltips.refresh")}>
+          <Button variant="secondary" size="small" icon={RefreshCw} onClick={refreshWorkspace}>
+            {t("actions.refresh")}
+          </Button>
+        </Tooltip>
+        <Button variant="secondary" size="small" icon={Download} onClick={() => navigateTo("events-export")}>
+          {t("transfer.launch.export")}
+        </Button>
+      </div>
+    </div>
+  );
+}

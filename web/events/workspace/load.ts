@@ -1,0 +1,95 @@
+import type { EventTypeEntry } from "../api/records";
+import { t } from "../texts";
+import { mayDiscardDraft, openDefinition } from "./editing";
+import { reportFailure, setStatusError } from "./status";
+import { selectedId, useWorkspace } from "./store";
+import { currentTab } from "./tabs";
+import { workspaceApi } from "./visit";
+
+type LoadOptions = {
+  /** `quiet` leaves the list on show meanwhile. */
+  display: "loading" | "quiet";
+  /** `replace` gives the draft up for what is stored, unless the user has touched it since the load began. */
+  draft: "keep" | "replace";
+};
+
+/** Stands for the newest load until it has ended. */
+let runningLoad: symbol | null = null;
+
+export const isLoadRunning = () => runningLoad !== null;
+
+const needsReference = () => currentTab() !== "editor";
+
+const withoutTokens = (eventTypes: EventTypeEntry[]) => eventTypes.map((type) => ({ ...type, tokens: [] }));
+
+/** The requests run side by side, but of several failures the first in this order is the one reported. */
+async function fetchLists(withReference: boolean) {
+  const requests = [
+    workspaceApi.loadCatalog(),
+    workspaceApi.listEvents(),
+    withReference ? workspaceApi.listGlobals() : [],
+    withReference ? workspaceApi.listFunctions() : [],
+  ] as const;
+  await Promise.allSettled(requests);
+  const [{ catalog, globalVariables, functions }, events, sharedGlobals, reusableFunctions] =
+    await Promise.all(requests);
+
+  const unscriptable = new Set(catalog.filter((type) => !type.supportsScripting).map(({ key }) => key));
+  const eventTypes = catalog.filter((type) => type.supportsScripting);
+  const definitions = events.filter(({ eventTypeKey }) => !unscriptable.has(eventTypeKey));
+  const reference = { globalVariables, builtInFunctions: functions, reusableFunctions, sharedGlobals };
+  return withReference && needsReference()
+    ? { definitions, eventTypes, reference }
+    : { definitions, eventTypes: withoutTokens(eventTypes), reference: null };
+}
+
+function settleSelection(keepDraft: boolean) {
+  const state = useWorkspace.getState();
+  const stored = state.definitions.find(({ id }) => id === selectedId(state));
+  if (!keepDraft || !state.draft) openDefinition(stored ?? state.definitions[0]);
+  else if (state.draft.id !== null && !stored) openDefinition(undefined);
+}
+
+/** Of overlapping loads only the newest is applied. A failed one leaves the lists as they were and is not repeated. */
+export async function loadWorkspace(options: LoadOptions) {
+  const load = Symbol();
+  runningLoad = load;
+  const withReference = needsReference();
+  const { draft, loading } = useWorkspace.getState();
+  useWorkspace.setState({ loading: loading || options.display === "loading", referenceLoading: withReference });
+  setStatusError(null);
+  try {
+    const lists = await fetchLists(withReference);
+    if (load !== runningLoad) return;
+    useWorkspace.setState(lists);
+    settleSelection(options.draft === "keep" || useWorkspace.getState().draft !== draft);
+  } catch (failure) {
+    if (load !== runningLoad) return;
+    reportFailure(failure, "errors.loadEvents");
+  }
+  runningLoad = null;
+  useWorkspace.setState({ loading: false, referenceLoading: false });
+}
+
+/** Brings the lists up to date after a change, and leaves the editor alone. */
+export const reloadQuietly = () => loadWorkspace({ display: "quiet", draft: "keep" });
+
+export async function refreshWorkspace() {
+  if (await mayDiscardDraft(t("confirms.reloadDiscardChanges"))) {
+    await loadWorkspace({ display: "loading", draft: "replace" });
+  }
+}
+
+/** Fetches or releases the reference data. To be called once for each change of the tab. */
+export function followReferenceNeed() {
+  const { reference, referenceLoading, eventTypes } = useWorkspace.getState();
+  if (!needsReference()) {
+    useWorkspace.setState({
+      eventTypes: reference ? withoutTokens(eventTypes) : eventTypes,
+      reference: null,
+      referenceLoading: false,
+      preview: null,
+      scriptExpanded: false,
+    });
+  } else if (!reference && !referenceLoading) reloadQuietly();
+}
