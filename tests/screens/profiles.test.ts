@@ -1,0 +1,112 @@
+import { startStandIn } from "../../tools/stand-in-server";
+import { expect, test } from "./fixtures";
+
+test("a first profile is saved, trusted on first use and leads to sign-in", async ({ app, page, server, client }) => {
+  await app.start();
+  await expect(page.getByText("No profiles saved yet.")).toBeVisible();
+  await app.expectWellFormed();
+
+  await app.field("Profile label").fill("Driftwood");
+  await app.field("Server base URL").fill(server.baseUrl);
+  await app.field("Server base URL").press("Enter");
+  await app.expectRoute("login");
+  await expect(page.getByText("Connecting to Driftwood")).toBeVisible();
+  await app.expectToast("Accepted first-use trust and continued with startup for the selected profile. (+1 more)");
+
+  const [profile] = await client.commands.list_connection_profiles();
+  expect(profile).toMatchObject({ label: "Driftwood", pinnedServerIdentity: server.fingerprint });
+  expect(await client.commands.load_last_selected_profile_id()).toBe(profile?.id);
+});
+
+test("without automatic trust nothing is pinned until the user agrees", async ({ app, server, client, host }) => {
+  await app.storeSettings({ autoAcceptFirstUseTrust: false });
+  await app.start({ ...server.profile, pinnedServerIdentity: "" });
+  await expect(app.dialog).toContainText(server.fingerprint);
+  await expect(app.dialog).not.toContainText("Saved fingerprint");
+  await app.button("Cancel").click();
+  expect(await client.commands.list_connection_profiles()).toMatchObject([{ pinnedServerIdentity: "" }]);
+
+  await app.button("Accept trust").click();
+  await app.expectRoute("login");
+  expect(await client.commands.list_connection_profiles()).toEqual([server.profile]);
+  expect(host.callsOf("restore_owner_session")).toHaveLength(1);
+});
+
+test("another certificate stops at the mismatch dialog, which can replace the pin", async ({ app, page, server }) => {
+  await app.signIn();
+  const pinned = server.fingerprint;
+  server.listener.changeCertificate();
+  const refreshes = server.traffic.requestsTo("POST /api/auth/refresh").length;
+  await page.reload();
+
+  await expect(app.dialog.locator("code")).toHaveText([server.fingerprint, pinned]);
+  await app.expectWellFormed();
+  expect(server.traffic.requestsTo("POST /api/auth/refresh")).toHaveLength(refreshes);
+
+  await app.dialog.getByRole("button", { name: "Replace trust" }).click();
+  await app.expectRoute("dashboard");
+  await expect(app.dialog).toBeHidden();
+});
+
+test("a failed probe shows the list, where a click on the profile tries again", async ({ app, page, server }) => {
+  server.listener.goAway();
+  await app.start(server.profile);
+  await app.expectErrorToast("Server probe failed. Review the selected profile and try again.");
+  await app.expectRoute("profiles");
+  server.listener.comeBack();
+  await page.getByRole("button", { name: server.baseUrl }).click();
+  await app.expectRoute("login");
+});
+
+test("the late answer of one server does not sign in under another profile", async ({ app, page, server, client }) => {
+  const other = await startStandIn({ world: "fresh" });
+  await client.commands.save_connection_profile({ ...other.profile, id: "other", label: "Other server" });
+  await client.commands.login_owner(server.profile, server.owner.username, server.owner.password);
+  const refresh = server.traffic.override("POST /api/auth/refresh", { hold: true });
+  await app.start(server.profile);
+  await refresh.reached;
+
+  await app.goTo("profiles");
+  await page.getByRole("button", { name: "Other server" }).click();
+  await app.expectRoute("owner-bootstrap");
+  refresh.release();
+  // Restores run one at a time, so the held one has been answered when this one is.
+  await client.commands.restore_owner_session(server.profile);
+
+  await app.button("Client Settings").click();
+  await app.button("Probe selected server").click();
+  await app.expectToast("Server probe succeeded.");
+  await expect(page.getByRole("button", { name: "Open account menu" })).toBeVisible();
+  expect(other.traffic.requests.filter(({ headers }) => headers.authorization)).toEqual([]);
+  await other.close();
+});
+
+test("deleting the selected profile ends its sign-in", async ({ app, page, client, server }) => {
+  await app.signIn("profiles");
+  await app.button("Delete selected profile").click();
+  await app.expectWellFormed();
+  await app.button("Confirm delete profile").click();
+  await app.expectToast("Deleted profile.");
+  await expect(app.field("Profile label")).toHaveValue("Local scaffold server");
+  await expect(page.getByRole("button", { name: "Open account menu" })).toBeVisible();
+  expect(await client.commands.list_connection_profiles()).toEqual([]);
+  await expect.poll(() => server.stream.sockets.length).toBe(0);
+});
+
+test("client settings act at once, and saving them keeps newer event preferences", async ({ app, page, client }) => {
+  await app.signIn("client-settings");
+  await app.storeSettings({ eventsListPanelWidth: 500 });
+  await app.choose("Navigation tabs", "Icon & Text");
+  await expect(page.getByRole("navigation").getByRole("button", { name: "Backups" })).toHaveText("Backups");
+  await app.field("Remember the last selected profile on launch").uncheck();
+  await app.expectWellFormed();
+
+  await app.button("Save client settings").click();
+  await app.expectToast("Client settings saved.");
+  expect(await client.commands.load_client_settings()).toMatchObject({
+    navigationTabDisplay: "icon-and-text",
+    rememberLastSelectedProfile: false,
+    eventsListPanelWidth: 500,
+  });
+  expect(await client.commands.load_last_selected_profile_id()).toBeNull();
+});

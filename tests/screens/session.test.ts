@@ -1,0 +1,167 @@
+import { expect, test } from "./fixtures";
+import type { App } from "./support/app";
+
+async function submitSignIn(app: App, username: string, password: string) {
+  await app.field("Operator username").fill(username);
+  await app.field("Operator password").fill(password);
+  await app.button("Sign in").click();
+}
+
+async function chooseFromAccountMenu({ page }: App, name: string) {
+  await page.getByRole("button", { name: /^Account/ }).click();
+  await page.getByRole("menuitem", { name }).click();
+}
+
+test("a wrong password is refused, the right one signs in, and signing out forgets the session", async ({
+  app,
+  server,
+}) => {
+  await app.start(server.profile);
+  await app.field("Operator username").fill(server.owner.username);
+  await app.field("Operator password").fill("123456789");
+  await expect(app.button("Sign in")).toBeDisabled();
+  await app.expectWellFormed();
+
+  await submitSignIn(app, server.owner.username, "not the password");
+  await app.expectErrorToast("The username or password is incorrect");
+  await submitSignIn(app, server.owner.username, server.owner.password);
+  await app.expectToast("Operator sign-in succeeded.");
+  await app.expectRoute("dashboard");
+  expect(server.traffic.requestsTo("GET /api/server/snapshot")).toHaveLength(1);
+
+  await app.dismissToast();
+  await chooseFromAccountMenu(app, "Log Out");
+  await app.expectToast("Signed out and cleared the saved session for this profile.");
+  await app.button("Restore session").click();
+  await app.expectErrorToast("No saved session was available for this profile.");
+  await app.expectRoute("login");
+});
+
+test("a sign-in stays when the server's data fails to load", async ({ app, server }) => {
+  server.traffic.override("GET /api/server/snapshot", { status: 500, body: "oops" });
+  await app.start(server.profile);
+  await submitSignIn(app, server.owner.username, server.owner.password);
+  await app.expectErrorToast(
+    "Operator sign-in succeeded. Initial server data load failed: The TARN server could not complete that request right now.",
+  );
+  await expect(app.page.getByText("Refresh the server details to load runtime state.")).toBeVisible();
+});
+
+test("a refused restore says why", async ({ app, server, client }) => {
+  await client.commands.login_owner(server.profile, server.owner.username, server.owner.password);
+  await app.storeSettings({ autoRestoreSession: false });
+  server.sessions.revoke();
+  await app.start(server.profile);
+  await app.button("Restore session").click();
+  await app.expectErrorToast("Saved session refresh failed.");
+  await app.expectRoute("profiles");
+});
+
+test("changing the password checks the input first, and ends the sign-in", async ({ app, server }) => {
+  await app.signIn();
+  await chooseFromAccountMenu(app, "Change Password");
+  await app.field("Current password").fill(server.owner.password);
+  await app.button("Change password").click();
+  await app.expectErrorToast("Enter the current password and a new password of at least 10 characters.");
+  await app.field("New password").fill("a new long password");
+  await app.button("Change password").click();
+  await app.expectErrorToast("The new password confirmation does not match.");
+  await app.expectWellFormed();
+
+  await app.field("Confirm new password").fill("a new long password");
+  await app.button("Change password").click();
+  await app.expectToast("Password changed. Please sign in again with your new password.");
+  await app.expectRoute("profiles");
+  expect(server.owner.password).toBe("a new long password");
+  await app.goTo("change-password");
+  await expect(app.field("Current password")).toHaveValue("");
+});
+
+test.describe("on a server without an owner", () => {
+  test.use({ standIn: { world: "fresh" } });
+
+  test.beforeEach(async ({ app, server }) => {
+    await app.start(server.profile);
+    await app.field("Owner bootstrap token").fill(server.sessions.setupToken);
+    await app.field("Owner username").fill("ada");
+  });
+
+  test("the first owner is created and signed in", async ({ app, server }) => {
+    await expect(app.field("Owner bootstrap token")).toHaveAttribute("type", "password");
+    await app.field("Owner password").fill("too short");
+    await app.button("Create owner account").click();
+    await app.expectErrorToast("Owner passwords must be at least 10 characters long.");
+    expect(server.traffic.requestsTo("POST /api/setup/initialize")).toEqual([]);
+    await app.expectWellFormed();
+
+    await app.field("Owner password").fill("long enough now");
+    await app.button("Create owner account").click();
+    await app.expectToast("Owner account created. You are now signed in.");
+    await app.expectRoute("install");
+  });
+
+  test("a failed sign-in after the setup leads to the sign-in page", async ({ app, server }) => {
+    server.traffic.override("POST /api/auth/login", { status: 503, once: true });
+    await app.field("Owner password").fill("long enough now");
+    await app.button("Create owner account").click();
+    await app.expectErrorToast("The TARN server could not complete that request right now.");
+    await submitSignIn(app, "ada", "long enough now");
+    await app.expectRoute("dashboard");
+  });
+});
+
+test.describe("an expired session", () => {
+  test.use({ standIn: { world: "running" } });
+
+  const refusal = { status: 401, body: { code: "session_invalid" } };
+
+  test("is restored once for all the calls that meet it", async ({ app, server, host }) => {
+    await app.signIn("dashboard");
+    await app.goTo("install");
+    server.sessions.expireAccessTokens();
+    const refresh = server.traffic.override("POST /api/auth/refresh", { hold: true });
+    await app.goTo("dashboard");
+    await refresh.reached;
+    await app.button("Refresh Palworld status").click();
+    refresh.release();
+
+    await expect(app.button("Refresh Palworld status")).toBeEnabled();
+    await app.expectToast("Operator session restored.");
+    await app.button("Save world").click();
+    await app.expectToast("Save request sent.");
+    // The first is that of start-up.
+    expect(host.callsOf("restore_owner_session")).toHaveLength(2);
+  });
+
+  test("that cannot be restored signs the user out", async ({ app, server }) => {
+    await app.signIn("dashboard");
+    server.sessions.revoke();
+    await app.button("Refresh Palworld status").click();
+    await app.expectErrorToast(/operator session .* Recover from Server Profiles/);
+    await app.expectRoute("profiles");
+    await expect(app.banner).toContainText("Sign-in required");
+  });
+
+  test("is not restored again for a load that its recovery started", async ({ app, server, host }) => {
+    await app.signIn("dashboard");
+    server.traffic.override("GET /api/server/snapshot", refusal);
+    server.sessions.expireAccessTokens();
+    await app.button("Refresh Palworld status").click();
+    await app.expectRoute("profiles");
+    await app.expectErrorToast("Recover from Server Profiles");
+    expect(host.callsOf("restore_owner_session")).toHaveLength(2);
+  });
+
+  test("is not restored again for a poll that its recovery started", async ({ app, page, server, host }) => {
+    await page.clock.install();
+    await app.signIn("install");
+    server.traffic.override("GET /api/server/status", refusal);
+    await app.goTo("dashboard");
+    await expect(app.banner).toContainText("Live server status degraded");
+
+    const polls = () => host.callsOf("get_server_status").length;
+    const pollsBefore = polls();
+    await expect.poll(() => page.clock.fastForward(10_000).then(polls)).toBeGreaterThan(pollsBefore + 3);
+    expect(host.callsOf("restore_owner_session")).toHaveLength(2);
+  });
+});

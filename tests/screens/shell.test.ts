@@ -1,0 +1,90 @@
+import { mkdirSync, rmSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { expect, test } from "./fixtures";
+
+test("a damaged store blocks start-up until a retry finds it mended", async ({ app, page, client }) => {
+  const store = join(client.dataFolder, "profiles.json");
+  mkdirSync(client.dataFolder);
+  writeFileSync(store, "{ damaged");
+  await app.start();
+  await expect(page.getByText("TARN could not load the local startup data.")).toBeVisible();
+  await app.expectWellFormed();
+
+  // Without a window, the native side refuses to close one.
+  await app.button("Close TARN").click();
+  await expect(page.getByText("TARN could not close automatically. Close the window manually.")).toBeVisible();
+  expect(new URL(page.url()).hash).toBe("");
+
+  rmSync(store);
+  await app.button("Retry startup check").click();
+  await app.expectRoute("profiles");
+});
+
+test("before a sign-in the main pages are out of reach", async ({ app, page }) => {
+  await app.start();
+  await app.expectRoute("profiles");
+  const navigation = page.getByRole("navigation", { name: "Primary" });
+  await expect(navigation.getByRole("button")).toHaveCount(14);
+  await expect(navigation.getByRole("button", { disabled: false })).toHaveAccessibleName("Server Profiles");
+
+  await app.goTo("events-export");
+  await expect(page.getByRole("heading", { name: "Sign-in required" })).toBeVisible();
+  await expect(app.button("Events")).toHaveAttribute("aria-current", "page");
+
+  await page.getByRole("button", { name: "Open account menu" }).click();
+  await expect(page.getByRole("menuitem", { disabled: false })).toHaveText(["Server Profiles", "Donate to TARN!"]);
+  await app.expectWellFormed();
+});
+
+test("an account sees only the pages it may, and the guard moves it off the others", async ({ app, page, server }) => {
+  await app.signIn(undefined, server.directory.addUserWith(["audit.view", "users.view"]));
+  await app.expectRoute("audit");
+  const buttons = page.getByRole("navigation").getByRole("button");
+  expect(await buttons.evaluateAll((all) => all.map((button) => button.ariaLabel))).toEqual([
+    "Server Profiles",
+    "Client Settings",
+    "Users & Roles",
+    "Audit",
+  ]);
+
+  const historyLength = await page.evaluate(() => history.length);
+  await app.button("Users & Roles").click();
+  await app.expectRoute("operators");
+  expect(await page.evaluate(() => history.length)).toBe(historyLength);
+
+  await page.evaluate(() => location.assign("#/backups"));
+  await app.expectRoute("audit");
+  expect(server.traffic.requestsTo("GET /api/backups")).toEqual([]);
+  expect(server.traffic.requestsTo("GET /api/server/snapshot")).toEqual([]);
+});
+
+test("a sign-in answer without user and permissions still gives a page", async ({ app, page, server }) => {
+  const body = { ...server.sessions.open(server.owner), user: null, permissions: null };
+  server.traffic.override("POST /api/auth/refresh", { body });
+  await app.signIn();
+  await app.expectRoute("change-password");
+  await expect(page.getByRole("button", { name: "Open account menu" })).toBeVisible();
+});
+
+test("a dialog takes the focus, keeps it and gives it back", async ({ app, page }) => {
+  await app.signIn("profiles");
+  await app.button("Delete selected profile").press("Enter");
+  await expect(app.dialog).toBeFocused();
+  for (const name of ["Confirm delete profile", "Cancel", "Confirm delete profile"]) {
+    await page.keyboard.press("Tab");
+    await expect(app.button(name)).toBeFocused();
+  }
+  await page.keyboard.press("Shift+Tab");
+  await page.keyboard.press("Enter");
+  await expect(app.button("Delete selected profile")).toBeFocused();
+});
+
+test("the banner follows a server that goes away and returns", async ({ app, server }) => {
+  await app.signIn();
+  await expect(app.page.getByRole("article", { name: "TARN event stream" })).toContainText("Connected");
+  server.listener.goAway();
+  await expect(app.banner).toContainText("Live updates reconnecting");
+  await app.expectWellFormed();
+  server.listener.comeBack();
+  await expect(app.banner).toBeHidden();
+});

@@ -1,0 +1,24 @@
+import { expect, test } from "vitest";
+import { parseRouteHash, resolvePermittedRoute } from "./routes";
+
+test.each([
+  ["#/Dashboard", "dashboard"],
+  ["#events-export", "events-export"],
+  ["#/ logs ", "logs"],
+  ["", "login"],
+  ["#/nowhere", "login"],
+  ["#/constructor", "login"],
+])("the fragment %j is the route %s", (hash, route) => {
+  expect(parseRouteHash(hash)).toBe(route);
+});
+
+test.each([
+  ["dashboard", { "players.view": true, "server.view": false }, "players"],
+  ["server-settings", { "config.view": true }, "settings"],
+  ["server-settings", { "config.view": true, "server.view": 1 }, "dashboard"],
+  ["events-import-review", { "audit.view": true, "users.view": true }, "audit"],
+  ["schedules", {}, "schedules"],
+  ["logs", null, "change-password"],
+] as const)("the guard turns %s with %j into %s", (route, permissions, permitted) => {
+  expect(resolvePermittedRoute(route, permissions)).toBe(permitted);
+});
