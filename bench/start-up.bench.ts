@@ -1,6 +1,6 @@
 import { Desktop } from "../tests/support/window";
 import { type Benchmark, interleavedMedians } from "./runner";
-import { firstPaintSampler } from "./support/first-paint";
+import { firstPaintSampler } from "./support/screen";
 
 const benchmark: Benchmark = async () => {
   const desktop = await Desktop.start();

@@ -94,7 +94,7 @@ export class Desktop {
   async #boot({ keyring, scale = 1, env }: DesktopOptions) {
     const server = this.launch(
       "Xvfb",
-      `-displayfd 1 -screen 0 ${1920 * scale}x${1200 * scale}x24 -nolisten tcp -noreset -fbdir .`.split(" "),
+      `-displayfd 1 -screen 0 ${1920 * scale}x${1200 * scale}x24 -nocursor -nolisten tcp -noreset -fbdir .`.split(" "),
     );
     if (keyring) this.keyring = await Keyring.start();
     await until("the X server", () => server.assertRunning() ?? server.stdout.endsWith("\n"));

@@ -31,11 +31,28 @@ function brightPixels(desktop: Desktop, area: Area) {
   return bright;
 }
 
-async function contentArea(desktop: Desktop): Promise<Area> {
+/** Most of them, not all: a text cursor blinks, a clock ticks, and the nudge shifts some edges by a pixel. */
+const shows = (desktop: Desktop, area: Area, bright: Set<number>) =>
+  brightPixels(desktop, area).filter((pixel) => bright.has(pixel)).length > bright.size * 0.9;
+
+/** Waits until the desktop's window shows something and has stopped changing. */
+export async function screenAtRest(desktop: Desktop) {
   const frame = await until("the window", async () => (await NativeWindow.all(desktop))[0]);
   const info = await desktop.run("xwininfo", "-id", frame.id);
   const figure = (label: string) => Number(new RegExp(`${label}: +(\\d+)`).exec(info)?.[1]);
-  return { left: figure("Absolute upper-left X"), top: figure("Absolute upper-left Y"), ...(await frame.size()) };
+  const area = { left: figure("Absolute upper-left X"), top: figure("Absolute upper-left Y"), ...(await frame.size()) };
+
+  const bright = await until("the screen to come to rest", async () => {
+    const before = new Set(brightPixels(desktop, area));
+    await setTimeout(2000);
+    return (
+      before.size > 0 &&
+      shows(desktop, area, before) &&
+      brightPixels(desktop, area).length < before.size * 1.1 &&
+      before
+    );
+  });
+  return { frame, area, bright };
 }
 
 /**
@@ -44,21 +61,15 @@ async function contentArea(desktop: Desktop): Promise<Area> {
  */
 export async function firstPaintSampler(desktop: Desktop, program: string) {
   const learning = desktop.launch(builtProgram(program));
-  const area = await contentArea(desktop);
-  const atRest = await until("the first screen to come to rest", async () => {
-    const before = brightPixels(desktop, area);
-    await setTimeout(2000);
-    return before.length > 0 && String(before) === String(brightPixels(desktop, area)) && new Set(before);
-  });
+  const { frame, area, bright } = await screenAtRest(desktop);
   await learning.stop();
+  await frame.closed();
 
-  // Most of it, not all: a text cursor blinks, and the nudge shifts some edges by a pixel.
-  const isPainted = () => brightPixels(desktop, area).filter((pixel) => atRest.has(pixel)).length > atRest.size * 0.9;
   return async () => {
     await until("an empty screen", () => brightPixels(desktop, area).length === 0);
     const start = performance.now();
     const running = desktop.launch(builtProgram(program));
-    await until("the first screen", () => running.assertRunning() ?? isPainted());
+    await until("the first screen", () => running.assertRunning() ?? shows(desktop, area, bright));
     const elapsed = performance.now() - start;
     await running.stop();
     return elapsed;
