@@ -1,6 +1,7 @@
 import { useEffect } from "react";
 import { logOut } from "../accounts";
 import { ProfileDeleteDialog, TrustDialog, useLiveUpdates, useProfileOpening } from "../profiles";
+import { useInstallStatusPolling } from "../provisioning";
 import { RuntimeStopDialog, useLiveStatusPoll, useServerToolsLoad } from "../runtime";
 import { Header, NotificationHost, useHashSynchronisation, useRoute } from "../shell";
 import { CurrentPage } from "./pages";
@@ -18,6 +19,7 @@ function BackgroundWork() {
   useLiveUpdates();
   useServerToolsLoad();
   useLiveStatusPoll();
+  useInstallStatusPolling();
   return null;
 }
 

@@ -2,6 +2,7 @@ import type { ReactNode } from "react";
 import { ChangePasswordPage, LoginPage, OwnerBootstrapPage, SignInRequiredPanel } from "../accounts";
 import { EventsSignalCard, EventsWorkspace } from "../events";
 import { ClientSettingsPage, ServerProfilesPage } from "../profiles";
+import { GameServerSettingsPage, InstallWorkflow, ManagedServerSettingsPage } from "../provisioning";
 import { DashboardPage } from "../runtime";
 import { type RouteKey, shellEntryOf, useRoute, useSignedIn } from "../shell";
 
@@ -19,6 +20,11 @@ const pages: Partial<Record<RouteKey, ReactNode>> = {
     </DashboardPage>
   ),
   events: <EventsWorkspace />,
+  dashboard: <DashboardPage />,
+
+  install: <InstallWorkflow />,
+  settings: <GameServerSettingsPage />,
+  "server-settings": <ManagedServerSettingsPage />,
 };
 
 export function CurrentPage() {

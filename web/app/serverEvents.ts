@@ -1,4 +1,5 @@
 import { type EventStreamStatus, isObject, listen } from "../bridge";
+import { applyJobUpdated } from "../provisioning";
 import {
   applyCapabilitiesChanged,
   applyPendingChangesChanged,
@@ -12,6 +13,9 @@ import { currentSession, useEventStreamStatus } from "../shell";
 const routes: Record<string, (event: Record<string, unknown>) => void> = {
   "runtime.status_changed": ({ runtime }) => {
     if (isObject(runtime)) applyRuntimeStatusChanged(runtime);
+  },
+  "job.updated": ({ job }) => {
+    if (isObject(job)) applyJobUpdated(job);
   },
   "server.readiness_changed": ({ readiness }) => {
     if (isObject(readiness)) applyReadinessChanged(readiness);

@@ -1,8 +1,10 @@
+import { fillEmptyDraftPaths, provisioningTools } from "../provisioning";
 import { loadServerTools, setServerToolsPartners } from "../runtime";
 import { setServerToolsLoader } from "../shell";
 
 /** Connects the features that would otherwise have to import each other. */
 export function wireFeatures() {
   setServerToolsLoader(loadServerTools);
-  setServerToolsPartners([]);
+  setServerToolsPartners([provisioningTools]);
+  fillEmptyDraftPaths();
 }

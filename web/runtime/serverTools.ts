@@ -15,7 +15,11 @@ import {
 import { isRuntimeActive } from "./status";
 import { degradeLiveStatus, holdLiveStatus, idle, useRuntimeStore } from "./store";
 
+/** What a new snapshot does to the forms that are filled from it. */
+export type UnsavedEdits = "replace" | "keep";
+
 export interface ServerToolsOptions {
+  unsavedEdits?: UnsavedEdits;
   refreshManagedLogs?: boolean;
   refreshLiveStatus?: boolean;
 }
@@ -32,7 +36,7 @@ export interface ServerToolsPartner {
   /** Fetches while the snapshot is fetched, and returns what applies the answer: both are applied, or neither. */
   besideSnapshot?: (session: Session) => Promise<() => void>;
   /** Runs whenever a whole snapshot is put in place, by the load or by an action. */
-  onSnapshot?: (snapshot: ServerSnapshotResponse) => void;
+  onSnapshot?: (snapshot: ServerSnapshotResponse, unsavedEdits: UnsavedEdits) => void;
   /** Runs after the snapshot, one partner after the other. */
   afterSnapshot?: (load: ServerToolsLoad) => Promise<void>;
 }
@@ -43,18 +47,18 @@ export function setServerToolsPartners(inOrder: ServerToolsPartner[]) {
   partners = inOrder;
 }
 
-export function applyServerSnapshot(serverSnapshot: ServerSnapshotResponse) {
+export function applyServerSnapshot(serverSnapshot: ServerSnapshotResponse, unsavedEdits: UnsavedEdits = "replace") {
   useRuntimeStore.setState({ serverSnapshot });
-  for (const partner of partners) partner.onSnapshot?.(serverSnapshot);
+  for (const partner of partners) partner.onSnapshot?.(serverSnapshot, unsavedEdits);
 }
 
-async function loadSnapshot(session: Session) {
+async function loadSnapshot(session: Session, unsavedEdits?: UnsavedEdits) {
   const { profile, accessToken, permissions } = session;
   const [snapshot, ...companions] = await Promise.all([
     grants(permissions, "server.view") ? commandClient.getServerSnapshot(profile, accessToken) : null,
     ...partners.map((partner) => partner.besideSnapshot?.(session)),
   ]);
-  if (snapshot) applyServerSnapshot(snapshot);
+  if (snapshot) applyServerSnapshot(snapshot, unsavedEdits);
   else useRuntimeStore.setState({ serverSnapshot: null, liveStatus: null, liveStatusHealth: idle });
   for (const apply of companions) apply?.();
   return snapshot;
@@ -82,7 +86,7 @@ export function loadServerTools(session: Session, options: ServerToolsOptions = 
 
   return withSession(session, expiredMessage, async (session) => {
     claimLoad(session);
-    const snapshot = await loadSnapshot(session);
+    const snapshot = await loadSnapshot(session, options.unsavedEdits);
     for (const partner of partners) await partner.afterSnapshot?.({ session, snapshot, refreshManagedLogs });
 
     if (!snapshot) return;

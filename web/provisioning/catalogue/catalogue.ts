@@ -1,7 +1,8 @@
+import type { SelectOption } from "../../shell";
 import { advanced } from "./advanced";
 import { basics } from "./basics";
 import { combat } from "./combat";
-import type { Group, SettingOption, Subsection } from "./entries";
+import type { Group, Subsection } from "./entries";
 import { settingLabel } from "./labels";
 import { network } from "./network";
 import { progression } from "./progression";
@@ -32,13 +33,13 @@ export const gameTextInputType = (key: GameSettingKey) =>
 export const numberStepFor = (key: GameSettingKey) =>
   settingsByKey.get(key)?.control === "decimal" ? "0.000001" : undefined;
 
-export function optionsForSetting(key: GameSettingKey): SettingOption[] | undefined {
+export function optionsForSetting(key: GameSettingKey): SelectOption[] | undefined {
   const setting = settingsByKey.get(key);
   return setting?.control === "select" ? setting.options : undefined;
 }
 
 /** A value that the server holds and the catalogue does not know is offered too, so that it is not lost. */
-export function selectOptionsWithCurrent(key: GameSettingKey, current: string): SettingOption[] {
+export function selectOptionsWithCurrent(key: GameSettingKey, current: string): SelectOption[] {
   const options = optionsForSetting(key);
   if (!options) return [];
   if (options.some((option) => option.value === current)) return options;

@@ -1,4 +1,5 @@
 import type { LucideIcon } from "lucide-react";
+import type { Accent, SelectOption } from "../../shell";
 
 interface Entry<Key, Control, Value> {
   /** The game's own name for the setting. It goes to the server exactly as spelled, misspellings included. */
@@ -6,11 +7,6 @@ interface Entry<Key, Control, Value> {
   control: Control;
   defaultValue: Value;
   help: string;
-}
-
-export interface SettingOption {
-  value: string;
-  label: string;
 }
 
 export interface Subsection<Setting> {
@@ -26,7 +22,7 @@ export interface Group<Setting> {
   label: string;
   description: string;
   icon: LucideIcon;
-  accent: string;
+  accent: Accent;
   subsections: readonly Subsection<Setting>[];
 }
 
@@ -46,7 +42,7 @@ export const whole = entry<"whole", number>("whole");
 export const decimal = entry<"decimal", number>("decimal");
 export const toggle = entry<"toggle", boolean>("toggle");
 
-export const select = <Key extends string>(key: Key, defaultValue: string, help: string, options: SettingOption[]) => ({
+export const select = <Key extends string>(key: Key, defaultValue: string, help: string, options: SelectOption[]) => ({
   ...entry<"select", string>("select")(key, defaultValue, help),
   options,
 });

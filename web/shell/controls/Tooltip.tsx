@@ -11,6 +11,7 @@ interface TooltipProps {
   id?: string;
   /** Names the wrapper, and with "-popup" appended the popup. */
   className?: string;
+  onVisibleChange?: (visible: boolean) => void;
   children: ReactNode;
 }
 
@@ -26,7 +27,7 @@ function place(wrapper: HTMLElement, popup: HTMLElement) {
 }
 
 /** Shows `label` while the pointer is over the child or the keyboard's focus is in it. */
-export function Tooltip({ label, id, className, children }: TooltipProps) {
+export function Tooltip({ label, id, className, onVisibleChange, children }: TooltipProps) {
   const [visible, setVisible] = useState(false);
   const wrapper = useRef<HTMLSpanElement>(null);
   const popup = useRef<HTMLSpanElement>(null);
@@ -34,6 +35,8 @@ export function Tooltip({ label, id, className, children }: TooltipProps) {
   const follow = () => {
     if (wrapper.current && popup.current) place(wrapper.current, popup.current);
   };
+
+  useLayoutEffect(() => onVisibleChange?.(visible), [visible, onVisibleChange]);
 
   useLayoutEffect(() => {
     if (visible) follow();

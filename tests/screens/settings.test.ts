@@ -1,0 +1,218 @@
+import type { Page } from "@playwright/test";
+import type { StandIn } from "../../tools/stand-in-server";
+import { expect, test } from "./fixtures";
+
+const tab = (page: Page, name: string) => page.getByRole("tab", { name, exact: true });
+const saves = (server: StandIn) =>
+  server.traffic.requestsTo("POST /api/server/settings").map(({ body }) => JSON.parse(body));
+
+test("changing one setting changes exactly that one among the values sent", async ({ app, page, server }) => {
+  const { game } = server.settings;
+  game.change({ expRate: 1.23456789, deathPenalty: "Custom" });
+  const before = game.values;
+  const { publicPort: _missing, ...rest } = before;
+  game.values = { ...rest, serverPlayerMaxNum: "many", settingOfANewerGame: 1 };
+  await app.signIn("settings");
+  await app.field("Server Name").fill("Juniper Valley");
+
+  // Passing through a field, as far as the sixth decimal that it shows, must not change it.
+  for (const group of await page.getByRole("tablist", { name: "Server setting groups" }).getByRole("tab").all()) {
+    await group.click();
+    await page.locator(".settings-group-card input").evaluateAll((inputs) => {
+      for (const input of inputs) input.focus();
+    });
+  }
+
+  const baseRevision = game.revision;
+  await app.button("Save server settings").click();
+  await app.expectToast("Server settings saved.");
+  expect(saves(server)).toEqual([
+    {
+      palworld: { baseRevision, values: { ...before, serverName: "Juniper Valley" } },
+      managedServer: { baseRevision: "rev-1", values: { keepAlive: false, gracefulShutdownWaitSeconds: 30 } },
+    },
+  ]);
+});
+
+test("a revision conflict keeps the edits, and a reload resolves it", async ({ app, host, server }) => {
+  await app.signIn("settings");
+  const name = app.field("Server Name");
+  await name.fill("Mine");
+  server.settings.game.change({ serverName: "Theirs" });
+  await app.button("Save server settings").click();
+  await app.expectErrorToast("Server settings changed before the save completed. Reload them and try again.");
+
+  host.answerNextDialog(false);
+  await app.button("Reload settings").click();
+  await app.button("Save server settings").click();
+  await expect.poll(() => saves(server).map(({ palworld }) => palworld.values.serverName)).toEqual(["Mine", "Mine"]);
+  await expect(name).toHaveValue("Mine");
+
+  host.answerNextDialog(true);
+  await app.button("Reload settings").click();
+  await expect(name).toHaveValue("Theirs");
+  await name.fill("Ours");
+  await app.button("Save server settings").click();
+  await app.expectToast("Server settings saved.");
+
+  // With nothing to discard there is no question.
+  await app.button("Reload settings").click();
+  await app.expectToast("Server settings loaded.");
+  expect(host.callsOf("plugin:dialog|message")).toHaveLength(2);
+});
+
+test("the checks before a save send nothing, and both pages save both sections", async ({ app, page, server }) => {
+  await app.signIn("settings");
+  await app.field("Admin Password").fill("  ");
+  await tab(page, "Networking").click();
+  await expect(page.getByRole("alert")).toContainText("REST API needs an admin password");
+  await app.expectWellFormed();
+  await app.button("Save server settings").click();
+  await app.expectErrorToast("Admin password is required in Basics > Access");
+  await expect(app.field("Admin Password")).toHaveAttribute("type", "password");
+  await app.field("Admin Password").fill("new password");
+
+  await app.goTo("server-settings");
+  await app.field("Keep alive").check();
+  await app.field("Graceful shutdown wait").fill("3601");
+  await app.button("Save TARN server settings").click();
+  await app.expectErrorToast("Graceful shutdown wait must be between 0 and 3600 seconds.");
+  await app.expectWellFormed();
+
+  await app.field("Decrease Graceful shutdown wait").click();
+  server.sessions.expireAccessTokens();
+  expect(saves(server)).toEqual([]);
+  await app.button("Save TARN server settings").click();
+  await app.expectToast("Server settings saved.");
+  expect(server.settings.supervision.values).toEqual({ keepAlive: true, gracefulShutdownWaitSeconds: 3600 });
+  expect(server.settings.game.values.adminPassword).toBe("new password");
+});
+
+test("the stepper, the select and the help work by keyboard", async ({ app, page, server }) => {
+  await app.signIn("settings");
+  await tab(page, "Combat & PvP").click();
+
+  const rate = app.field("Pal Damage Rate Attack");
+  await rate.press("ArrowUp");
+  await expect(rate).toHaveValue("1.000001");
+  await rate.fill("2.");
+  server.runtime.launch();
+  server.publishChanges();
+  await rate.press("5");
+  await expect(rate).toHaveValue("2.5");
+  await rate.fill("-");
+  await rate.press("Shift+Tab");
+  await expect(rate).toHaveValue("2.500000");
+  await expect(app.button("About Pal Damage Rate Attack")).toHaveAccessibleDescription(/damage that Pals deal/);
+  await expect(page.getByRole("tooltip")).toBeInViewport({ ratio: 1 });
+
+  const penalty = page.getByRole("combobox", { name: "Death Penalty" });
+  await penalty.press("ArrowDown");
+  await expect(page.getByRole("option", { selected: true })).toHaveText("ItemsCurrent");
+  await app.expectWellFormed();
+  for (const key of ["End", "Escape"]) await penalty.press(key);
+  await expect(penalty).toHaveText("Items");
+  for (const key of ["Space", "ArrowDown", "Space"]) await penalty.press(key);
+  await expect(penalty).toHaveText("Items & equipment");
+  await expect(page.getByRole("listbox")).toBeHidden();
+  for (const key of ["n", "Enter"]) await penalty.press(key);
+  await expect(penalty).toHaveText("None");
+  for (const key of ["Enter", "Tab"]) await page.keyboard.press(key);
+  await expect(page.getByRole("listbox")).toBeHidden();
+  await app.choose("Death Penalty", "Items, equipment, and pals");
+
+  await app.button("About Enable PvP").click();
+  await app.field("Hardcore").press("Space");
+  await app.button("Save server settings").click();
+  await app.expectToast("Server settings saved.");
+  expect(server.settings.game.values).toMatchObject({
+    palDamageRateAttack: 2.5,
+    deathPenalty: "All",
+    bIsPvP: false,
+    bHardcore: true,
+  });
+});
+
+test("startup options are previewed as they are typed, and saved by revision", async ({ app, page, server }) => {
+  await app.signIn("settings");
+  await tab(page, "Startup options").click();
+  const options = app.field("Additional startup options (one per line)");
+  await app.field("Enable public lobby launch mode").check();
+  await options.fill(" -useperfthreads \n\nworkers");
+  const preview = page.getByRole("region", { name: "Launch preview" }).locator("pre");
+  await expect(preview).toHaveText("-publiclobby -port=8211 -useperfthreads workers");
+  await app.expectWellFormed();
+  await app.button("Save startup options").click();
+  await app.expectErrorToast("The option workers must begin with a hyphen");
+
+  await options.fill(" -useperfthreads \n\n-workers");
+  await app.button("Save startup options").click();
+  await app.expectToast("Startup options saved.");
+  expect(server.settings.startup.values).toEqual({
+    publicLobby: true,
+    extraArguments: ["-useperfthreads", "-workers"],
+  });
+
+  server.settings.startup.change({ extraArguments: ["-theirs"] });
+  await app.button("Save startup options").click();
+  await app.expectErrorToast("Reload them and try again.");
+  await app.button("Load startup options").click();
+  await expect(options).toHaveValue("-theirs");
+});
+
+test.describe("the automatic load", () => {
+  test("is not repeated after a failure, but can be asked for", async ({ app, page, server }) => {
+    server.traffic.override("GET /api/server/settings", { status: 500, once: true });
+    await app.signIn("server-settings");
+    await app.expectErrorToast("could not complete that request");
+    await app.goTo("settings");
+    await expect(page.getByRole("tabpanel")).toContainText("could not complete that request");
+
+    await app.button("Reload settings").click();
+    await app.expectToast("Server settings loaded.");
+    expect(server.traffic.requestsTo("GET /api/server/settings")).toHaveLength(2);
+  });
+
+  test("is silent about settings that the server calls unavailable by their code alone", async ({ app, server }) => {
+    const body = { code: "managed_settings_unavailable", message: "no file" };
+    const refusal = server.traffic.override("GET /api/server/settings", { status: 409, body });
+    await app.signIn("settings");
+    await refusal.reached;
+    await expect(app.button("Reload settings")).toBeEnabled();
+    await expect(app.toast.getByRole("alert")).toHaveCount(0);
+  });
+
+  test("runs again once an expired session is restored", async ({ app, server }) => {
+    await app.signIn("install");
+    // A session that start-up restored is not in the wake of a recovery, so this expiry is recovered.
+    server.sessions.expireAccessTokens();
+    await app.goTo("settings");
+    await expect(app.field("Server Name")).toBeVisible();
+  });
+
+  test("runs again when the settings file has gone and come back unseen", async ({ app, server }) => {
+    const { disk, root } = server.installation;
+    await app.signIn("settings");
+    await app.field("Server Name").fill("Edited before the file went");
+    await app.goTo("install");
+    for (const change of ["delete", "add"] as const) {
+      disk.settings[change](root);
+      await app.button("Refresh server details").click();
+      await app.expectToast("Server details refreshed.");
+    }
+    await app.goTo("settings");
+    await expect(app.field("Server Name")).toHaveValue("Default Palworld Server");
+  });
+});
+
+test("an account that may only view the settings cannot save them", async ({ app, page, server }) => {
+  await app.signIn("settings", server.directory.addUserWith(["config.view"]));
+  await expect(app.field("Server Name")).toBeVisible();
+  await expect(app.button("Save server settings")).toBeDisabled();
+
+  await tab(page, "Startup options").click();
+  await expect(page.getByText("Load startup options after saving or adopting a server.")).toBeVisible();
+  await app.button("Load startup options").click();
+  await expect(page.getByText("D:\\Palworld\\Server\\PalServer.exe")).toBeVisible();
+  await expect(app.button("Save startup options")).toBeDisabled();
+});

@@ -1,0 +1,61 @@
+import { Download, Folder } from "lucide-react";
+import { Button, Panel, usePermission } from "../../shell";
+import { changeInstallMode } from "./actions";
+import { installModeLabel } from "./draft";
+import { ExistingServerCheck } from "./ExistingServerCheck";
+import { JobProgress } from "./JobProgress";
+import { JobsStep } from "./JobsStep";
+import { RootField } from "./RootField";
+import { RunStep } from "./RunStep";
+import { SaveStep } from "./SaveStep";
+import { ServerPaths } from "./ServerPaths";
+import { useInstallStore } from "./store";
+import "./install.css";
+
+const modes = [
+  { mode: "install_new", icon: Download, accent: "info" },
+  { mode: "attach_existing", icon: Folder, accent: "folder" },
+] as const;
+
+function ModeButtons() {
+  const installMode = useInstallStore((state) => state.draft.installMode);
+  const canEditConfig = usePermission("config.edit");
+  return modes.map(({ mode, icon, accent }) => (
+    <Button
+      key={mode}
+      variant={mode === installMode ? "primary" : "secondary"}
+      icon={icon}
+      accent={accent}
+      aria-pressed={mode === installMode}
+      disabled={!canEditConfig}
+      onClick={() => changeInstallMode(mode)}
+    >
+      {installModeLabel(mode)}
+    </Button>
+  ));
+}
+
+export function InstallWorkflow() {
+  return (
+    <div className="install-workflow">
+      <Panel level="h2" eyebrow="Install" title="Server install" actions={<ModeButtons />}>
+        <p className="muted small">
+          These buttons choose the managed install mode. Use the action buttons in Step 2 to install, update, or
+          validate the server.
+        </p>
+        <div className="settings-grid">
+          <RootField root="installRoot" />
+          <RootField root="steamCmdRoot" />
+        </div>
+        <SaveStep />
+        <JobsStep />
+        <RunStep />
+      </Panel>
+      <div className="stack">
+        <ServerPaths />
+        <JobProgress />
+        <ExistingServerCheck />
+      </div>
+    </div>
+  );
+}

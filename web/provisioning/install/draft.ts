@@ -1,0 +1,77 @@
+import type { ManagedPathConfigDraft, ManagedServerSetupInput, ServerSnapshotResponse } from "../../bridge";
+import { normalizeWindowsPath } from "../../shell";
+
+export type InstallMode = "install_new" | "attach_existing";
+
+/** The two paths that the Install page edits. The others travel with the draft unchanged. */
+export const rootKeys = ["installRoot", "steamCmdRoot"] as const;
+export type RootKey = (typeof rootKeys)[number];
+
+/** The setup being edited. Its paths are the server's, usually Windows paths, and are only ever treated as text. */
+export interface SetupDraft {
+  installMode: string;
+  managedPaths: Record<keyof ManagedPathConfigDraft, string>;
+}
+
+function setupDraft(installMode: string, paths: Partial<ManagedPathConfigDraft>): SetupDraft {
+  return {
+    installMode,
+    managedPaths: {
+      installRoot: normalizeWindowsPath(paths.installRoot),
+      steamCmdRoot: normalizeWindowsPath(paths.steamCmdRoot),
+      executablePath: normalizeWindowsPath(paths.executablePath),
+      settingsPath: normalizeWindowsPath(paths.settingsPath),
+      savePath: normalizeWindowsPath(paths.savePath),
+      logPath: normalizeWindowsPath(paths.logPath),
+      backupPath: normalizeWindowsPath(paths.backupPath),
+    },
+  };
+}
+
+export const defaultSetupDraft = () => setupDraft("install_new", {});
+
+export const setupDraftFromSnapshot = ({ server, managedPaths }: ServerSnapshotResponse) =>
+  setupDraft(server.installMode, managedPaths);
+
+export const withRoot = (draft: SetupDraft, key: RootKey, path: string): SetupDraft => ({
+  ...draft,
+  managedPaths: { ...draft.managedPaths, [key]: path },
+});
+
+/** Gives the draft itself when there is nothing to fill. */
+export function fillDraftPathsFromSnapshot(
+  draft: SetupDraft,
+  snapshot: ServerSnapshotResponse,
+  keys: readonly RootKey[],
+) {
+  const saved = setupDraftFromSnapshot(snapshot).managedPaths;
+  return keys
+    .filter((key) => draft.managedPaths[key].trim() === "" && saved[key].trim() !== "")
+    .reduce((filled, key) => withRoot(filled, key, saved[key]), draft);
+}
+
+/** Carries what was changed from `base` to `edited` over to a draft of a newer snapshot. */
+export function withEditsOf(fresh: SetupDraft, base: SetupDraft, edited: SetupDraft): SetupDraft {
+  const installMode = edited.installMode === base.installMode ? fresh.installMode : edited.installMode;
+  return rootKeys
+    .filter((key) => edited.managedPaths[key] !== base.managedPaths[key])
+    .reduce((draft, key) => withRoot(draft, key, edited.managedPaths[key]), { ...fresh, installMode });
+}
+
+/** The draft as the server takes it. Its two sub-drafts follow from the mode and the paths, so they are not kept. */
+export function setupInput(draft: SetupDraft): ManagedServerSetupInput {
+  const attaching = draft.installMode === "attach_existing";
+  return {
+    ...draft,
+    installDraft: { channel: "stable" },
+    ...(attaching && { attachDraft: { installRoot: draft.managedPaths.installRoot } }),
+  };
+}
+
+export const modeDiffers = (draft: SetupDraft, snapshot: ServerSnapshotResponse | null) =>
+  snapshot !== null && snapshot.server.installMode !== draft.installMode;
+
+export const rootDiffers = (draft: SetupDraft, snapshot: ServerSnapshotResponse | null, key: RootKey) =>
+  snapshot !== null && (snapshot.managedPaths[key] ?? "").trim() !== draft.managedPaths[key].trim();
+
+export const installModeLabel = (mode: string) => (mode === "attach_existing" ? "Adopt existing" : "Install new");

@@ -1,0 +1,78 @@
+import { useEffect } from "react";
+import { commandClient, type JobOutputLine, type JobSummary, read } from "../../bridge";
+import { loadServerTools } from "../../runtime";
+import {
+  currentSession,
+  recoverExpiredSession,
+  type Session,
+  startPolling,
+  useLoginResult,
+  useSelectedProfile,
+} from "../../shell";
+import { isJobActive, shownJob, statusWithJob } from "./jobs";
+import { holdInstallStatus, useInstallStore } from "./store";
+
+const { text, optionalText, optionalNumber, flag, list, record } = read;
+
+const readJob = record<JobSummary>({
+  jobId: text,
+  kind: text,
+  state: text,
+  phase: text,
+  startedAt: optionalText,
+  updatedAt: optionalText,
+  completedAt: optionalText,
+  progressPercent: optionalNumber,
+  summary: text,
+  latestMessage: optionalText,
+  rawOutput: list(record<JobOutputLine>({ id: text, timestamp: optionalText, stream: text, text })),
+  errorMessage: optionalText,
+  managedUe4ssApplied: flag,
+  managedUe4ssTag: optionalText,
+  managedUe4ssAsset: optionalText,
+  managedUe4ssSource: optionalText,
+});
+
+const recover = "The saved operator session expired while refreshing install progress. Recover from Server Profiles.";
+
+/** A job changes what is on the server's disk. It ends when it likes, perhaps in the middle of a word being typed. */
+const reloadAfterJob = (session: Session) => loadServerTools(session, { unsavedEdits: "keep" });
+
+export function applyJobUpdated(received: object) {
+  const job = readJob(received);
+  const { installStatus } = useInstallStore.getState();
+  const known = shownJob(installStatus);
+  holdInstallStatus(statusWithJob(installStatus, job));
+
+  const session = currentSession();
+  const isNews = known?.jobId !== job.jobId || known.state !== job.state;
+  if (!session || !isNews || isJobActive(job)) return;
+  reloadAfterJob(session).catch((failure: unknown) => recoverExpiredSession(session, failure, recover));
+}
+
+const startInstallStatusPolling = () =>
+  startPolling({
+    intervalMs: 3000,
+    firstCycle: "after-interval",
+    recover,
+
+    async cycle(session, isCurrent) {
+      const installStatus = await commandClient.getInstallStatus(session.profile, session.accessToken);
+      if (!isCurrent()) return;
+      // An ended job is left for the reload to store: should that fail, the poll goes on and tries again.
+      if (installStatus.currentJob) holdInstallStatus(installStatus);
+      else await reloadAfterJob(session);
+    },
+  });
+
+/** Follows the current job on any route, in case live events do not get through. */
+export function useInstallStatusPolling() {
+  const profile = useSelectedProfile();
+  const loginResult = useLoginResult();
+  const jobId = useInstallStore((state) => state.installStatus?.currentJob?.jobId);
+  const jobState = useInstallStore((state) => state.installStatus?.currentJob?.state);
+
+  useEffect(() => {
+    if (profile && loginResult && jobId !== undefined && jobState !== undefined) return startInstallStatusPolling();
+  }, [profile, loginResult, jobId, jobState]);
+}

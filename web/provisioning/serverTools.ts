@@ -1,0 +1,36 @@
+import { commandClient } from "../bridge";
+import { type ServerToolsPartner, useRuntimeStore } from "../runtime";
+import { grants } from "../shell";
+import { fillDraftPathsFromSnapshot, rootKeys, setupDraftFromSnapshot, withEditsOf } from "./install/draft";
+import { clearInstallState, holdInstallStatus, useInstallStore } from "./install/store";
+import { hasUnsavedStartupOptions, takeInStartupDocument } from "./settings/startup";
+import { dropSettingsDocument } from "./settings/store";
+
+export const provisioningTools: ServerToolsPartner = {
+  async besideSnapshot({ profile, accessToken, permissions }) {
+    if (!grants(permissions, "server.view")) return clearInstallState;
+    const installStatus = await commandClient.getInstallStatus(profile, accessToken);
+    return () => holdInstallStatus(installStatus);
+  },
+
+  onSnapshot(snapshot, unsavedEdits) {
+    const fresh = setupDraftFromSnapshot(snapshot);
+    useInstallStore.setState(({ draft, savedDraft }) => ({
+      draft: unsavedEdits === "keep" ? withEditsOf(fresh, savedDraft, draft) : fresh,
+      savedDraft: fresh,
+    }));
+    // Edits that stay keep their document, so that a save still names the revision they started from.
+    if (unsavedEdits === "replace" || !hasUnsavedStartupOptions()) takeInStartupDocument(snapshot.startupArgs);
+    if (snapshot.capabilities.settingsFile.status !== "available") dropSettingsDocument();
+  },
+};
+
+/** Puts the saved path back into an emptied root field whenever the snapshot changes, but never under the caret. */
+export const fillEmptyDraftPaths = () =>
+  useRuntimeStore.subscribe(({ serverSnapshot }, before) => {
+    if (!serverSnapshot || serverSnapshot === before.serverSnapshot) return;
+    useInstallStore.setState(({ draft, focusedRoot }) => {
+      const unattended = rootKeys.filter((key) => key !== focusedRoot);
+      return { draft: fillDraftPathsFromSnapshot(draft, serverSnapshot, unattended) };
+    });
+  });

@@ -1,0 +1,58 @@
+import { NumberStepper, Panel } from "../../shell";
+import { managedServerSettingHelpText } from "../catalogue/catalogue";
+import { SettingField, ToggleCard } from "./SettingControls";
+import { SettingsButtons, SettingsDocument } from "./SettingsDocument";
+import { updateManagedServerSetting, useSettingsStore } from "./store";
+import "./settings.css";
+
+const waitLabel = "Graceful shutdown wait";
+
+function ManagedRuntime() {
+  const { keepAlive, gracefulShutdownWaitSeconds } = useSettingsStore((state) => state.managedServerSettingsValues);
+  return (
+    <div className="settings-group-card">
+      <div className="settings-group-header">
+        <h3>Managed runtime</h3>
+      </div>
+      <div className="settings-grid settings-runtime">
+        <ToggleCard
+          label="Keep alive"
+          help={managedServerSettingHelpText("keepAlive")}
+          checked={keepAlive}
+          onChange={(checked) => updateManagedServerSetting("keepAlive", checked)}
+        />
+        <SettingField
+          label={waitLabel}
+          unit="seconds"
+          help={managedServerSettingHelpText("gracefulShutdownWaitSeconds")}
+        >
+          {(id) => (
+            <NumberStepper
+              id={id}
+              label={waitLabel}
+              step="1"
+              value={gracefulShutdownWaitSeconds}
+              onChange={(seconds) => updateManagedServerSetting("gracefulShutdownWaitSeconds", seconds)}
+            />
+          )}
+        </SettingField>
+      </div>
+    </div>
+  );
+}
+
+export function ManagedServerSettingsPage() {
+  return (
+    <Panel
+      level="h2"
+      className="settings-page"
+      title="TARN Server Settings"
+      subtitle="Edit server-owned runtime supervision behavior that applies consistently for every connected client."
+      actions={<SettingsButtons saveLabel="Save TARN server settings" />}
+    >
+      <SettingsDocument>
+        <ManagedRuntime />
+      </SettingsDocument>
+    </Panel>
+  );
+}

@@ -1,0 +1,42 @@
+import { FileCog, RefreshCw, Save, TriangleAlert } from "lucide-react";
+import type { ReactNode } from "react";
+import { useServerSnapshot } from "../../runtime";
+import { Button, EmptyState, LoadingState, useBusy, usePermission } from "../../shell";
+import { reloadManagedSettings, saveManagedSettings, useAutomaticSettingsLoad } from "./actions";
+import { settingsUnavailableMessage } from "./rules";
+import { useHasSettingsDocument, useSettingsStore } from "./store";
+
+export function SettingsButtons({ saveLabel }: { saveLabel: string }) {
+  const canEditConfig = usePermission("config.edit");
+  const held = useHasSettingsDocument();
+  const loading = useBusy("managed-settings");
+  return (
+    <>
+      <Button variant="secondary" icon={RefreshCw} accent="info" disabled={loading} onClick={reloadManagedSettings}>
+        Reload settings
+      </Button>
+      <Button icon={Save} accent="success" disabled={!held || !canEditConfig} onClick={saveManagedSettings}>
+        {saveLabel}
+      </Button>
+    </>
+  );
+}
+
+function MissingSettings() {
+  const snapshot = useServerSnapshot();
+  const loading = useBusy("managed-settings");
+  const loadFailure = useSettingsStore((state) => state.loadFailure);
+
+  if (loading) return <LoadingState>Loading server settings...</LoadingState>;
+  // A snapshot that calls the file available has nothing to say about why it is not on show.
+  if (loadFailure && snapshot?.capabilities.settingsFile.status === "available") {
+    return <EmptyState icon={TriangleAlert}>{loadFailure}</EmptyState>;
+  }
+  return <EmptyState icon={FileCog}>{settingsUnavailableMessage(snapshot)}</EmptyState>;
+}
+
+/** Loads the settings document, and shows its children once that is held. */
+export function SettingsDocument({ children }: { children: ReactNode }) {
+  useAutomaticSettingsLoad();
+  return useHasSettingsDocument() ? children : <MissingSettings />;
+}

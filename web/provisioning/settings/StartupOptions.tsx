@@ -1,0 +1,73 @@
+import { Play, RefreshCw, Save } from "lucide-react";
+import {
+  Button,
+  Checkbox,
+  EmptyState,
+  MetaGrid,
+  MetaItem,
+  normalizeWindowsPath,
+  TextAreaField,
+  usePermission,
+} from "../../shell";
+import { launchArgumentsPreview } from "./launchArguments";
+import {
+  loadStartupOptions,
+  saveStartupOptions,
+  updateExtraArgumentsText,
+  updateStartupValues,
+  useStartupStore,
+} from "./startup";
+
+export function StartupButtons() {
+  const canViewConfig = usePermission("config.view");
+  const canEditConfig = usePermission("config.edit");
+  const held = useStartupStore((state) => state.startupArgsDocument !== null);
+  return (
+    <>
+      <Button variant="secondary" icon={RefreshCw} accent="info" disabled={!canViewConfig} onClick={loadStartupOptions}>
+        Load startup options
+      </Button>
+      <Button icon={Save} accent="success" disabled={!held || !canEditConfig} onClick={saveStartupOptions}>
+        Save startup options
+      </Button>
+    </>
+  );
+}
+
+export function StartupOptions() {
+  const { startupArgsDocument: document, startupArgsValues: values, extraArgumentsText } = useStartupStore();
+  if (!document) return <EmptyState icon={Play}>Load startup options after saving or adopting a server.</EmptyState>;
+  const preview = launchArgumentsPreview(document, values, extraArgumentsText).join(" ");
+
+  return (
+    <div className="startup-options-stack stack">
+      <MetaGrid className="startup-options-meta">
+        <MetaItem label="Server executable">
+          {normalizeWindowsPath(document.executablePath) || "not available yet"}
+        </MetaItem>
+        <MetaItem label="Public port">{document.derivedPublicPort ?? "not available yet"}</MetaItem>
+      </MetaGrid>
+      <div className="settings-toggle-card startup-toggle-card">
+        <Checkbox
+          className="settings-toggle-label"
+          label="Enable public lobby launch mode"
+          checked={values.publicLobby}
+          onChange={(publicLobby) => updateStartupValues({ publicLobby })}
+        />
+      </div>
+      <TextAreaField
+        className="startup-textarea-field"
+        label="Additional startup options (one per line)"
+        rows={6}
+        spellCheck={false}
+        placeholder={"-useperfthreads\n-NoAsyncLoadingThread"}
+        value={extraArgumentsText}
+        onChange={updateExtraArgumentsText}
+      />
+      <section className="startup-preview-card info-card" aria-label="Launch preview">
+        <h3>Launch preview</h3>
+        <pre className="log-content">{preview || "(no startup options yet)"}</pre>
+      </section>
+    </div>
+  );
+}

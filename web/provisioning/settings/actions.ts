@@ -1,0 +1,106 @@
+import { useEffect } from "react";
+import { commandClient, describeCommandError, failureCode } from "../../bridge";
+import { loadServerTools, useRuntimeStore, useServerSnapshot } from "../../runtime";
+import {
+  askConfirmation,
+  notifyError,
+  notifyFailure,
+  runAction,
+  runLoad,
+  type Session,
+  useBusy,
+  useLoginResult,
+} from "../../shell";
+import { settingsUnavailableMessage, validateGameSettings, validateManagedServerSettings } from "./rules";
+import {
+  dropSettingsDocument,
+  hasUnsavedSettings,
+  settingsLoadKey,
+  takeInSettingsDocument,
+  useHasSettingsDocument,
+  useSettingsStore,
+  useSettingsTabs,
+} from "./store";
+
+const unavailableCode = "managed_settings_unavailable";
+const recover =
+  "The saved operator session is no longer valid. Recover from Server Profiles before reloading server settings.";
+
+const isUnavailable = (failure: unknown) =>
+  failureCode(failure) === unavailableCode || describeCommandError(failure).includes(unavailableCode);
+
+async function fetchSettings({ profile, accessToken }: Session) {
+  takeInSettingsDocument(await commandClient.getManagedSettings(profile, accessToken));
+}
+
+function handleLoadFailure(failure: unknown) {
+  if (isUnavailable(failure)) return dropSettingsDocument();
+  useSettingsStore.setState({ loadFailure: describeCommandError(failure) });
+  notifyFailure(failure);
+}
+
+const loadManagedSettings = () => runLoad("managed-settings", fetchSettings, { recover, onFailure: handleLoadFailure });
+
+/** Loads the document while a view of it is on show and none is held: once, until something changes that could help. */
+export function useAutomaticSettingsLoad() {
+  const held = useHasSettingsDocument();
+  const loading = useBusy("managed-settings");
+  const snapshot = useServerSnapshot();
+  const path = snapshot?.managedPaths.settingsPath ?? "";
+  const status = snapshot?.capabilities.settingsFile.status ?? "unknown";
+  // With the token in the key, a load that met an expired session is made again once that is restored.
+  const accessToken = useLoginResult()?.accessToken ?? "";
+
+  useEffect(() => {
+    if (!held && !loading && settingsLoadKey.claim(accessToken, path, status)) void loadManagedSettings();
+  }, [held, loading, accessToken, path, status]);
+}
+
+export async function reloadManagedSettings() {
+  if (hasUnsavedSettings() && !(await askConfirmation("Reload the settings and discard your unsaved changes?"))) return;
+
+  async function reload(session: Session) {
+    await fetchSettings(session);
+    return "Server settings loaded.";
+  }
+
+  function onFailure(failure: unknown) {
+    handleLoadFailure(failure);
+    if (isUnavailable(failure)) notifyError(settingsUnavailableMessage(useRuntimeStore.getState().serverSnapshot));
+  }
+
+  await runAction("managed-settings", reload, { recover, onFailure });
+}
+
+/** A save changes the pending changes, the readiness and the public port, but neither the logs nor the live status. */
+export const reloadAfterSave = (session: Session) =>
+  loadServerTools(session, { refreshManagedLogs: false, refreshLiveStatus: false });
+
+/** Both pages save both sections. A refused save leaves the document and the edits as they are. */
+export async function saveManagedSettings() {
+  const { settingsDocument, gameSettingsValues, managedServerSettingsValues } = useSettingsStore.getState();
+  if (!settingsDocument) return;
+
+  const gameProblem = validateGameSettings(gameSettingsValues);
+  const problem = gameProblem ?? validateManagedServerSettings(managedServerSettingsValues);
+  if (problem) {
+    useSettingsTabs.setState({ settingsTab: "server-settings", ...(gameProblem && { settingsGroup: "basics" }) });
+    return notifyError(problem);
+  }
+
+  const input = {
+    palworld: { baseRevision: settingsDocument.palworld.revision, values: gameSettingsValues },
+    managedServer: { baseRevision: settingsDocument.managedServer.revision, values: managedServerSettingsValues },
+  };
+
+  async function save(session: Session) {
+    takeInSettingsDocument(await commandClient.saveManagedSettings(session.profile, session.accessToken, input));
+    await reloadAfterSave(session);
+    return "Server settings saved.";
+  }
+
+  await runAction("save-managed-settings", save, {
+    retry:
+      "The saved operator session expired while saving server settings. Recover from Server Profiles if sign-in is required again.",
+  });
+}

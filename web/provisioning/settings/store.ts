@@ -1,0 +1,61 @@
+import { create } from "zustand";
+import { shallow } from "zustand/shallow";
+import type { ServerSettingsDocumentResponse } from "../../bridge";
+import { createLoadKey, createServerStore } from "../../shell";
+import type { GameSettingKey, GameSettings, ManagedServerSettings } from "../catalogue/catalogue";
+import { normalizeGameSettings, normalizeManagedServerSettings } from "../catalogue/values";
+
+/** Without a document the forms hold the defaults. */
+const stateOf = (settingsDocument: ServerSettingsDocumentResponse | null) => ({
+  settingsDocument,
+  gameSettingsValues: normalizeGameSettings(settingsDocument?.palworld.values),
+  managedServerSettingsValues: normalizeManagedServerSettings(settingsDocument?.managedServer.values),
+  /** The message of the last load, if that failed for another reason than the settings being unavailable. */
+  loadFailure: null as string | null,
+});
+
+export const useSettingsStore = createServerStore(() => stateOf(null));
+
+export const settingsLoadKey = createLoadKey();
+
+export const useHasSettingsDocument = () => useSettingsStore((state) => state.settingsDocument !== null);
+
+export const takeInSettingsDocument = (document: ServerSettingsDocumentResponse) =>
+  useSettingsStore.setState(stateOf(document));
+
+export function dropSettingsDocument() {
+  // The load that brought the document has used up its key, and the same key may well come round again.
+  if (useSettingsStore.getState().settingsDocument) settingsLoadKey.forget();
+  useSettingsStore.setState(stateOf(null));
+}
+
+export function hasUnsavedSettings() {
+  const { settingsDocument, gameSettingsValues, managedServerSettingsValues } = useSettingsStore.getState();
+  const saved = stateOf(settingsDocument);
+  return (
+    !shallow(gameSettingsValues, saved.gameSettingsValues) ||
+    !shallow(managedServerSettingsValues, saved.managedServerSettingsValues)
+  );
+}
+
+export const updateGameSetting = <Key extends GameSettingKey>(key: Key, value: GameSettings[Key]) =>
+  useSettingsStore.setState((state) => ({ gameSettingsValues: { ...state.gameSettingsValues, [key]: value } }));
+
+export const updateManagedServerSetting = <Key extends keyof ManagedServerSettings>(
+  key: Key,
+  value: ManagedServerSettings[Key],
+) =>
+  useSettingsStore.setState((state) => ({
+    managedServerSettingsValues: { ...state.managedServerSettingsValues, [key]: value },
+  }));
+
+interface SettingsTabs {
+  settingsTab: "server-settings" | "startup-options";
+  settingsGroup: string;
+}
+
+/** Not a server's state: the selection outlives a change of route or of server. */
+export const useSettingsTabs = create<SettingsTabs>(() => ({
+  settingsTab: "server-settings",
+  settingsGroup: "basics",
+}));
