@@ -20,7 +20,6 @@ const pages: Partial<Record<RouteKey, ReactNode>> = {
     </DashboardPage>
   ),
   events: <EventsWorkspace />,
-  dashboard: <DashboardPage />,
 
   install: <InstallWorkflow />,
   settings: <GameServerSettingsPage />,
