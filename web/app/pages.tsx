@@ -1,10 +1,11 @@
 import type { ReactNode } from "react";
 import { ChangePasswordPage, LoginPage, OwnerBootstrapPage, SignInRequiredPanel } from "../accounts";
+import { AuditPage } from "../console";
 import { EventsSignalCard, EventsWorkspace } from "../events";
 import { ClientSettingsPage, ServerProfilesPage } from "../profiles";
 import { GameServerSettingsPage, InstallWorkflow, ManagedServerSettingsPage } from "../provisioning";
 import { DashboardPage } from "../runtime";
-import { type RouteKey, shellEntryOf, useRoute, useSignedIn } from "../shell";
+import { navigateTo, type RouteKey, shellEntryOf, useRoute, useSignedIn } from "../shell";
 
 const pages: Partial<Record<RouteKey, ReactNode>> = {
   profiles: <ServerProfilesPage />,
@@ -24,6 +25,8 @@ const pages: Partial<Record<RouteKey, ReactNode>> = {
   install: <InstallWorkflow />,
   settings: <GameServerSettingsPage />,
   "server-settings": <ManagedServerSettingsPage />,
+
+  audit: <AuditPage onOpenPlayer={() => navigateTo("players")} />,
 };
 
 export function CurrentPage() {

@@ -1,4 +1,5 @@
 import { type EventStreamStatus, isObject, listen } from "../bridge";
+import { applyAuditCreated, readAuditEvent } from "../console";
 import { applyJobUpdated } from "../provisioning";
 import {
   applyCapabilitiesChanged,
@@ -28,6 +29,9 @@ const routes: Record<string, (event: Record<string, unknown>) => void> = {
   },
   "players.updated": ({ playersOnline }) => {
     if (typeof playersOnline === "number") applyPlayersOnline(playersOnline);
+  },
+  "audit.created": ({ event }) => {
+    if (isObject(event)) applyAuditCreated(readAuditEvent(event));
   },
 };
 

@@ -24,6 +24,7 @@ export * from "./header/Header";
 export * from "./loadKey";
 export * from "./notifications/NotificationHost";
 export { isNotificationShown, notify, notifyError, notifyFailure } from "./notifications/store";
+export * from "./oncePerFrame";
 export * from "./polling";
 export { type RouteKey, shellEntryOf } from "./routing/routes";
 export * from "./routing/store";

@@ -30,6 +30,7 @@ export class Host {
   /** Every call that the page has made, in order. */
   readonly calls: { command: string; args: Record<string, unknown> }[] = [];
   readonly #dialogAnswers: unknown[] = [];
+  readonly #answers: Promise<unknown>[] = [];
 
   constructor(
     private readonly page: Page,
@@ -61,6 +62,14 @@ export class Host {
     return this.calls.filter((call) => call.command === command).map((call) => call.args);
   }
 
+  /** Waits until the page has the answer to each call so far, and has drawn what follows from it, if anything. */
+  async settled() {
+    await Promise.allSettled(this.#answers);
+    await this.page.evaluate(async () => {
+      for (let frame = 0; frame < 3; frame++) await new Promise(requestAnimationFrame);
+    });
+  }
+
   async #invoke(command: string, args: Record<string, unknown>) {
     this.calls.push({ command, args });
     if (command.startsWith("plugin:dialog|")) {
@@ -70,7 +79,9 @@ export class Host {
     }
     // These would start a program on the desktop of whoever runs the tests.
     if (command === "open_external_url" || command === "open_local_path") return null;
-    return this.client.call(command, args);
+    const answer = this.client.call(command, args);
+    this.#answers.push(answer);
+    return answer;
   }
 
   #forwardEvents() {

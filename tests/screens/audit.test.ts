@@ -1,0 +1,121 @@
+import type { Page } from "@playwright/test";
+import type { StandIn } from "../../tools/stand-in-server";
+import { expect, test } from "./fixtures";
+
+const list = (page: Page) => page.getByRole("region", { name: "Audit events" });
+const summaries = (page: Page) => list(page).locator("strong");
+
+const note = (server: StandIn, summary: string) => server.auditTrail.add({ actor: null, action: "note", summary });
+
+/** Replaces the trail by "Entry 1" (the newest) to "Entry `count`", without a live event. */
+function arrangeTrail(server: StandIn, count: number) {
+  server.auditTrail.entries = Array.from({ length: count }, (_, index) => ({
+    id: `a b&c=${index + 1}+/#?`,
+    occurredAt: "2026-03-01T11:30:00Z",
+    actorType: "system",
+    actorLabel: "system",
+    action: "note",
+    target: "",
+    relatedPlayer: null,
+    summary: `Entry ${index + 1}`,
+    detail: null,
+  }));
+  return server.auditTrail.entries;
+}
+
+test("the trail is loaded on request and paged, also after a failure", async ({ app, page, server }) => {
+  await app.signIn("audit");
+  await expect(page.getByText("Load activity history to review sign-in, runtime, install,")).toBeVisible();
+  expect(server.traffic.requestsTo("GET /api/audit")).toEqual([]);
+
+  arrangeTrail(server, 3);
+  server.auditTrail.pageSize = 2;
+  await app.button("Refresh audit log").click();
+  await app.expectToast("Activity history loaded.");
+  await expect(list(page).getByRole("listitem").first().getByRole("definition")).toHaveText([
+    "3/1/2026, 12:30:00 PM",
+    "System",
+    "n/a",
+    "n/a",
+    "n/a",
+  ]);
+
+  server.traffic.override("GET /api/audit", { status: 500, body: { code: "x", message: "Disk asleep." }, once: true });
+  await app.button("Load more").click();
+  await app.expectErrorToast("Disk asleep.");
+  await expect(summaries(page)).toHaveText(["Entry 1", "Entry 2"]);
+
+  await app.button("Load more").click();
+  await app.expectToast("Loaded more activity history.");
+  await expect(summaries(page)).toHaveText(["Entry 1", "Entry 2", "Entry 3"]);
+  await expect(app.button("Load more")).toBeHidden();
+
+  await app.button("Refresh audit log").click();
+  await expect(summaries(page)).toHaveText(["Entry 1", "Entry 2"]);
+});
+
+test("an entry appears once, and a page that comes late is dropped", async ({ app, page, server, host }) => {
+  await app.signIn("audit");
+  const entries = arrangeTrail(server, 6);
+  server.auditTrail.pageSize = 2;
+  await app.button("Refresh audit log").click();
+  await expect(summaries(page)).toHaveText(["Entry 1", "Entry 2"]);
+  server.emit({ type: "audit.created", event: entries[3] });
+  server.emit({ type: "audit.created", event: { ...entries[1], summary: "Entry 2, corrected" } });
+  await expect(summaries(page)).toHaveText(["Entry 2, corrected", "Entry 4", "Entry 1"]);
+
+  const late = server.traffic.override("GET /api/audit", { hold: true, once: true });
+  await app.button("Load more").click();
+  await late.reached;
+  await app.button("Load more").click();
+  await expect(summaries(page)).toHaveText(["Entry 2, corrected", "Entry 4", "Entry 1", "Entry 3"]);
+  await app.button("Load more").click();
+  await expect(app.button("Load more")).toBeHidden();
+
+  late.release();
+  await host.settled();
+  await expect(summaries(page)).toHaveCount(6);
+  await expect(app.button("Load more")).toBeHidden();
+});
+
+test("live entries arrive on any page, as text, and can be filtered", async ({ app, page, server }) => {
+  await app.signIn("dashboard");
+  const latestDisplayName = "<img src=x onerror=alert(1)>";
+  const relatedPlayer = { playerId: "p-7", latestDisplayName, latestPlatformId: null, lastKnownOnline: true };
+  const kick = { action: "player.kicked", summary: "<b>Kicked</b>", detail: "x".repeat(400), relatedPlayer };
+  server.emit({ type: "audit.created", event: null });
+  server.emit({ type: "audit.created", event: { id: "odd", summary: "Odd", detail: {}, relatedPlayer: 7 } });
+  server.auditTrail.add({ actor: server.owner, ...kick });
+
+  await app.goTo("audit");
+  await expect(summaries(page)).toHaveText(["<b>Kicked</b>", "Odd"]);
+  await expect(list(page)).toContainText(`${latestDisplayName} (p-7, online)`);
+  await expect(app.button("Load more")).toBeHidden();
+  await app.expectWellFormed();
+
+  await app.field("Show only events linked to a player").check();
+  await expect(summaries(page)).toHaveText(["<b>Kicked</b>"]);
+  await app.field("Filter audit events").fill("odd");
+  await expect(page.getByText("No audit events match the current filter.")).toBeVisible();
+  await app.field("Filter audit events").fill("");
+  await app.button("Open in Players").click();
+  await app.expectRoute("players");
+});
+
+test("new entries show at the top, but do not move what is being read", async ({ app, page, server, host }) => {
+  await app.signIn("audit");
+  arrangeTrail(server, 25);
+  await app.button("Refresh audit log").click();
+  await expect(summaries(page)).toHaveCount(25);
+  note(server, "Seen at once");
+  await expect(page.getByText("Seen at once")).toBeInViewport();
+
+  const beingRead = page.getByText("Entry 15", { exact: true });
+  await beingRead.scrollIntoViewIfNeeded();
+  await host.settled();
+  const top = () => beingRead.evaluate((element) => element.getBoundingClientRect().top);
+  const place = await top();
+  for (const summary of ["One", "Two", "Three"]) note(server, summary);
+  await expect(summaries(page)).toHaveCount(29);
+  await expect.poll(async () => Math.abs((await top()) - place)).toBeLessThan(2);
+});

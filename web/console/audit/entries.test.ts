@@ -1,0 +1,37 @@
+import { expect, test } from "vitest";
+import { auditActorLabel, filterAuditEvents, isAuditEventForPlayer, readAuditEvent } from "./entries";
+
+const relatedPlayer = { playerId: "p-1", latestDisplayName: "alice", latestPlatformId: "steam_42" };
+const kick = readAuditEvent({ id: "kick", actorType: "owner_user", actorLabel: "Mira", relatedPlayer, detail: "Spam" });
+const unban = readAuditEvent({ id: "unban", actorType: "paired_client", actorLabel: "relay", target: "p-1" });
+const backup = readAuditEvent({ id: "backup", actorType: "timer", action: "backup.created", summary: "Made a copy." });
+
+test.each([
+  ["  ", false, ["kick", "unban", "backup"]],
+  [" ALICE ", false, ["kick"]],
+  ["steam_4", false, ["kick"]],
+  ["mira", false, ["kick"]],
+  ["spam", false, ["kick"]],
+  [".created", false, ["backup"]],
+  ["a copy", false, ["backup"]],
+  ["p-1", false, ["kick", "unban"]],
+  ["p-1", true, ["kick"]],
+  ["", true, ["kick"]],
+  // Only the actor's label adds these words.
+  ["system", false, []],
+  ["operator user", false, []],
+])("the filter %j, linked only: %s", (filterText, linkedOnly, ids) => {
+  expect(filterAuditEvents([kick, unban, backup], filterText, linkedOnly).map(({ id }) => id)).toEqual(ids);
+});
+
+test("an actor is named by its kind", () => {
+  expect([kick, unban, backup].map(auditActorLabel)).toEqual([
+    "Operator user: Mira",
+    "Internal auth transport: relay",
+    "System",
+  ]);
+});
+
+test("an entry concerns the player that it is linked to or aimed at", () => {
+  expect([kick, unban, backup].map((event) => isAuditEventForPlayer(event, "p-1"))).toEqual([true, true, false]);
+});

@@ -1,0 +1,59 @@
+import { type AuditEventRecord, type AuditRelatedPlayer, read } from "../../bridge";
+
+const { text, optionalText, flag, optional, record } = read;
+
+/** Brings the entry of a live `audit.created` event into shape. */
+export const readAuditEvent = record<AuditEventRecord>({
+  id: text,
+  occurredAt: text,
+  actorType: text,
+  actorLabel: text,
+  action: text,
+  target: optionalText,
+  relatedPlayer: optional(
+    record<AuditRelatedPlayer>({
+      playerId: text,
+      latestDisplayName: text,
+      latestPlatformId: optionalText,
+      lastKnownOnline: flag,
+    }),
+  ),
+  summary: text,
+  detail: optionalText,
+});
+
+export function auditActorLabel({ actorType, actorLabel }: AuditEventRecord) {
+  if (actorType === "owner_user") return `Operator user: ${actorLabel}`;
+  return actorType === "paired_client" ? `Internal auth transport: ${actorLabel}` : "System";
+}
+
+export function relatedPlayerLabel({ relatedPlayer: player }: AuditEventRecord) {
+  if (!player) return "n/a";
+  return `${player.latestDisplayName} (${player.playerId}, ${player.lastKnownOnline ? "online" : "offline"})`;
+}
+
+export const isAuditEventForPlayer = (event: AuditEventRecord, playerId: string) =>
+  event.relatedPlayer?.playerId === playerId || event.target === playerId;
+
+/** Puts a live entry first. One with the same id gives way to it. */
+export const prependAuditEvent = (events: AuditEventRecord[], event: AuditEventRecord) => [
+  event,
+  ...events.filter(({ id }) => id !== event.id),
+];
+
+/** Adds a page's entries at the end, less those that are there already: one may have arrived live before. */
+export function appendAuditEvents(events: AuditEventRecord[], page: AuditEventRecord[]) {
+  const ids = new Set(events.map(({ id }) => id));
+  return [...events, ...page.filter(({ id }) => !ids.has(id) && ids.add(id))];
+}
+
+function searchedTexts({ summary, action, actorLabel, target, detail, relatedPlayer: player }: AuditEventRecord) {
+  const playerTexts = player ? [player.latestDisplayName, player.playerId, player.latestPlatformId] : [];
+  return [summary, action, actorLabel, target, detail, ...playerTexts];
+}
+
+export function filterAuditEvents(events: AuditEventRecord[], filterText: string, linkedOnly: boolean) {
+  const query = filterText.trim().toLowerCase();
+  const matches = (event: AuditEventRecord) => searchedTexts(event).some((text) => text?.toLowerCase().includes(query));
+  return events.filter((event) => (!linkedOnly || event.relatedPlayer) && (!query || matches(event)));
+}

@@ -1,0 +1,70 @@
+/** The edge of a list at which new rows arrive. */
+export type GrowingEdge = "start" | "end";
+
+/** Scroll positions can be fractions of a pixel, while heights are rounded. */
+const slackPx = 2;
+
+/**
+ * Keeps a reader's place in a scrolling box whose rows come and go: at the growing edge while the reader is there,
+ * otherwise at the row being read. WebKit does not anchor scrolling by itself.
+ */
+export class ReadingPlace {
+  /** Null while nothing arrives by itself. */
+  edge: GrowingEdge | null;
+  #isFollowing: boolean;
+  #anchor: { row: HTMLElement; rowTop: number } | null = null;
+  #scrollTop = 0;
+
+  constructor(
+    private readonly box: HTMLElement,
+    private readonly rows: HTMLElement,
+    edge: GrowingEdge | null,
+  ) {
+    this.edge = edge;
+    this.#isFollowing = edge !== null;
+  }
+
+  /** To be called when the rows, or the size of anything, have changed. */
+  restore() {
+    const { box } = this;
+    if (this.#isFollowing) box.scrollTop = this.edge === "end" ? box.scrollHeight : 0;
+    else if (this.#anchor) {
+      const { row, rowTop } = this.#anchor;
+      if (row.isConnected && row.offsetTop !== rowTop) box.scrollTop = this.#scrollTop + row.offsetTop - rowTop;
+    }
+    this.#remember();
+  }
+
+  /** To be called on each scroll event. Those that `restore` causes arrive a frame late, and mean nothing. */
+  scrolled() {
+    if (this.box.scrollTop !== this.#scrollTop) this.#remember();
+  }
+
+  /** A wheel or a key scrolls gradually, and following would undo its first step: the wish alone must count. */
+  headFor(edge: GrowingEdge) {
+    if (edge !== this.edge && this.#isFollowing && this.box.scrollHeight > this.box.clientHeight) this.#holdRow();
+  }
+
+  /** A gradual scroll would end where the edge was when it began, short of where it is by then. */
+  jumpTo(edge: GrowingEdge) {
+    this.box.scrollTop = edge === "end" ? this.box.scrollHeight : 0;
+    this.#remember();
+  }
+
+  #remember() {
+    const { scrollTop, scrollHeight, clientHeight } = this.box;
+    const distance = this.edge === "end" ? scrollHeight - clientHeight - scrollTop : scrollTop;
+    this.#scrollTop = scrollTop;
+    this.#isFollowing = this.edge !== null && distance <= slackPx;
+    if (!this.#isFollowing) this.#holdRow();
+  }
+
+  #holdRow() {
+    this.#isFollowing = false;
+    // The last row that begins above the fold would be the wrong one: it can be about to get its true height.
+    let row = this.rows.firstElementChild;
+    while (row instanceof HTMLElement && row.nextElementSibling && row.offsetTop < this.#scrollTop)
+      row = row.nextElementSibling;
+    this.#anchor = row instanceof HTMLElement ? { row, rowTop: row.offsetTop } : null;
+  }
+}
