@@ -1,3 +1,4 @@
+export { UsersAndRolesPage } from "./directory/UsersAndRolesPage";
 export { logOut } from "./session/actions";
 export { ChangePasswordPage } from "./session/ChangePasswordPage";
 export { LoginPage } from "./session/LoginPage";

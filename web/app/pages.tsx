@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { ChangePasswordPage, LoginPage, OwnerBootstrapPage, SignInRequiredPanel } from "../accounts";
+import { ChangePasswordPage, LoginPage, OwnerBootstrapPage, SignInRequiredPanel, UsersAndRolesPage } from "../accounts";
 import { AuditPage } from "../console";
 import { EventsSignalCard, EventsWorkspace } from "../events";
 import { ClientSettingsPage, ServerProfilesPage } from "../profiles";
@@ -14,6 +14,7 @@ const pages: Partial<Record<RouteKey, ReactNode>> = {
   login: <LoginPage />,
   "owner-bootstrap": <OwnerBootstrapPage />,
   "change-password": <ChangePasswordPage />,
+  operators: <UsersAndRolesPage />,
 
   dashboard: (
     <DashboardPage>

@@ -32,6 +32,8 @@ function keepTabInside(dialog: HTMLElement, event: KeyboardEvent) {
 }
 
 interface ModalProps {
+  /** Its name for assistive technology, where that is not its title. */
+  label?: string;
   eyebrow?: ReactNode;
   title: ReactNode;
   subtitle?: ReactNode;
@@ -45,7 +47,7 @@ interface ModalProps {
 }
 
 /** A dialog above the page. It takes the focus (to its first field, if it has one), keeps it and gives it back. */
-export function Modal({ actions, size = "regular", onEscape, className, children, ...heading }: ModalProps) {
+export function Modal({ label, actions, size = "regular", onEscape, className, children, ...heading }: ModalProps) {
   const titleId = useId();
   const ref = useRef<HTMLDivElement>(null);
 
@@ -85,7 +87,8 @@ export function Modal({ actions, size = "regular", onEscape, className, children
         ref={ref}
         role="dialog"
         aria-modal
-        aria-labelledby={titleId}
+        aria-label={label}
+        aria-labelledby={label ? undefined : titleId}
         tabIndex={-1}
         className={classNames("modal", `modal-${size}`, className)}
       >

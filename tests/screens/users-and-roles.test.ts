@@ -1,0 +1,127 @@
+import type { Page } from "@playwright/test";
+import { expect, test } from "./fixtures";
+
+const entry = (page: Page, name: string) => page.getByRole("listitem", { name, exact: true });
+const pressIn = (page: Page, name: string, button: string) =>
+  entry(page, name).getByRole("button", { name: button }).click();
+
+test("a role and a user are created, and that user signs in with the role's rights", async ({ app, page }) => {
+  await app.signIn("operators");
+  await app.button("Add role").click();
+  await expect(app.dialog.getByRole("checkbox")).toHaveCount(34);
+  await app.field("Role name").fill(" Scribe ");
+  await app.field("View managed logs").check();
+  await app.expectWellFormed();
+  await app.button("Create role").click();
+  await app.expectToast("Role Scribe created.");
+
+  await app.button("Add user").click();
+  await app.field("Username").fill("ada");
+  await app.field("Password").fill("ada's own password");
+  await app.choose("Role", "Scribe");
+  await app.expectWellFormed();
+  await app.button("Create user").click();
+  await expect(entry(page, "ada")).toContainText("Scribe");
+  await expect(entry(page, "owner").getByRole("button", { name: "Delete user" })).toBeDisabled();
+  await app.expectWellFormed();
+
+  await app.goTo("login");
+  await app.field("Operator username").fill("ada");
+  await app.field("Operator password").fill("ada's own password");
+  await app.button("Sign in").click();
+  await app.expectRoute("logs");
+});
+
+test("keys without a box survive an edit, and a deleted role hands its users on", async ({ app, page, server }) => {
+  const permissions = { "logs.view": true, "scheduler.view": true };
+  const role = server.directory.addRole({ name: "Night shift", permissions });
+  server.directory.addUser({ username: "ada", roleId: role.id });
+  await app.signIn("operators");
+
+  await pressIn(page, "Night shift", "Edit role");
+  await app.field("View managed logs").uncheck();
+  await app.button("Save role").click();
+  await app.expectToast("Role Night shift updated.");
+  expect(role.permissions).toEqual({ "logs.view": false, "scheduler.view": true });
+
+  await pressIn(page, "Night shift", "Delete role");
+  await app.dialog.getByRole("button", { name: "Delete role" }).click();
+  await app.expectErrorToast("Choose a replacement role for the users of this role");
+  await pressIn(page, "Night shift", "Delete role");
+  await app.choose("Replacement role", "Owner");
+  await app.dialog.getByRole("button", { name: "Delete role" }).click();
+  await expect(entry(page, "ada")).toContainText("Owner");
+  await expect(entry(page, "Night shift")).toBeHidden();
+});
+
+test("a call that ends late neither closes nor refills the dialog opened since", async ({ app, page, server }) => {
+  server.directory.addUser({ username: "ada" });
+  await app.signIn("operators");
+  const deletion = server.traffic.override("DELETE /api/users/:id", { hold: true });
+  await pressIn(page, "ada", "Delete user");
+  await app.dialog.getByRole("button", { name: "Delete user" }).click();
+  await app.button("Cancel").click();
+  await app.button("Add user").click();
+  await app.field("Username").fill("grace");
+
+  server.directory.addRole({ name: "Apprentice", permissions: {} });
+  deletion.release();
+  await app.expectToast("User ada deleted.");
+  await expect(page.locator("li", { hasText: "Apprentice" })).toBeVisible();
+  await expect(app.field("Username")).toHaveValue("grace");
+  await expect(page.getByRole("combobox", { name: "Role" })).toHaveText("Owner");
+});
+
+test("an action meets an expired token and goes through all the same", async ({ app, page, server }) => {
+  await app.signIn("operators");
+  await app.button("Add user").click();
+  await app.field("Username").fill("ada");
+  await app.field("Password").fill("ada's own password");
+  server.sessions.expireAccessTokens();
+  await app.button("Create user").click();
+  await app.expectToast("User ada created.");
+  await expect(app.button("Refresh")).toBeEnabled();
+  await expect(entry(page, "ada")).toBeVisible();
+  expect(server.traffic.requestsTo("POST /api/auth/refresh")).toHaveLength(2);
+});
+
+test("changing one's own account ends the sign-in", async ({ app, page, server }) => {
+  await app.signIn("operators");
+  await pressIn(page, "owner", "Edit user");
+  await app.field("Username").fill("renamed");
+  await app.button("Save user").click();
+  await app.expectToast("Your account changed. Sign in again to continue.");
+  await app.expectRoute("profiles");
+  expect(JSON.parse(server.traffic.requestsTo("PATCH /api/users/:id")[0]?.body ?? "")).toMatchObject({
+    newPassword: null,
+  });
+});
+
+test("an account that may only enable users can do just that", async ({ app, page, server }) => {
+  const ada = server.directory.addUser({ username: "ada", isEnabled: false });
+  await app.signIn("operators", server.directory.addUserWith(["users.view", "users.enable"]));
+  await pressIn(page, "ada", "Edit user");
+  await expect(app.field("Username")).toBeDisabled();
+  await app.field("Enabled").check();
+  await expect(app.field("Enabled")).toBeDisabled();
+  await app.button("Save user").click();
+  await app.expectToast("User ada updated.");
+  expect(ada.isEnabled).toBe(true);
+  await expect(app.button("Add user")).toBeDisabled();
+  expect(server.traffic.requestsTo("GET /api/roles")).toEqual([]);
+});
+
+for (const [way, hostLocalRecoveryAllowed, outcome] of [
+  ["Resolve", false, "resolved"],
+  ["Recover", true, "recovered"],
+] as const) {
+  test(`the bootstrap owner is ${outcome}`, async ({ app, page, server }) => {
+    Object.assign(server.users.bootstrapOwner, { required: true, hostLocalRecoveryAllowed });
+    await app.signIn("operators");
+    await expect(page.getByText("Blocked until resolved: disable owner accounts, delete owner accounts")).toBeVisible();
+    await app.button(`${way} as owner`).click();
+    await app.expectToast(`Bootstrap owner ${outcome} as owner.`);
+    await expect(page.getByText("Bootstrap-owner resolution is required")).toBeHidden();
+    expect(server.traffic.requestsTo(`POST /api/auth/bootstrap-owner/${way.toLowerCase()}`)).toHaveLength(1);
+  });
+}

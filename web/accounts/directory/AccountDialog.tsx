@@ -1,0 +1,61 @@
+import { Save, Trash2, X } from "lucide-react";
+import { type ReactNode, useId, useState } from "react";
+import { Button, Form, Modal } from "../../shell";
+
+export type DialogPurpose<Subject> = { kind: "create" } | { kind: "edit" | "delete"; subject: Subject };
+
+/** One dialog's state. Its `close` closes that opening only, so a call that ends late cannot close the next one. */
+export function useAccountDialog<Subject>() {
+  const [purpose, open] = useState<DialogPurpose<Subject> | null>(null);
+  const close = () => open((current) => (current === purpose ? null : current));
+  return { purpose, open, close };
+}
+
+const titleVerbs = { create: "Add", edit: "Edit", delete: "Delete" };
+const confirmVerbs = { create: "Create", edit: "Save", delete: "Delete" };
+
+interface AccountDialogProps {
+  noun: "user" | "role";
+  kind: keyof typeof titleVerbs;
+  canConfirm: boolean;
+  onConfirm: () => Promise<unknown>;
+  onClose: () => void;
+  children: ReactNode;
+}
+
+/** The frame of the user and role dialogs. It closes when the confirmed call has ended, however it ended. */
+export function AccountDialog({ noun, kind, canConfirm, onConfirm, onClose, children }: AccountDialogProps) {
+  const formId = useId();
+  const deleting = kind === "delete";
+
+  return (
+    <Modal
+      className="account-dialog"
+      label={noun === "user" ? "User dialog" : "Role dialog"}
+      title={`${titleVerbs[kind]} ${noun}`}
+      size={noun === "role" && !deleting ? "wide" : "regular"}
+      onEscape={onClose}
+      actions={
+        <>
+          <Button
+            type="submit"
+            form={formId}
+            variant={deleting ? "danger" : "primary"}
+            icon={deleting ? Trash2 : Save}
+            accent={deleting ? "danger" : "success"}
+            disabled={!canConfirm}
+          >
+            {confirmVerbs[kind]} {noun}
+          </Button>
+          <Button variant="secondary" icon={X} accent="muted" onClick={onClose}>
+            Cancel
+          </Button>
+        </>
+      }
+    >
+      <Form id={formId} onSubmit={() => onConfirm().then(onClose)}>
+        {children}
+      </Form>
+    </Modal>
+  );
+}

@@ -1,0 +1,58 @@
+import { SlidersHorizontal, Trash2 } from "lucide-react";
+import type { ReactNode } from "react";
+import { Button, MetaGrid, MetaItem } from "../../shell";
+
+interface DirectoryEntryProps {
+  noun: "user" | "role";
+  name: string;
+  caption: string;
+  badges: ReactNode;
+  facts: Record<string, string | number>;
+  /** Without one, its button is disabled. */
+  onEdit: (() => void) | false;
+  onDelete: (() => void) | false;
+}
+
+/** One user or one role in its list. */
+export function DirectoryEntry({ noun, name, caption, badges, facts, onEdit, onDelete }: DirectoryEntryProps) {
+  return (
+    <li className={`record-item directory-entry directory-entry-${noun}`} aria-label={name}>
+      <div className="directory-entry-name">
+        <strong>
+          <bdi>{name}</bdi>
+        </strong>
+        <span className="muted small">{caption}</span>
+        {badges}
+      </div>
+      <div className="button-row">
+        <Button
+          variant="secondary"
+          size="small"
+          icon={SlidersHorizontal}
+          accent="primary"
+          disabled={!onEdit}
+          onClick={onEdit || undefined}
+        >
+          Edit {noun}
+        </Button>
+        <Button
+          variant="danger"
+          size="small"
+          icon={Trash2}
+          accent="danger"
+          disabled={!onDelete}
+          onClick={onDelete || undefined}
+        >
+          Delete {noun}
+        </Button>
+      </div>
+      <MetaGrid>
+        {Object.entries(facts).map(([label, value]) => (
+          <MetaItem key={label} label={label}>
+            {value}
+          </MetaItem>
+        ))}
+      </MetaGrid>
+    </li>
+  );
+}

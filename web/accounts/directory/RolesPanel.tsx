@@ -1,0 +1,58 @@
+import { Shield, ShieldPlus } from "lucide-react";
+import { isObject, type RoleRecord } from "../../bridge";
+import { Button, EmptyState, formatTimestamp, Panel, Pill, usePermission } from "../../shell";
+import { useAccountDialog } from "./AccountDialog";
+import { DirectoryEntry } from "./DirectoryEntry";
+import { RoleDialog } from "./RoleDialog";
+import { ownerRoleId, useSortedRoles } from "./store";
+
+const grantedCount = (permissions: unknown) =>
+  isObject(permissions) ? Object.values(permissions).filter(Boolean).length : 0;
+
+export function RolesPanel() {
+  const roles = useSortedRoles();
+  const mayEdit = usePermission("roles.edit");
+  const dialog = useAccountDialog<RoleRecord>();
+
+  return (
+    <Panel
+      title="Roles"
+      subtitle="Assign reusable permission bundles instead of cloning owner accounts."
+      actions={
+        <Button icon={ShieldPlus} accent="success" disabled={!mayEdit} onClick={() => dialog.open({ kind: "create" })}>
+          Add role
+        </Button>
+      }
+    >
+      {roles.length === 0 ? (
+        <EmptyState icon={Shield}>No roles are loaded yet.</EmptyState>
+      ) : (
+        <ul className="record-list">
+          {roles.map((role) => (
+            <DirectoryEntry
+              key={role.id}
+              noun="role"
+              name={role.name}
+              caption={role.id}
+              badges={
+                <>
+                  {role.isBuiltIn && <Pill tone="info">Built-in</Pill>}
+                  <Pill>{role.assignedUserCount} assigned</Pill>
+                </>
+              }
+              facts={{
+                Permissions: grantedCount(role.permissions),
+                Created: formatTimestamp(role.createdAt),
+                Updated: formatTimestamp(role.updatedAt),
+                "Role ID": role.id,
+              }}
+              onEdit={mayEdit && (() => dialog.open({ kind: "edit", subject: role }))}
+              onDelete={mayEdit && role.id !== ownerRoleId && (() => dialog.open({ kind: "delete", subject: role }))}
+            />
+          ))}
+        </ul>
+      )}
+      {dialog.purpose && <RoleDialog purpose={dialog.purpose} onClose={dialog.close} />}
+    </Panel>
+  );
+}

@@ -1,0 +1,71 @@
+import { useState } from "react";
+import type { UserAccount } from "../../bridge";
+import { Checkbox, SelectField, TextField, useBusy, usePermission } from "../../shell";
+import { AccountDialog, type DialogPurpose } from "./AccountDialog";
+import { createUser, deleteUser, updateUser } from "./actions";
+import { roleOptions, useSortedRoles } from "./store";
+
+export function useUserRights() {
+  const create = usePermission("users.create");
+  const edit = usePermission("users.edit");
+  const enable = usePermission("users.enable");
+  const disable = usePermission("users.disable");
+  return { create, edit, enable, disable, change: edit || enable || disable };
+}
+
+export function UserDialog({ purpose, onClose }: { purpose: DialogPurpose<UserAccount>; onClose: () => void }) {
+  const { kind } = purpose;
+  const user = kind === "create" ? null : purpose.subject;
+  const roles = useSortedRoles();
+  const may = useUserRights();
+  const busy = useBusy("rbac-user-save", "rbac-user-delete");
+  const [username, setUsername] = useState(user?.username ?? "");
+  const [password, setPassword] = useState("");
+  const [roleId, setRoleId] = useState(user?.roleId ?? roles[0]?.id ?? "");
+  const [isEnabled, setEnabled] = useState(user?.isEnabled ?? true);
+
+  function confirm() {
+    if (!user) return createUser({ username: username.trim(), password, roleId });
+    if (kind === "delete") return deleteUser(user);
+    return updateUser(user.id, { username: username.trim(), newPassword: password || null, roleId, isEnabled });
+  }
+
+  const permitted = { create: may.create, edit: may.change, delete: may.edit }[kind];
+  const locked = user ? !may.edit : !may.create;
+
+  return (
+    <AccountDialog noun="user" kind={kind} canConfirm={permitted && !busy} onConfirm={confirm} onClose={onClose}>
+      {kind === "delete" ? (
+        <p>
+          Delete <strong>{username}</strong> from this server?
+        </p>
+      ) : (
+        <>
+          <TextField label="Username" autoComplete="off" disabled={locked} value={username} onChange={setUsername} />
+          <TextField
+            label={user ? "New password" : "Password"}
+            type="password"
+            autoComplete="new-password"
+            placeholder={user ? "Leave blank to keep the current password" : "At least 10 characters"}
+            disabled={locked}
+            value={password}
+            onChange={setPassword}
+          />
+          <SelectField
+            label="Role"
+            options={roleOptions(roles)}
+            disabled={locked || roles.length === 0}
+            value={roleId}
+            onChange={setRoleId}
+          />
+          <Checkbox
+            label="Enabled"
+            disabled={!user || !(isEnabled ? may.disable : may.enable)}
+            checked={isEnabled}
+            onChange={setEnabled}
+          />
+        </>
+      )}
+    </AccountDialog>
+  );
+}

@@ -1,0 +1,31 @@
+import { RefreshCw } from "lucide-react";
+import { Button, Page, useBusy } from "../../shell";
+import { loadUsersAndRoles, useDirectoryLoad } from "./actions";
+import { BootstrapOwnerPanel } from "./BootstrapOwnerPanel";
+import { RolesPanel } from "./RolesPanel";
+import { UsersPanel } from "./UsersPanel";
+import "./directory.css";
+
+export function UsersAndRolesPage() {
+  const loading = useBusy("rbac-refresh");
+  useDirectoryLoad();
+
+  return (
+    <Page
+      eyebrow="Access control"
+      title="Users, roles, and bootstrap-owner safety"
+      subtitle="TARN now stores full RBAC users and roles. The temporary Operators compatibility API only reflects Owner-role accounts."
+      actions={
+        <Button variant="secondary" icon={RefreshCw} accent="info" disabled={loading} onClick={loadUsersAndRoles}>
+          {loading ? "Refreshing..." : "Refresh"}
+        </Button>
+      }
+    >
+      <BootstrapOwnerPanel />
+      <div className="grid">
+        <UsersPanel />
+        <RolesPanel />
+      </div>
+    </Page>
+  );
+}

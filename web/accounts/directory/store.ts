@@ -1,0 +1,23 @@
+import { useMemo } from "react";
+import type { BootstrapOwnerStatusResponse, RoleRecord, UserAccount } from "../../bridge";
+import { createServerStore } from "../../shell";
+
+export interface Directory {
+  users: UserAccount[];
+  roles: RoleRecord[];
+  bootstrapOwnerStatus: BootstrapOwnerStatusResponse | null;
+}
+
+export const useDirectory = createServerStore<Directory>(() => ({ users: [], roles: [], bootstrapOwnerStatus: null }));
+
+/** Its name is fixed, and it cannot be deleted. */
+export const ownerRoleId = "owner";
+
+export const compareNames = new Intl.Collator(undefined, { sensitivity: "base" }).compare;
+
+export function useSortedRoles() {
+  const roles = useDirectory((state) => state.roles);
+  return useMemo(() => roles.toSorted((a, b) => compareNames(a.name, b.name)), [roles]);
+}
+
+export const roleOptions = (roles: RoleRecord[]) => roles.map(({ id, name }) => ({ value: id, label: name }));
