@@ -53,7 +53,7 @@ Task<> chatter(StreamOutlet& outlet, std::uint64_t name) {
 
 class EventStreams : public ::testing::Test {
 protected:
-    ~EventStreams() override { pool.stop(); }
+    void TearDown() override { pool.stop(); }
 
     /// Starts a stream that emits its call's number. The future is ready when nothing is left of the stream.
     std::future<void> start(std::uint64_t call) {

@@ -7,7 +7,7 @@
 namespace tarn::net {
 namespace {
 
-std::optional<Proxy> proxy_for(const std::string& host, ProxySettings settings) {
+std::optional<Proxy> proxy_for(const std::string& host, const ProxySettings& settings) {
     return choose_proxy(settings, parse_url("https://" + host));
 }
 
