@@ -1,6 +1,8 @@
 import { deepStrictEqual } from "node:assert";
 import { once } from "node:events";
+import type { ServerResponse } from "node:http";
 import { get } from "node:https";
+import { Readable } from "node:stream";
 import { text } from "node:stream/consumers";
 import { Headless } from "../tests/support/headless";
 import { startStandIn } from "../tools/stand-in-server";
@@ -46,6 +48,15 @@ function rosterBody(rows: number) {
   return Buffer.from(JSON.stringify(roster));
 }
 
+/** In slices: one huge write to a TLS socket costs Node more time than the client needs for all of its work. */
+function send(body: Buffer, response: ServerResponse) {
+  const size = 256 * 1024;
+  const slices = Array.from({ length: Math.ceil(body.length / size) }, (_, index) =>
+    body.subarray(index * size, (index + 1) * size),
+  );
+  Readable.from(slices).pipe(response.setHeader("content-length", body.length));
+}
+
 /** On a new connection, as the client's request is. */
 async function fetchParseAndRewrite(url: string) {
   const [response] = await once(get(url, { agent: false, rejectUnauthorized: false }), "response");
@@ -60,7 +71,7 @@ const benchmark: Benchmark = async () => {
   const throughNode = () => fetchParseAndRewrite(`${server.baseUrl}/api/players`);
 
   async function serving<Result>(body: Buffer, action: () => Promise<Result>) {
-    const override = server.traffic.override("GET /api/players", { body });
+    const override = server.traffic.override("GET /api/players", { respond: (response) => send(body, response) });
     return action().finally(override.release);
   }
 
