@@ -17,3 +17,7 @@ if(TARN_SANITIZERS)
     add_compile_options(-fsanitize=${TARN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
     add_link_options(-fsanitize=${TARN_SANITIZERS})
 endif()
+if(TARN_SANITIZERS MATCHES thread AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # Asio has fences, which ThreadSanitizer does not see. That could only add reports, never hide one.
+    add_compile_options(-Wno-tsan)
+endif()

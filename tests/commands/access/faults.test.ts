@@ -1,0 +1,78 @@
+import { expect } from "vitest";
+import type { Script } from "../../support/peers";
+import { allClosed, forever, notSent, requestLines, test } from "./fixtures";
+
+const brokenBody = "error decoding response body";
+const head = "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n";
+const chunkedHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+
+// A peer that only writes leaves it to the client to close the connection.
+test.for<[what: string, transport: "tcp" | "tls", script: Script, failure?: string]>([
+  ["resets the connection", "tcp", (socket) => socket.resetAndDestroy()],
+  ["speaks no TLS", "tcp", (socket) => socket.write("HTTP/1.1 400 Bad Request\r\n\r\n")],
+  ["hangs up without an answer", "tls", (socket) => socket.end()],
+  ["speaks no HTTP", "tls", (socket) => socket.write("\0\xff garbage\r\n\r\n")],
+  ["never ends its head", "tls", (socket) => socket.write(`HTTP/1.1 200 OK\r\n${"A: b\r\n".repeat(100_000)}`)],
+  ["cuts its body short", "tls", (socket) => socket.write(`${head}{"name"`, () => socket.destroy()), brokenBody],
+  ["garbles a chunk", "tls", (socket) => socket.write(`${chunkedHead}1\r\n{\r\nnonsense\r\n`), brokenBody],
+])("a server that %s", async ([, transport, script, failure], { startClient, startPeer }) => {
+  const peer = await startPeer(transport, script);
+  const { profile } = peer;
+  const client = startClient({ timings: { request: forever } });
+  expect(await client.failure("probe_server", { profile })).toBe(failure ?? notSent(`${profile.baseUrl}/api/health`));
+  await allClosed(peer);
+  expect(peer.connections).toBe(1);
+});
+
+test("a server or a proxy that stays silent runs into the time-out", async ({ startClient, startPeer }) => {
+  const [beforeHandshake, afterHandshake] = [await startPeer("tcp"), await startPeer("tls")];
+  const cases = [
+    { profile: beforeHandshake.profile },
+    { profile: afterHandshake.profile },
+    { profile: afterHandshake.profile, env: { HTTPS_PROXY: beforeHandshake.address } },
+  ];
+  for (const { profile, env } of cases) {
+    const client = startClient({ timings: { request: 200 }, env });
+    expect(await client.failure("probe_server", { profile })).toBe(notSent(`${profile.baseUrl}/api/health`));
+  }
+  await allClosed(beforeHandshake);
+  await allClosed(afterHandshake);
+});
+
+test("a body that trickles runs into the request's own time-out", async ({ client, server, session }) => {
+  server.traffic.override("GET /api/slow", {
+    respond(response) {
+      const trickle = setInterval(() => response.write(" "), 5);
+      response.on("close", () => clearInterval(trickle));
+    },
+  });
+  const failureWithin = async (timeoutMs: number): Promise<string | undefined> => {
+    const request = { method: "GET", path: "/api/slow", timeoutMs };
+    const { error } = await client.commands.send_api_request(session.profile, session.accessToken, request);
+    // The time-out must be long enough for the head to arrive, however busy the machine is.
+    return error?.message === notSent(`${server.baseUrl}/api/slow`) ? failureWithin(timeoutMs * 2) : error?.message;
+  };
+  expect(await failureWithin(50)).toBe(brokenBody);
+  await allClosed(server.listener);
+});
+
+test("ten redirects are followed, and the eleventh is not", async ({ client, server, session }) => {
+  const redirect = { status: 307, body: "moved", headers: { location: "backups" } };
+  for (let count = 0; count < 10; count++) server.traffic.override("GET /api/backups", { ...redirect, once: true });
+  await client.call("list_backups", session);
+
+  server.traffic.override("GET /api/backups", redirect);
+  expect(await client.failure("list_backups", session)).toBe(
+    `error following redirect for url (${server.baseUrl}/api/backups)`,
+  );
+  expect(server.traffic.requestsTo("GET /api/backups")).toHaveLength(11 + 11);
+  await allClosed(server.listener);
+});
+
+test("a request whose connection breaks is not sent again", async ({ client, server, session }) => {
+  server.traffic.override("DELETE /api/backups/:id", { drop: true, once: true });
+  expect(await client.failure("delete_backup", { ...session, backupId: "b" })).toBe(
+    notSent(`${server.baseUrl}/api/backups/b`),
+  );
+  expect(requestLines(server)).toEqual(["GET /api/health", "DELETE /api/backups/b"]);
+});

@@ -1,0 +1,111 @@
+import { once } from "node:events";
+import { expect } from "vitest";
+import type { WebSocket } from "ws";
+import { allClosed, notSent, statusEvent, statuses, test, trustFirst } from "./fixtures";
+
+const connecting = ["connecting", null, false, null];
+const connected = ["connected", null, false, null];
+const reconnecting = (attempt: number) => ["connecting", "Reconnecting the live event stream.", true, attempt];
+const degraded = (detail: string | null, attempt: number) => ["degraded", detail, true, attempt];
+const noTicket = "The live event stream could not request a WebSocket ticket.";
+
+test("every JSON text is forwarded, and nothing else disturbs the stream", async ({ client, server, session }) => {
+  const heard: string[] = [];
+  client.onEvent(({ event }, payload) => heard.push(`${event} ${payload}`));
+  await client.call("start_event_stream", session);
+  const socket = await server.stream.connected();
+
+  socket.send(' {"b": [1, 2.5], "a": "é"} ');
+  socket.send("");
+  socket.send(Buffer.from('"binary"'));
+  socket.send("[18446744073", { fin: false });
+  socket.ping("there?");
+  socket.send("709551615]");
+  expect(String((await once(socket, "pong"))[0])).toBe("there?");
+  socket.send("null");
+  await client.waitForEvent("tarn-server-event", (event) => event === null);
+
+  const invalid = "The live event stream received invalid JSON. EOF while parsing a value at line 1 column 0";
+  expect(heard).toEqual([
+    `${statusEvent} {"state":"connecting","detail":null,"reconnecting":false,"reconnectAttempt":null}`,
+    `${statusEvent} {"state":"connected","detail":null,"reconnecting":false,"reconnectAttempt":null}`,
+    'tarn-server-event {"a":"é","b":[1,2.5]}',
+    `${statusEvent} {"state":"degraded","detail":"${invalid}","reconnecting":false,"reconnectAttempt":null}`,
+    "tarn-server-event [18446744073709551615]",
+    "tarn-server-event null",
+  ]);
+});
+
+test("a flood arrives whole and in order, up to the server's close", async ({ client, server, session }) => {
+  const events = Array.from({ length: 20_000 }, (_, index) => ({ index, line: "x".repeat(index % 300) }));
+  await client.call("start_event_stream", session);
+  const socket = await server.stream.connected();
+  for (const event of events) server.emit(event);
+  socket.close();
+  await statuses(client, 3);
+  expect(client.payloads("tarn-server-event")).toEqual(events);
+});
+
+test("a connection that ends is reported and made anew, from the first wait on", async ({
+  startClient,
+  server,
+  session,
+}) => {
+  const endings: [end: (socket: WebSocket) => void, reason: string | null][] = [
+    [(socket) => socket.close(1001), "The live event stream disconnected. Reconnecting automatically."],
+    [(socket) => socket.terminate(), null],
+    [
+      (socket) => socket.send("masked", { mask: true }),
+      "The live event stream disconnected unexpectedly. WebSocket protocol error: the server masked a frame",
+    ],
+  ];
+  // Thirty waits that went on doubling would never be over.
+  const client = startClient({ timings: { firstRetry: 1, longestRetry: 2 ** 40 } });
+  const expected = [connecting, connected];
+  await client.call("start_event_stream", session);
+  for (const [end, reason] of Array.from({ length: 10 }, () => endings).flat()) {
+    await statuses(client, expected.length);
+    end(await server.stream.connected());
+    expected.push(degraded(reason, 1), reconnecting(1), connected);
+  }
+  expect(await statuses(client, expected.length)).toEqual(expected);
+  await expect.poll(() => server.listener.openConnections).toBe(1);
+});
+
+test("failed attempts are counted until one succeeds", async ({ startClient, server, session }) => {
+  const client = startClient({ timings: { firstRetry: 1 } });
+  // Neither a "401" inside a text nor one that refuses the handshake means that the session is over.
+  server.traffic.override("GET /ws/events", { status: 401, once: true });
+  server.traffic.override("POST /api/auth/ws-ticket", { status: 502, body: "port 4010", once: true });
+  server.traffic.override("POST /api/auth/ws-ticket", { drop: true, once: true });
+  await client.call("start_event_stream", session);
+  expect(await statuses(client, 8)).toEqual([
+    connecting,
+    degraded(`${noTicket} ${notSent(`${server.baseUrl}/api/auth/ws-ticket`)}`, 1),
+    reconnecting(1),
+    degraded(`${noTicket} 502 port 4010`, 2),
+    reconnecting(2),
+    degraded("The live event stream could not connect to the server. HTTP error: 401", 3),
+    reconnecting(3),
+    connected,
+  ]);
+});
+
+test("a refused session ends the stream", async ({ startClient, server, session }) => {
+  const client = startClient({ timings: { firstRetry: 0 } });
+  await client.call("start_event_stream", { ...session, accessToken: "stale" });
+  expect((await statuses(client, 2))[1]).toEqual([
+    "disconnected",
+    "The saved owner session is no longer valid for live updates. Recover from Server Profiles to reconnect.",
+    false,
+    null,
+  ]);
+  await allClosed(server.listener);
+  await client.finish();
+  expect(client.events).toHaveLength(2);
+});
+
+test("an empty pin passes the start and fails at the gate", async ({ client, server, session }) => {
+  await client.call("start_event_stream", { ...session, profile: { ...server.profile, pinnedServerIdentity: "" } });
+  expect(await statuses(client, 2)).toEqual([connecting, degraded(`${noTicket} ${trustFirst}`, 1)]);
+});
