@@ -61,7 +61,7 @@ test("a connection that ends is reported and made anew, from the first wait on",
   ];
   // Thirty waits that went on doubling would never be over.
   const client = startClient({ timings: { firstRetry: 1, longestRetry: 2 ** 40 } });
-  const expected = [connecting, connected];
+  const expected: unknown[] = [connecting, connected];
   await client.call("start_event_stream", session);
   for (const [end, reason] of Array.from({ length: 10 }, () => endings).flat()) {
     await statuses(client, expected.length);
