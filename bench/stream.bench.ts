@@ -11,6 +11,8 @@ const events = Array.from({ length: 100_000 }, (_, index) => ({
   payload: { sequence: index, source: "stdout", text: `[LOG] Wanderer ${index} joined the server at the plateau.` },
 }));
 
+const appEvents = events.map((payload) => ({ event: "tarn-server-event", payload }));
+
 /** Framed beforehand, so that the server is not what limits either rate. */
 const frames = Buffer.concat(
   events.flatMap((event) => {
@@ -20,7 +22,7 @@ const frames = Buffer.concat(
 );
 
 /** Floods the newest connection. `listen` hands over the text of each event that comes out at the other end. */
-async function eventsPerSecond(server: StandIn, listen: (forward: (text: string) => void) => void) {
+async function eventsPerSecond(server: StandIn, listen: (forward: (text: string) => void) => void, expected: unknown) {
   const forwarded: string[] = [];
   const milliseconds = await millisecondsOf(
     () =>
@@ -29,7 +31,7 @@ async function eventsPerSecond(server: StandIn, listen: (forward: (text: string)
         server.listener.connections.at(-1)?.write(frames);
       }),
   );
-  deepStrictEqual(JSON.parse(`[${forwarded}]`), events);
+  deepStrictEqual(JSON.parse(`[${forwarded}]`), expected);
   return (events.length * 1000) / milliseconds;
 }
 
@@ -38,7 +40,7 @@ async function throughClient(server: StandIn) {
   try {
     await client.commands.start_event_stream(server.profile, server.accessToken());
     await client.waitForEvent<{ state: string }>("tarn-server-event-stream-status", (s) => s.state === "connected");
-    return await eventsPerSecond(server, (forward) => client.onEvent((_, text) => forward(text)));
+    return await eventsPerSecond(server, (forward) => client.divertEvents(forward), appEvents);
   } finally {
     await client.stop();
   }
@@ -49,8 +51,10 @@ async function throughNode(server: StandIn) {
   const socket = new WebSocket(`${server.baseUrl}/ws/events?ticket=bench`, { rejectUnauthorized: false });
   try {
     await once(socket, "open");
-    return await eventsPerSecond(server, (forward) =>
-      socket.on("message", (data) => forward(JSON.stringify(JSON.parse(data.toString())))),
+    return await eventsPerSecond(
+      server,
+      (forward) => socket.on("message", (data) => forward(JSON.stringify(JSON.parse(data.toString())))),
+      events,
     );
   } finally {
     socket.terminate();

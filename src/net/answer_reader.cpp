@@ -1,3 +1,7 @@
+// Beast 1.81 asserts that the last chunk arrives with at least five of its bytes, which a server need not do and the
+// parser does not need. This can go with a Beast that no longer asserts it.
+#define BOOST_DISABLE_ASSERTS
+
 #include "net/answer_reader.hpp"
 
 #include "base/failure.hpp"

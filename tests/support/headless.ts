@@ -48,6 +48,7 @@ export class Headless {
   /** Resolves when the program has ended: with an error unless it ended cleanly. */
   readonly #ended: Promise<Error | undefined>;
   #nextId = 1;
+  #divertedTo?: (line: string) => void;
 
   constructor({ env, home, timings = {} }: HeadlessOptions = {}) {
     this.#ownsHome = home === undefined;
@@ -125,6 +126,11 @@ export class Headless {
     return () => this.#emitter.off("event", listener);
   }
 
+  /** Hands every later app event over as its line, unread and unrecorded, so that a measurement is not of this class. */
+  divertEvents(listener: (line: string) => void) {
+    this.#divertedTo = listener;
+  }
+
   /** Ends the input, so that the program answers the calls under way and exits. Throws unless it exits cleanly. */
   async finish(): Promise<void> {
     this.#process.stdin.end();
@@ -171,6 +177,7 @@ export class Headless {
       if (outcome === "result") call?.resolve(text);
       else call?.reject(JSON.parse(text));
     } else if (line.startsWith('{"event":')) {
+      if (this.#divertedTo) return this.#divertedTo(line);
       const event: AppEvent = JSON.parse(line);
       this.events.push(event);
       this.#emitter.emit("event", event, line.slice(`{"event":${JSON.stringify(event.event)},"payload":`.length, -1));

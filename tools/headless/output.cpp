@@ -1,6 +1,7 @@
 #include "output.hpp"
 
 #include <iostream>
+#include <utility>
 
 namespace tarn::headless {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 /// Both values are JSON already.
 void print_line(std::string_view first_key, std::string_view first, std::string_view second_key,
                 std::string_view second) {
-    std::cout << "{\"" << first_key << "\":" << first << ",\"" << second_key << "\":" << second << "}\n" << std::flush;
+    std::cout << "{\"" << first_key << "\":" << first << ",\"" << second_key << "\":" << second << "}\n";
 }
 
 } // namespace
@@ -22,6 +23,7 @@ std::function<void(Answer)> Output::expect_answer(json::Value id) {
             print_line("id", json::write(id), "result", answer.text);
         else
             print_line("id", json::write(id), "error", json::write(answer.text));
+        std::cout.flush();
         --calls_under_way_;
         answered_.notify_one();
     };
@@ -35,6 +37,20 @@ void Output::wait_for_answers() {
 void Output::deliver(std::string_view event, std::string payload) {
     const std::scoped_lock lock(mutex_);
     print_line("event", json::write(std::string(event)), "payload", payload);
+    if (!std::exchange(has_unflushed_events_, true))
+        event_printed_.notify_one();
+}
+
+void Output::flush_events(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (event_printed_.wait(lock, stop, [this] { return has_unflushed_events_; })) {
+        has_unflushed_events_ = false;
+        std::cout.flush();
+        // Lets the next batch gather.
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        lock.lock();
+    }
 }
 
 } // namespace tarn::headless

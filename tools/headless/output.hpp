@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace tarn::headless {
 
@@ -18,10 +19,15 @@ public:
 
 private:
     void deliver(std::string_view event, std::string payload) override;
+    void flush_events(const std::stop_token& stop);
 
     std::mutex mutex_;
     std::condition_variable answered_;
     std::size_t calls_under_way_ = 0;
+    std::condition_variable_any event_printed_;
+    bool has_unflushed_events_ = false;
+    /// As in the window, a lone event leaves at once and a flood in batches, not with a system call each.
+    std::jthread flusher_{[this](const std::stop_token& stop) { flush_events(stop); }};
 };
 
 } // namespace tarn::headless
