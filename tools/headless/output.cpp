@@ -1,15 +1,17 @@
 #include "output.hpp"
 
+#include <fmt/core.h>
+
 #include <iostream>
-#include <utility>
 
 namespace tarn::headless {
 namespace {
 
-/// Both values are JSON already.
-void print_line(std::string_view first_key, std::string_view first, std::string_view second_key,
-                std::string_view second) {
-    std::cout << "{\"" << first_key << "\":" << first << ",\"" << second_key << "\":" << second << "}\n";
+constexpr std::size_t largest_batch = std::size_t{64} * 1024;
+
+/// `value` is JSON already.
+void print_answer(const json::Value& id, std::string_view key, std::string_view value) {
+    std::cout << "{\"id\":" << json::write(id) << ",\"" << key << "\":" << value << "}\n" << std::flush;
 }
 
 } // namespace
@@ -19,11 +21,11 @@ std::function<void(Answer)> Output::expect_answer(json::Value id) {
     ++calls_under_way_;
     return [this, id = std::move(id)](const Answer& answer) {
         const std::scoped_lock lock(mutex_);
+        print_events();
         if (answer.kind == Answer::Kind::result)
-            print_line("id", json::write(id), "result", answer.text);
+            print_answer(id, "result", answer.text);
         else
-            print_line("id", json::write(id), "error", json::write(answer.text));
-        std::cout.flush();
+            print_answer(id, "error", json::write(answer.text));
         --calls_under_way_;
         answered_.notify_one();
     };
@@ -36,16 +38,22 @@ void Output::wait_for_answers() {
 
 void Output::deliver(std::string_view event, std::string payload) {
     const std::scoped_lock lock(mutex_);
-    print_line("event", json::write(std::string(event)), "payload", payload);
-    if (!std::exchange(has_unflushed_events_, true))
-        event_printed_.notify_one();
+    if (unprinted_events_.empty())
+        event_arrived_.notify_one();
+    unprinted_events_ += fmt::format("{{\"event\":{},\"payload\":{}}}\n", json::write(std::string(event)), payload);
+    if (unprinted_events_.size() >= largest_batch)
+        print_events();
 }
 
-void Output::flush_events(const std::stop_token& stop) {
+void Output::print_events() {
+    std::cout << unprinted_events_ << std::flush;
+    unprinted_events_.clear();
+}
+
+void Output::print_events_as_they_come(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (event_printed_.wait(lock, stop, [this] { return has_unflushed_events_; })) {
-        has_unflushed_events_ = false;
-        std::cout.flush();
+    while (event_arrived_.wait(lock, stop, [this] { return !unprinted_events_.empty(); })) {
+        print_events();
         // Lets the next batch gather.
         lock.unlock();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

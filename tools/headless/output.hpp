@@ -19,15 +19,16 @@ public:
 
 private:
     void deliver(std::string_view event, std::string payload) override;
-    void flush_events(const std::stop_token& stop);
+    void print_events();
+    void print_events_as_they_come(const std::stop_token& stop);
 
     std::mutex mutex_;
     std::condition_variable answered_;
     std::size_t calls_under_way_ = 0;
-    std::condition_variable_any event_printed_;
-    bool has_unflushed_events_ = false;
+    std::condition_variable_any event_arrived_;
+    std::string unprinted_events_;
     /// As in the window, a lone event leaves at once and a flood in batches, not with a system call each.
-    std::jthread flusher_{[this](const std::stop_token& stop) { flush_events(stop); }};
+    std::jthread printer_{[this](const std::stop_token& stop) { print_events_as_they_come(stop); }};
 };
 
 } // namespace tarn::headless
