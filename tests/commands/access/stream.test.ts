@@ -1,4 +1,5 @@
 import { once } from "node:events";
+import { readFileSync } from "node:fs";
 import { expect } from "vitest";
 import type { WebSocket } from "ws";
 import { allClosed, notSent, statusEvent, statuses, test, trustFirst } from "./fixtures";
@@ -44,6 +45,16 @@ test("a flood arrives whole and in order, up to the server's close", async ({ cl
   socket.close();
   await statuses(client, 3);
   expect(client.payloads("tarn-server-event")).toEqual(events);
+});
+
+test("the system watches the silent connection for a server that vanishes", async ({ client, server, session }) => {
+  await client.call("start_event_stream", session);
+  await statuses(client, 2);
+  const ports = [server.traffic.requests.at(-1)?.connection, server.listener.port];
+  const [from, to] = ports.map((port) => port?.toString(16).padStart(4, "0"));
+  // A row has both ends, the state, the queues, and the running timer, of which 02 is keep-alive.
+  const row = new RegExp(`:${from} \\w+:${to} \\w+ \\S+ 02:`, "i");
+  await expect.poll(() => row.test(readFileSync("/proc/net/tcp", "utf8"))).toBe(true);
 });
 
 test("a connection that ends is reported and made anew, from the first wait on", async ({
