@@ -172,6 +172,7 @@ test("an existing installation is checked and adopted", async ({ app, page, host
   await app.field("Install root").fill(adoptableRoot);
   await app.button("Check existing server").click();
   const result = page.getByRole("region", { name: "Needs repair" });
+  await expect(result).toBeInViewport();
   await expect(result).toContainText("rest_api_disabledWarning");
   await expect(result).toContainText("Backup PathAdd a backup folder.Current: n/a");
   await app.expectWellFormed();

@@ -184,7 +184,6 @@ test.describe("the automatic load", () => {
 
   test("runs again once an expired session is restored", async ({ app, server }) => {
     await app.signIn("install");
-    // A session that start-up restored is not in the wake of a recovery, so this expiry is recovered.
     server.sessions.expireAccessTokens();
     await app.goTo("settings");
     await expect(app.field("Server Name")).toBeVisible();

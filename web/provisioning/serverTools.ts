@@ -29,8 +29,6 @@ export const provisioningTools: ServerToolsPartner = {
 export const fillEmptyDraftPaths = () =>
   useRuntimeStore.subscribe(({ serverSnapshot }, before) => {
     if (!serverSnapshot || serverSnapshot === before.serverSnapshot) return;
-    useInstallStore.setState(({ draft, focusedRoot }) => {
-      const unattended = rootKeys.filter((key) => key !== focusedRoot);
-      return { draft: fillDraftPathsFromSnapshot(draft, serverSnapshot, unattended) };
-    });
+    const unfocused = rootKeys.filter((key) => key !== document.activeElement?.getAttribute("name"));
+    useInstallStore.setState(({ draft }) => ({ draft: fillDraftPathsFromSnapshot(draft, serverSnapshot, unfocused) }));
   });

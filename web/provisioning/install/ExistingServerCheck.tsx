@@ -1,3 +1,4 @@
+import { useEffect, useRef } from "react";
 import type { AttachFinding, ProposedManagedChange } from "../../bridge";
 import { humanizeKey, Panel, Pill, type Tone } from "../../shell";
 import { findingSeverityLabel, validationStatusLabel } from "./labels";
@@ -36,27 +37,37 @@ function ProposedChange({ area, summary, before, after }: ProposedManagedChange)
 
 export function ExistingServerCheck() {
   const validation = useInstallStore((state) => state.validation);
+  const card = useRef<HTMLDivElement>(null);
+  const atArrival = useRef(validation);
+
+  // The card is the last of its column, usually out of sight of the button that asks for it.
+  useEffect(() => {
+    if (validation !== atArrival.current) card.current?.scrollIntoView({ block: "nearest", behavior: "smooth" });
+  }, [validation]);
+
   if (!validation) return null;
   const { validationStatus, findings, proposedChanges } = validation;
 
   // biome-ignore-start lint/suspicious/noArrayIndexKey: the rows have no ids, and a result never changes
   return (
-    <Panel eyebrow="Existing server check" title={validationStatusLabel(validationStatus)}>
-      {findings.length > 0 && (
-        <ul className="record-list" aria-label="Findings">
-          {findings.map((finding, row) => (
-            <Finding key={row} {...finding} />
-          ))}
-        </ul>
-      )}
-      {proposedChanges.length > 0 && (
-        <ul className="record-list" aria-label="Proposed changes">
-          {proposedChanges.map((change, row) => (
-            <ProposedChange key={row} {...change} />
-          ))}
-        </ul>
-      )}
-    </Panel>
+    <div ref={card} className="install-check">
+      <Panel eyebrow="Existing server check" title={validationStatusLabel(validationStatus)}>
+        {findings.length > 0 && (
+          <ul className="record-list" aria-label="Findings">
+            {findings.map((finding, row) => (
+              <Finding key={row} {...finding} />
+            ))}
+          </ul>
+        )}
+        {proposedChanges.length > 0 && (
+          <ul className="record-list" aria-label="Proposed changes">
+            {proposedChanges.map((change, row) => (
+              <ProposedChange key={row} {...change} />
+            ))}
+          </ul>
+        )}
+      </Panel>
+    </div>
   );
   // biome-ignore-end lint/suspicious/noArrayIndexKey: as above
 }

@@ -4,7 +4,7 @@ import { IconButton, TextField, usePermission } from "../../shell";
 import { browseManagedPath, updateManagedPaths } from "./actions";
 import type { RootKey } from "./draft";
 import { installRootNote, pathInputClass, steamCmdRootNote } from "./paths";
-import { useInstallStore, useSetupDraft } from "./store";
+import { useSetupDraft } from "./store";
 
 const fields = {
   installRoot: { label: "Install root", noun: "install root", example: "D:\\Palworld\\Server", note: installRootNote },
@@ -20,14 +20,13 @@ export function RootField({ root }: { root: RootKey }) {
   return (
     <TextField
       className={pathInputClass(draft, snapshot, root)}
+      name={root}
       label={label}
       hint={note(draft, snapshot)}
       placeholder={example}
       value={draft.managedPaths[root]}
       disabled={disabled}
       onChange={(path) => updateManagedPaths(root, path)}
-      onFocus={() => useInstallStore.setState({ focusedRoot: root })}
-      onBlur={() => useInstallStore.setState({ focusedRoot: null })}
       actions={
         <IconButton
           icon={Folder}

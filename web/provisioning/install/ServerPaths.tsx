@@ -1,4 +1,5 @@
 import { FolderOpen } from "lucide-react";
+import { Children } from "react";
 import { useServerSnapshot } from "../../runtime";
 import { Button, normalizeWindowsPath, openLocalPathWithNotice, Panel } from "../../shell";
 import { parentFolder } from "./paths";
@@ -9,6 +10,15 @@ const entries = [
   { key: "settingsPath", label: "Settings", missing: "Not available yet", folderOf: parentFolder },
   { key: "logPath", label: "Logs", missing: "Not available yet", folderOf: parentFolder },
 ] as const;
+
+/** Lets a long path wrap after a separator rather than within a name. */
+const breakable = (path: string) =>
+  Children.map(path.split(/(?<=[\\/])/), (part) => (
+    <>
+      {part}
+      <wbr />
+    </>
+  ));
 
 export function ServerPaths() {
   const paths = useServerSnapshot()?.managedPaths;
@@ -23,7 +33,7 @@ export function ServerPaths() {
             <li key={key}>
               <div>
                 <p className="muted small">{label}</p>
-                <strong>{normalizeWindowsPath(path) || missing}</strong>
+                <strong>{breakable(normalizeWindowsPath(path) || missing)}</strong>
               </div>
               <Button
                 variant="ghost"

@@ -1,13 +1,11 @@
 import type { AttachValidationResponse, InstallStatusResponse } from "../../bridge";
 import { createServerStore } from "../../shell";
-import { defaultSetupDraft, type RootKey, type SetupDraft } from "./draft";
+import { defaultSetupDraft, type SetupDraft } from "./draft";
 
 interface InstallState {
   draft: SetupDraft;
   /** The draft as the last snapshot gave it, before any edit. */
   savedDraft: SetupDraft;
-  /** The root whose input has the caret. */
-  focusedRoot: RootKey | null;
   installStatus: InstallStatusResponse | null;
   validation: AttachValidationResponse | null;
 }
@@ -15,7 +13,6 @@ interface InstallState {
 export const useInstallStore = createServerStore<InstallState>(() => ({
   draft: defaultSetupDraft(),
   savedDraft: defaultSetupDraft(),
-  focusedRoot: null,
   installStatus: null,
   validation: null,
 }));

@@ -50,6 +50,7 @@ export function Tabs<Key extends string>({
             type="button"
             role="tab"
             aria-selected={tab.key === value}
+            data-active={tab.key === value}
             tabIndex={tab.key === value ? 0 : -1}
             disabled={disabled}
             onClick={() => onChange(tab.key)}
