@@ -1,0 +1,37 @@
+import { By, error, Key, type WebElement } from "selenium-webdriver";
+import { until } from "../until";
+import type { ClientWindow } from "../window";
+
+/** Acts on the element as soon as it is there and nothing covers it. The text in `xpath` must hold no double quote. */
+function actOn({ driver }: ClientWindow, xpath: string, act: (element: WebElement) => Promise<void>) {
+  return until(xpath, async () => {
+    const element = (await driver.findElements(By.xpath(xpath))).at(-1);
+    try {
+      if (element) await act(element);
+      return element !== undefined;
+    } catch (failure) {
+      if (failure instanceof error.ElementClickInterceptedError) return false;
+      if (failure instanceof error.StaleElementReferenceError) return false;
+      throw failure;
+    }
+  });
+}
+
+/** Clicks the enabled button of that name. Of several the last, which is a dialog's when one is open. */
+export const press = (window: ClientWindow, name: string) =>
+  actOn(window, `//button[not(@disabled)][normalize-space()="${name}" or @aria-label="${name}"]`, (button) =>
+    button.click(),
+  );
+
+/** Types over the text of the field with that label. */
+export const fill = (window: ClientWindow, label: string, text: string) =>
+  actOn(window, `//*[@id=//label[normalize-space()="${label}"]/@for]`, async (field) => {
+    await field.sendKeys(Key.chord(Key.CONTROL, "a"));
+    await field.sendKeys(text);
+  });
+
+export const waitForText = (window: ClientWindow, text: string) =>
+  window.waitFor("document.body.innerText.includes(arguments[0])", text);
+
+export const waitForRoute = (window: ClientWindow, route: string) =>
+  window.waitFor("location.hash === arguments[0]", `#/${route}`);
