@@ -73,8 +73,9 @@ struct WindowHandlers {
     std::function<void(std::shared_ptr<Window>)> on_created;
     /// Answers a request to the program's own origin. The path is percent-decoded.
     std::function<std::optional<Resource>(std::string_view path)> serve;
-    /// A call from a page of the program's own origin, with its arguments as a JSON text. No other page can call.
-    std::function<void(std::string command, std::string arguments, Settle)> on_call;
+    /// A call from a page of the program's own origin; no other page can call. The arguments are a JSON text, or none
+    /// when the call carried raw bytes.
+    std::function<void(std::string command, std::optional<std::string> arguments, Settle)> on_call;
     /// The page asked for a new window. None is ever opened.
     std::function<void(std::string_view url)> on_new_window;
 };

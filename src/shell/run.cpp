@@ -44,7 +44,7 @@ private:
         setup_main_window(window);
     }
 
-    void call(std::string command, std::string arguments, platform::Settle settle) {
+    void call(std::string command, std::optional<std::string> arguments, platform::Settle settle) {
         auto respond = [settle = std::move(settle)](Answer answer) {
             if (answer.kind == Answer::Kind::result)
                 settle(platform::Settlement::resolve, std::move(answer.text));

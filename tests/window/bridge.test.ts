@@ -20,6 +20,9 @@ test("a call resolves with its result or rejects with its text, whatever charact
   await expect(window.call("open_local_path", { path: " " })).rejects.toBe("path is required");
   await expect(window.call("plugin:window|set_size")).rejects.toBe("Command plugin:window|set_size not allowed by ACL");
   await expect(window.call("read_local_text_file", { path: "\ud800" })).rejects.toMatch(/hex escape|surrogate/);
+  expect(await window.evaluate("__TARN_BRIDGE__.invoke('open_local_path', new Uint8Array(1)).catch(String)")).toMatch(
+    /but the IPC call used a bytes payload$/,
+  );
   expect(await window.evaluate("__TARN_BRIDGE__.invoke('close_client\\0\\ud800').catch(JSON.stringify)")).toBe(
     JSON.stringify("Command close_client\0\ufffd not found"),
   );

@@ -10,8 +10,10 @@ namespace {
 
 constexpr const char* handler_name = "tarn";
 
-std::string text_at(JSCValue* array, unsigned index) {
+std::optional<std::string> text_at(JSCValue* array, unsigned index) {
     const Owned<JSCValue> element(jsc_value_object_get_property_at_index(array, index));
+    if (jsc_value_is_string(element.get()) == FALSE)
+        return std::nullopt;
     const Owned<GBytes, g_bytes_unref> bytes(jsc_value_to_string_as_bytes(element.get()));
     gsize size = 0;
     const auto* data = bytes ? static_cast<const char*>(g_bytes_get_data(bytes.get(), &size)) : nullptr;
@@ -59,7 +61,7 @@ void install_page_bridge(WebKitWebView* view, const Origin& origin, decltype(Win
     on_signal(manager, "script-message-with-reply-received",
               [view, origin, on_call = std::move(on_call)](JSCValue* message, WebKitScriptMessageReply* reply) {
                   if (origin.contains(webkit_web_view_get_uri(view)) && jsc_value_is_array(message) != FALSE)
-                      on_call(text_at(message, 0), text_at(message, 1), settler_for(message, reply));
+                      on_call(text_at(message, 0).value_or(""), text_at(message, 1), settler_for(message, reply));
                   else
                       webkit_script_message_reply_return_error_message(reply, "Not a call of the program's own page");
                   return gboolean{TRUE};

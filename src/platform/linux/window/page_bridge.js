@@ -3,7 +3,10 @@
   const host = window.webkit.messageHandlers.tarn;
 
   async function invoke(command, args = {}) {
-    const [resolved, json] = await host.postMessage([String(command).toWellFormed(), JSON.stringify(args) ?? "null"]);
+    // No command reads raw bytes, so only the fact that the call carried some is passed on.
+    const isBytes = args instanceof ArrayBuffer || ArrayBuffer.isView(args);
+    const payload = isBytes ? [] : [JSON.stringify(args) ?? "null"];
+    const [resolved, json] = await host.postMessage([String(command).toWellFormed(), ...payload]);
     const value = JSON.parse(json);
     if (resolved) return value;
     throw value;
