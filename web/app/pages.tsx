@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import { ChangePasswordPage, LoginPage, OwnerBootstrapPage, SignInRequiredPanel, UsersAndRolesPage } from "../accounts";
-import { AuditPage } from "../console";
+import { AuditPage, ConsolePage, LogsPage } from "../console";
 import { EventsSignalCard, EventsWorkspace } from "../events";
 import { ClientSettingsPage, ServerProfilesPage } from "../profiles";
 import { GameServerSettingsPage, InstallWorkflow, ManagedServerSettingsPage } from "../provisioning";
@@ -27,6 +27,8 @@ const pages: Partial<Record<RouteKey, ReactNode>> = {
   settings: <GameServerSettingsPage />,
   "server-settings": <ManagedServerSettingsPage />,
 
+  console: <ConsolePage />,
+  logs: <LogsPage />,
   audit: <AuditPage onOpenPlayer={() => navigateTo("players")} />,
 };
 

@@ -1,5 +1,11 @@
 import { type EventStreamStatus, isObject, listen } from "../bridge";
-import { applyAuditCreated, readAuditEvent } from "../console";
+import {
+  applyAuditCreated,
+  applyConsoleOutput,
+  applyConsoleStateChanged,
+  applyLogTailChunk,
+  readAuditEvent,
+} from "../console";
 import { applyJobUpdated } from "../provisioning";
 import {
   applyCapabilitiesChanged,
@@ -29,6 +35,15 @@ const routes: Record<string, (event: Record<string, unknown>) => void> = {
   },
   "players.updated": ({ playersOnline }) => {
     if (typeof playersOnline === "number") applyPlayersOnline(playersOnline);
+  },
+  "logs.tail_chunk": ({ logId, content }) => {
+    if (typeof logId === "string" && typeof content === "string") applyLogTailChunk(logId, content);
+  },
+  "console.state_changed": ({ state }) => {
+    if (isObject(state)) applyConsoleStateChanged(state);
+  },
+  "console.output": ({ line }) => {
+    if (isObject(line)) applyConsoleOutput(line);
   },
   "audit.created": ({ event }) => {
     if (isObject(event)) applyAuditCreated(readAuditEvent(event));

@@ -1,3 +1,4 @@
+import { consoleTools, logTools } from "../console";
 import { fillEmptyDraftPaths, provisioningTools } from "../provisioning";
 import { loadServerTools, setServerToolsPartners } from "../runtime";
 import { setServerToolsLoader } from "../shell";
@@ -5,6 +6,6 @@ import { setServerToolsLoader } from "../shell";
 /** Connects the features that would otherwise have to import each other. */
 export function wireFeatures() {
   setServerToolsLoader(loadServerTools);
-  setServerToolsPartners([provisioningTools]);
+  setServerToolsPartners([provisioningTools, consoleTools, logTools]);
   fillEmptyDraftPaths();
 }

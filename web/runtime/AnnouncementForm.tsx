@@ -1,9 +1,13 @@
 import { Send } from "lucide-react";
-import { Button, Form, TextAreaField, useBusy, usePermission } from "../shell";
+import { Button, type ButtonProps, Form, TextAreaField, useBusy, usePermission } from "../shell";
 import { sendAnnouncement } from "./actions";
 import { useRuntimeStore } from "./store";
 
-export function AnnouncementForm() {
+interface AnnouncementFormProps extends Pick<ButtonProps, "size" | "accent"> {
+  rows?: number;
+}
+
+export function AnnouncementForm({ rows = 4, size, accent = "warning" }: AnnouncementFormProps) {
   const announcement = useRuntimeStore((state) => state.announcement);
   const permitted = usePermission("chat.send");
   const busy = useBusy("announce");
@@ -12,7 +16,7 @@ export function AnnouncementForm() {
     <Form className="announcement-form stack-tight" onSubmit={sendAnnouncement}>
       <TextAreaField
         label="Announcement message"
-        rows={4}
+        rows={rows}
         placeholder="Server maintenance begins in 5 minutes."
         value={announcement}
         onChange={(announcement) => useRuntimeStore.setState({ announcement })}
@@ -21,7 +25,8 @@ export function AnnouncementForm() {
         type="submit"
         variant="secondary"
         icon={Send}
-        accent="warning"
+        size={size}
+        accent={accent}
         disabled={!permitted || busy || !announcement.trim()}
       >
         {busy ? "Sending..." : "Send announcement"}

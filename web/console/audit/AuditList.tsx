@@ -48,7 +48,7 @@ export function AuditList({ onOpenPlayer }: AuditListProps) {
   if (shown.length === 0) return <EmptyState icon={SearchX}>No audit events match the current filter.</EmptyState>;
 
   return (
-    <LiveScroller label="Audit events" follow="start" className="audit-list">
+    <LiveScroller label="Audit events" follow="start" className="audit-list live-scroller-flush">
       <ul className="record-list">
         {shown.map((event) => (
           <AuditRow key={event.id} event={event} onOpenPlayer={onOpenPlayer} />

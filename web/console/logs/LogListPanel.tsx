@@ -1,0 +1,99 @@
+import { FileText, FolderOpen, SearchX } from "lucide-react";
+import { memo, useMemo } from "react";
+import type { LogListItem } from "../../bridge";
+import {
+  Button,
+  classNames,
+  EmptyState,
+  formatTimestamp,
+  LoadingState,
+  liveUpdateStateLabel,
+  MetaGrid,
+  MetaItem,
+  normalizeWindowsPath,
+  Panel,
+  TextField,
+  useBusy,
+  useEventStreamStatus,
+} from "../../shell";
+import { LiveScroller } from "../output/LiveScroller";
+import { openManagedLog } from "./actions";
+import { filterLogs, logActiveText, logSizeText } from "./rules";
+import { selectedLogId, useLiveLogs, useLogsStore } from "./store";
+
+const LogFile = memo(function LogFile({ item, isOpen }: { item: LogListItem; isOpen: boolean }) {
+  return (
+    <li className={classNames("record-item logs-file", isOpen && "logs-file-open")}>
+      <div className="logs-file-header">
+        <strong>{item.label}</strong>
+        <Button
+          variant="secondary"
+          size="small"
+          icon={FileText}
+          accent="primary"
+          onClick={() => openManagedLog(item.logId)}
+        >
+          {isOpen ? "Reopen" : "Open"}
+        </Button>
+      </div>
+      <p className="logs-file-path muted">
+        {normalizeWindowsPath(item.pathHint)}
+        {isOpen && <span> — selected</span>}
+      </p>
+      <MetaGrid className="meta-grid-inline">
+        <MetaItem label="Modified" span="row">
+          {formatTimestamp(item.lastModifiedAt)}
+        </MetaItem>
+        <MetaItem label="Size">
+          <span className="tabular">{logSizeText(item)}</span>
+        </MetaItem>
+        <MetaItem label="Active">{logActiveText(item)}</MetaItem>
+      </MetaGrid>
+    </li>
+  );
+});
+
+function LogList() {
+  const logList = useLiveLogs((state) => state.logList);
+  const filterText = useLiveLogs((state) => state.logListFilter);
+  const openId = useLiveLogs(selectedLogId);
+  const shown = useMemo(() => filterLogs(logList, filterText), [logList, filterText]);
+  const loading = useBusy("managed-logs");
+
+  if (logList.length === 0 && loading) return <LoadingState>Loading logs...</LoadingState>;
+  if (logList.length === 0)
+    return <EmptyState icon={FolderOpen}>Sign in and load logs after saving a server install folder.</EmptyState>;
+  if (shown.length === 0) return <EmptyState icon={SearchX}>No logs match the current filter.</EmptyState>;
+
+  return (
+    <LiveScroller label="Log files" follow="start" className="live-scroller-flush">
+      <ul className="record-list">
+        {shown.map((item) => (
+          <LogFile key={item.logId} item={item} isOpen={item.logId === openId} />
+        ))}
+      </ul>
+    </LiveScroller>
+  );
+}
+
+function ListFilter() {
+  const filterText = useLogsStore((state) => state.logListFilter);
+  return (
+    <TextField
+      label="Filter logs"
+      placeholder="Filter by log label or path"
+      value={filterText}
+      onChange={(logListFilter) => useLogsStore.setState({ logListFilter })}
+    />
+  );
+}
+
+export function LogListPanel() {
+  const { state, detail } = useEventStreamStatus();
+  return (
+    <Panel title="Server logs" subtitle={`Live updates: ${liveUpdateStateLabel(state)}${detail ? ` — ${detail}` : ""}`}>
+      <ListFilter />
+      <LogList />
+    </Panel>
+  );
+}

@@ -1,0 +1,41 @@
+import { ListChecks } from "lucide-react";
+import type { ConsoleJobSummary } from "../../bridge";
+import { EmptyState, formatTimestamp, MetaGrid, MetaItem, Pill } from "../../shell";
+import { LiveScroller } from "../output/LiveScroller";
+import { jobStateLabel, jobStateTone, jobsOf } from "./rules";
+import { useLiveConsole } from "./store";
+
+function Job({ job, messageLabel }: { job: ConsoleJobSummary; messageLabel: string }) {
+  return (
+    <li className="record-item console-job">
+      <div className="console-job-header">
+        <strong className="mono">{job.command}</strong>
+        <Pill tone={jobStateTone(job.state)}>{jobStateLabel(job.state)}</Pill>
+      </div>
+      <MetaGrid className="meta-grid-inline">
+        <MetaItem label="Submitted by">
+          <bdi>{job.submittedBy}</bdi>
+        </MetaItem>
+        <MetaItem label="Queued at">{formatTimestamp(job.queuedAt)}</MetaItem>
+        <MetaItem label={messageLabel}>{job.latestMessage}</MetaItem>
+      </MetaGrid>
+    </li>
+  );
+}
+
+export function JobList() {
+  const currentJob = useLiveConsole((state) => state.consoleState.currentJob);
+  const queuedJobs = useLiveConsole((state) => state.consoleState.queuedJobs);
+  const jobs = jobsOf({ currentJob, queuedJobs });
+
+  if (jobs.length === 0) return <EmptyState icon={ListChecks}>No console commands are queued right now.</EmptyState>;
+  return (
+    <LiveScroller label="Console jobs" follow="start" className="live-scroller-flush">
+      <ul className="record-list">
+        {jobs.map((job) => (
+          <Job key={job.jobId} job={job} messageLabel={job === currentJob ? "Latest update" : "Status"} />
+        ))}
+      </ul>
+    </LiveScroller>
+  );
+}

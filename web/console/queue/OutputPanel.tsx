@@ -1,0 +1,37 @@
+import { memo } from "react";
+import type { ConsoleLine } from "../../bridge";
+import { formatTimestamp, Panel } from "../../shell";
+import { LiveScroller } from "../output/LiveScroller";
+import { withKeys } from "./rules";
+import { useLiveConsole } from "./store";
+
+const Line = memo(function Line({ timestamp, source, text }: ConsoleLine) {
+  return (
+    <span>
+      <span className="muted">{`[${formatTimestamp(timestamp)}] ${source}: `}</span>
+      {`${text}\n`}
+    </span>
+  );
+});
+
+function Output() {
+  const lines = useLiveConsole((state) => state.consoleState.recentLines);
+  return (
+    <LiveScroller label="Console lines" follow="end" className="log-content">
+      <pre>
+        {lines.length === 0 && <span className="muted">(no console output yet)</span>}
+        {withKeys(lines).map(({ key, line }) => (
+          <Line key={key} {...line} />
+        ))}
+      </pre>
+    </LiveScroller>
+  );
+}
+
+export function OutputPanel() {
+  return (
+    <Panel title="Recent console output" className="console-output">
+      <Output />
+    </Panel>
+  );
+}

@@ -1,0 +1,35 @@
+import type { ConsoleCommandResponse, ConsoleJobSummary, ConsoleLine, ConsoleStateResponse } from "../../bridge";
+import { humanizeKey, type Tone } from "../../shell";
+
+const keptLines = 200;
+
+export const emptyConsoleState: ConsoleStateResponse = { currentJob: null, queuedJobs: [], recentLines: [] };
+
+export const appendConsoleLine = (lines: ConsoleLine[], line: ConsoleLine) => [...lines.slice(1 - keptLines), line];
+
+/** The current job first. */
+export const jobsOf = ({ currentJob, queuedJobs }: Omit<ConsoleStateResponse, "recentLines">) =>
+  currentJob ? [currentJob, ...queuedJobs] : queuedJobs;
+
+export const jobStateLabel = (state: string) => (state === "succeeded" ? "Completed" : humanizeKey(state));
+
+export function jobStateTone(state: string): Tone | "neutral" {
+  if (state === "running") return "info";
+  if (state === "succeeded") return "success";
+  return state === "failed" ? "danger" : "neutral";
+}
+
+export const isRefused = ({ submitted, job }: ConsoleCommandResponse) => !submitted || job.state === "failed";
+
+export const refusalText = ({ errorMessage, latestMessage }: ConsoleJobSummary) =>
+  errorMessage?.trim() || latestMessage.trim() || "The request could not be completed.";
+
+/** Gives each line a key of its own for rendering, even where the server has repeated an id or left it out. */
+export function withKeys(lines: ConsoleLine[]) {
+  const uses = new Map<string, number>();
+  return lines.map((line) => {
+    const use = uses.get(line.id) ?? 0;
+    uses.set(line.id, use + 1);
+    return { key: `${use} ${line.id}`, line };
+  });
+}

@@ -1,0 +1,52 @@
+import { type ConsoleJobSummary, type ConsoleStateResponse, commandClient, isNotFoundError } from "../../bridge";
+import type { ServerToolsPartner } from "../../runtime";
+import { createServerStore, grants, notifyError, oncePerFrame, runAction } from "../../shell";
+import { emptyConsoleState, isRefused, jobsOf, refusalText } from "./rules";
+
+interface ConsoleStore {
+  /** Empty until it is loaded, and on a server without a console. */
+  consoleState: ConsoleStateResponse;
+  consoleCommandDraft: string;
+  /** The jobs that state events have carried during a submission, whose own job may be over before it is answered. */
+  carriedJobIds: string[];
+}
+
+export const useConsoleStore = createServerStore<ConsoleStore>(() => ({
+  consoleState: emptyConsoleState,
+  consoleCommandDraft: "",
+  carriedJobIds: [],
+}));
+
+export const useLiveConsole = oncePerFrame(useConsoleStore);
+
+export const consoleTools: ServerToolsPartner = {
+  async afterSnapshot({ session: { profile, accessToken, permissions } }) {
+    let consoleState = emptyConsoleState;
+    try {
+      if (grants(permissions, "console.view")) consoleState = await commandClient.getConsoleState(profile, accessToken);
+    } catch (failure) {
+      if (!isNotFoundError(failure)) throw failure;
+    }
+    useConsoleStore.setState({ consoleState });
+  },
+};
+
+function addQueuedJob(job: ConsoleJobSummary) {
+  const { consoleState, carriedJobIds } = useConsoleStore.getState();
+  if (carriedJobIds.includes(job.jobId) || jobsOf(consoleState).some(({ jobId }) => jobId === job.jobId)) return;
+  useConsoleStore.setState({ consoleState: { ...consoleState, queuedJobs: [...consoleState.queuedJobs, job] } });
+}
+
+export async function queueConsoleCommand() {
+  const draft = useConsoleStore.getState().consoleCommandDraft;
+  if (!draft.trim()) return;
+
+  await runAction("console-command", async ({ profile, accessToken }) => {
+    const answer = await commandClient.submitConsoleCommand(profile, accessToken, draft.trim());
+    if (isRefused(answer)) return notifyError(refusalText(answer.job));
+    addQueuedJob(answer.job);
+    // What was typed while this one was on its way is the next command.
+    if (useConsoleStore.getState().consoleCommandDraft === draft) useConsoleStore.setState({ consoleCommandDraft: "" });
+    return answer.job.state === "running" ? "Console command started." : "Console command queued.";
+  });
+}
