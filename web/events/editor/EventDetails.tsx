@@ -32,35 +32,39 @@ export function EventDetails() {
   return (
     <>
       <div className="events-identity">
-        <TextField
-          label={t("editor.eventName")}
-          value={details.name}
-          disabled={locked}
-          onChange={(name) => editDraft({ name })}
-        />
-        <SelectField
-          label={t("filters.category")}
-          options={categories}
-          value={categoryOptionValue(categories, details.eventCategory)}
-          disabled={locked}
-          onChange={(category) => choose(chooseCategory(details, category, eventTypes))}
-        />
-        <SelectField
-          searchable
-          label={t("editor.eventType")}
-          options={eventTypeOptions(details, eventTypes)}
-          value={details.eventTypeKey}
-          disabled={locked}
-          onChange={(key) => choose(chooseEventType(details, key, eventTypes))}
-        />
-        <TextField
-          type="number"
-          min={0}
-          label={t("editor.order")}
-          value={String(details.order)}
-          disabled={!canManage}
-          onChange={(entry) => editDraft({ order: orderOf(entry) })}
-        />
+        <div>
+          <TextField
+            label={t("editor.eventName")}
+            value={details.name}
+            disabled={locked}
+            onChange={(name) => editDraft({ name })}
+          />
+          <SelectField
+            label={t("filters.category")}
+            options={categories}
+            value={categoryOptionValue(categories, details.eventCategory)}
+            disabled={locked}
+            onChange={(category) => choose(chooseCategory(details, category, eventTypes))}
+          />
+        </div>
+        <div>
+          <SelectField
+            searchable
+            label={t("editor.eventType")}
+            options={eventTypeOptions(details, eventTypes)}
+            value={details.eventTypeKey}
+            disabled={locked}
+            onChange={(key) => choose(chooseEventType(details, key, eventTypes))}
+          />
+          <TextField
+            type="number"
+            min={0}
+            label={t("editor.order")}
+            value={String(details.order)}
+            disabled={!canManage}
+            onChange={(entry) => editDraft({ order: orderOf(entry) })}
+          />
+        </div>
       </div>
       <GrowingTextArea
         label={t("editor.description")}

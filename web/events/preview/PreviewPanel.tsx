@@ -100,7 +100,14 @@ export function PreviewPanel() {
       <SectionHeading title={t("tabs.preview")} description={t("editor.preview.description")} />
       <SourceSelect />
       <TokenInput />
-      <Button size="small" icon={Play} busy={previewing} disabled={!hasDraft || !canManage} onClick={tryScript}>
+      <Button
+        variant="secondary"
+        size="small"
+        icon={Play}
+        busy={previewing}
+        disabled={!hasDraft || !canManage}
+        onClick={tryScript}
+      >
         {t("actions.preview")}
       </Button>
       <CurrentResult />

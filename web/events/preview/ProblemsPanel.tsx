@@ -11,6 +11,7 @@ import { scriptEditor } from "../workspace/editing";
 import { useRunning } from "../workspace/status";
 import { currentValidation, isOutOfDate, useContentEditable, useWorkspace } from "../workspace/store";
 import { DiagnosticsList } from "./DiagnosticsList";
+import "./preview.css";
 
 const goTo = ({ line, column }: ScriptDiagnostic) => scriptEditor.current?.focusPosition(line ?? 1, column ?? 1);
 
@@ -25,13 +26,21 @@ function Validation(heading: { title: string; description?: string }) {
   return (
     <>
       <SectionHeading {...heading}>
-        {fixable && editable && (
-          <Button variant="secondary" size="small" icon={WandSparkles} disabled={validating} onClick={applyFixes}>
-            {t("actions.applyFixes")}
-          </Button>
-        )}
         <Badge {...validationBadge(validation, stale)} />
       </SectionHeading>
+      {fixable && editable && (
+        <Button
+          variant="secondary"
+          size="small"
+          className="events-apply-fixes"
+          accent="success"
+          icon={WandSparkles}
+          disabled={validating}
+          onClick={applyFixes}
+        >
+          {t("actions.applyFixes")}
+        </Button>
+      )}
       <DiagnosticsList
         diagnostics={validation?.diagnostics ?? []}
         emptyMessage={t(validation ? nothingFound : "validation.notRunYet")}
