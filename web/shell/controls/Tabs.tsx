@@ -61,7 +61,7 @@ export function Tabs<Key extends string>({
         );
         if (!tab.icon) return button;
         return (
-          <Tooltip key={tab.key} label={tab.label}>
+          <Tooltip key={tab.key} label={tab.label} redundant>
             {button}
           </Tooltip>
         );

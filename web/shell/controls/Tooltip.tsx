@@ -11,6 +11,8 @@ interface TooltipProps {
   id?: string;
   /** Names the wrapper, and with "-popup" appended the popup. */
   className?: string;
+  /** The label only repeats the child's name, so assistive technology is not told of it. */
+  redundant?: boolean;
   onVisibleChange?: (visible: boolean) => void;
   children: ReactNode;
 }
@@ -27,7 +29,7 @@ function place(wrapper: HTMLElement, popup: HTMLElement) {
 }
 
 /** Shows `label` while the pointer is over the child or the keyboard's focus is in it. */
-export function Tooltip({ label, id, className, onVisibleChange, children }: TooltipProps) {
+export function Tooltip({ label, id, className, redundant, onVisibleChange, children }: TooltipProps) {
   const [visible, setVisible] = useState(false);
   const wrapper = useRef<HTMLSpanElement>(null);
   const popup = useRef<HTMLSpanElement>(null);
@@ -67,6 +69,7 @@ export function Tooltip({ label, id, className, onVisibleChange, children }: Too
         role="tooltip"
         className={classNames("tooltip-popup", className && `${className}-popup`)}
         hidden={!visible}
+        aria-hidden={redundant}
       >
         {label}
       </span>
