@@ -10,7 +10,12 @@ const token = (
 
 const optional = { required: false, nullable: true };
 
-function objectToken(name: string, category: string, description: string, children: TokenDescription[]): TokenDescription {
+function objectToken(
+  name: string,
+  category: string,
+  description: string,
+  children: TokenDescription[],
+): TokenDescription {
   const detailLines = children.map((child) => `${name}.${child.name}: ${child.description}`);
   return { name, kind: "object", nullable: false, category, description, required: true, children, detailLines };
 }
