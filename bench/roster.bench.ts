@@ -67,26 +67,37 @@ const benchmark: Benchmark = async () => {
   const server = await startStandIn();
   const client = new Headless();
   const session = { profile: server.profile, accessToken: server.accessToken() };
-  const throughClient = () => client.callRaw("list_live_players", session);
+  const through = (each: Headless) => () => each.callForBytes("list_live_players", session);
   const throughNode = () => fetchParseAndRewrite(`${server.baseUrl}/api/players`);
 
   async function serving<Result>(body: Buffer, action: () => Promise<Result>) {
     const override = server.traffic.override("GET /api/players", { respond: (response) => send(body, response) });
     return action().finally(override.release);
   }
+  const time = (body: Buffer, action: () => Promise<unknown>) => millisecondsOf(() => serving(body, action));
+
+  // A client keeps enough freed memory for the smaller roster but not for the larger. On a new one, both start level.
+  async function timeOnNewClient(body: Buffer) {
+    const fresh = new Headless();
+    try {
+      await serving(rosterBody(1), through(fresh));
+      return await time(body, through(fresh));
+    } finally {
+      await fresh.stop();
+    }
+  }
 
   try {
     const [body, tenfoldBody] = [rosterBody(10_000), rosterBody(100_000)];
     for (const sent of [body, tenfoldBody]) {
-      deepStrictEqual(JSON.parse(await serving(sent, throughClient)), JSON.parse(sent.toString()));
+      deepStrictEqual(JSON.parse((await serving(sent, through(client))).toString()), JSON.parse(sent.toString()));
     }
-    const sampler = (sent: Buffer, action: () => Promise<string>) => () => millisecondsOf(() => serving(sent, action));
-    const { own, node, tenfold } = await interleavedMedians(
-      {
-        own: sampler(body, throughClient),
-        node: sampler(body, throughNode),
-        tenfold: sampler(tenfoldBody, throughClient),
-      },
+    const { own, node } = await interleavedMedians(
+      { own: () => time(body, through(client)), node: () => time(body, throughNode) },
+      { rounds: 15 },
+    );
+    const { single, tenfold } = await interleavedMedians(
+      { single: () => timeOnNewClient(body), tenfold: () => timeOnNewClient(tenfoldBody) },
       { rounds: 15 },
     );
     return [
@@ -99,11 +110,11 @@ const benchmark: Benchmark = async () => {
         limit: { atMost: 1.5 },
       },
       {
-        what: "list_live_players, 100,000 rows",
-        against: "10,000 rows",
+        what: "list_live_players, 100,000 rows, on a new client",
+        against: "10,000 rows on a new client",
         unit: "ms",
         measured: tenfold,
-        baseline: own,
+        baseline: single,
         limit: { atMost: 12 },
       },
     ];

@@ -18,7 +18,7 @@ export interface HeadlessOptions {
 }
 
 interface PendingCall {
-  resolve(resultText: string): void;
+  resolve(result: Buffer): void;
   reject(failure: unknown): void;
 }
 
@@ -83,7 +83,12 @@ export class Headless {
   }
 
   /** Resolves with the very text that the page would get. Arguments given as text or bytes are sent as they stand. */
-  callRaw(command: string, args: object | string | Buffer = {}): Promise<string> {
+  async callRaw(command: string, args: object | string | Buffer = {}): Promise<string> {
+    return (await this.callForBytes(command, args)).toString();
+  }
+
+  /** `callRaw` without the decoding, which for a large result takes Node longer than the command takes the client. */
+  callForBytes(command: string, args: object | string | Buffer = {}): Promise<Buffer> {
     const id = this.#nextId++;
     const argsText = typeof args === "string" || Buffer.isBuffer(args) ? args : JSON.stringify(args);
     return new Promise((resolve, reject) => {
@@ -159,24 +164,31 @@ export class Headless {
 
   /** Not `readline`, which also breaks lines at U+2028 and U+2029: JSON strings hold those unescaped. */
   #readLines() {
-    let unfinished = "";
-    this.#process.stdout.setEncoding("utf8").on("data", (chunk: string) => {
-      const lines = chunk.split("\n");
-      lines[0] = unfinished + lines[0];
-      unfinished = lines.pop() ?? "";
-      for (const line of lines) this.#receive(line);
+    const lineFeed = 0x0a;
+    const unfinished: Buffer[] = [];
+    this.#process.stdout.on("data", (chunk: Buffer) => {
+      let start = 0;
+      for (let end = chunk.indexOf(lineFeed); end >= 0; end = chunk.indexOf(lineFeed, start)) {
+        const last = chunk.subarray(start, end);
+        this.#receive(unfinished.length === 0 ? last : Buffer.concat([...unfinished.splice(0), last]));
+        start = end + 1;
+      }
+      unfinished.push(chunk.subarray(start));
     });
   }
 
-  #receive(line: string) {
-    const [head, id, outcome] = /^\{"id":(\d+),"(result|error)":/.exec(line) ?? [];
+  #receive(bytes: Buffer) {
+    const [head, id, outcome] = /^\{"id":(\d+),"(result|error)":/.exec(bytes.toString("latin1", 0, 40)) ?? [];
     if (head) {
-      const text = line.slice(head.length, -1);
+      const answer = bytes.subarray(head.length, -1);
       const call = this.#pending.get(Number(id));
       this.#pending.delete(Number(id));
-      if (outcome === "result") call?.resolve(text);
-      else call?.reject(JSON.parse(text));
-    } else if (line.startsWith('{"event":')) {
+      if (outcome === "result") call?.resolve(answer);
+      else call?.reject(JSON.parse(answer.toString()));
+      return;
+    }
+    const line = bytes.toString();
+    if (line.startsWith('{"event":')) {
       if (this.#divertedTo) return this.#divertedTo(line);
       const event: AppEvent = JSON.parse(line);
       this.events.push(event);
