@@ -204,11 +204,11 @@ export class Headless {
     this.#process.stderr.setEncoding("utf8").on("data", (chunk: string) => {
       report += chunk;
     });
-    for (const source of [this.#process, this.#process.stdin]) {
-      source.on("error", (error) => {
-        report += `${error.message}\n`;
-      });
-    }
+    this.#process.on("error", (error) => {
+      report += `${error.message}\n`;
+    });
+    // A write fails only when the program has gone, and the way in which it went is judged below.
+    this.#process.stdin.on("error", () => {});
     await new Promise((resolve) => this.#process.on("close", resolve));
 
     const { exitCode, signalCode, killed } = this.#process;
