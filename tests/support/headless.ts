@@ -164,38 +164,35 @@ export class Headless {
 
   /** Not `readline`, which also breaks lines at U+2028 and U+2029: JSON strings hold those unescaped. */
   #readLines() {
-    const lineFeed = 0x0a;
-    const unfinished: Buffer[] = [];
+    let unfinished: Buffer[] = [];
     this.#process.stdout.on("data", (chunk: Buffer) => {
-      let start = 0;
-      for (let end = chunk.indexOf(lineFeed); end >= 0; end = chunk.indexOf(lineFeed, start)) {
-        const last = chunk.subarray(start, end);
-        this.#receive(unfinished.length === 0 ? last : Buffer.concat([...unfinished.splice(0), last]));
-        start = end + 1;
-      }
-      unfinished.push(chunk.subarray(start));
+      const [first, last] = [chunk.indexOf("\n"), chunk.lastIndexOf("\n")];
+      if (first < 0) return void unfinished.push(chunk);
+      // Only the first line can be longer than a chunk, and so worth leaving undecoded. The rest is decoded in one go.
+      this.#receive(Buffer.concat([...unfinished, chunk.subarray(0, first)]));
+      if (last > first) for (const line of chunk.toString("utf8", first + 1, last).split("\n")) this.#receive(line);
+      unfinished = [chunk.subarray(last + 1)];
     });
   }
 
-  #receive(bytes: Buffer) {
-    const [head, id, outcome] = /^\{"id":(\d+),"(result|error)":/.exec(bytes.toString("latin1", 0, 40)) ?? [];
-    if (head) {
-      const answer = bytes.subarray(head.length, -1);
-      const call = this.#pending.get(Number(id));
-      this.#pending.delete(Number(id));
-      if (outcome === "result") call?.resolve(answer);
-      else call?.reject(JSON.parse(answer.toString()));
-      return;
-    }
-    const line = bytes.toString();
-    if (line.startsWith('{"event":')) {
-      if (this.#divertedTo) return this.#divertedTo(line);
-      const event: AppEvent = JSON.parse(line);
-      this.events.push(event);
-      this.#emitter.emit("event", event, line.slice(`{"event":${JSON.stringify(event.event)},"payload":`.length, -1));
-    } else {
-      this.#rejectPending(new Error(`tarn-headless answered no call: ${line}`));
-    }
+  #receive(line: string | Buffer) {
+    const start = typeof line === "string" ? line : line.toString("utf8", 0, 40);
+    if (start.startsWith('{"event":')) return this.#receiveEvent(line.toString());
+
+    const [head, id, outcome] = /^\{"id":(\d+),"(result|error)":/.exec(start) ?? [];
+    if (!head) return this.#rejectPending(new Error(`tarn-headless answered no call: ${line}`));
+    const answer = (typeof line === "string" ? Buffer.from(line) : line).subarray(head.length, -1);
+    const call = this.#pending.get(Number(id));
+    this.#pending.delete(Number(id));
+    if (outcome === "result") call?.resolve(answer);
+    else call?.reject(JSON.parse(answer.toString()));
+  }
+
+  #receiveEvent(line: string) {
+    if (this.#divertedTo) return this.#divertedTo(line);
+    const event: AppEvent = JSON.parse(line);
+    this.events.push(event);
+    this.#emitter.emit("event", event, line.slice(`{"event":${JSON.stringify(event.event)},"payload":`.length, -1));
   }
 
   async #watchExit() {
