@@ -1,5 +1,6 @@
 import type { ReactNode } from "react";
 import { ChangePasswordPage, LoginPage, OwnerBootstrapPage, SignInRequiredPanel, UsersAndRolesPage } from "../accounts";
+import { BackupsPage } from "../backups";
 import { AuditPage, ConsolePage, LogsPage } from "../console";
 import { EventsSignalCard, EventsWorkspace } from "../events";
 import { ClientSettingsPage, ServerProfilesPage } from "../profiles";
@@ -22,6 +23,8 @@ const pages: Partial<Record<RouteKey, ReactNode>> = {
     </DashboardPage>
   ),
   events: <EventsWorkspace />,
+
+  backups: <BackupsPage />,
 
   install: <InstallWorkflow />,
   settings: <GameServerSettingsPage />,

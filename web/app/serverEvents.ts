@@ -1,3 +1,4 @@
+import { reloadBackupsQuietly } from "../backups";
 import { type EventStreamStatus, isObject, listen } from "../bridge";
 import {
   applyAuditCreated,
@@ -22,13 +23,19 @@ const routes: Record<string, (event: Record<string, unknown>) => void> = {
     if (isObject(runtime)) applyRuntimeStatusChanged(runtime);
   },
   "job.updated": ({ job }) => {
-    if (isObject(job)) applyJobUpdated(job);
+    if (!isObject(job)) return;
+    applyJobUpdated(job);
+    void reloadBackupsQuietly();
   },
   "server.readiness_changed": ({ readiness }) => {
-    if (isObject(readiness)) applyReadinessChanged(readiness);
+    if (!isObject(readiness)) return;
+    applyReadinessChanged(readiness);
+    void reloadBackupsQuietly();
   },
   "server.capabilities_changed": ({ capabilities }) => {
-    if (isObject(capabilities)) applyCapabilitiesChanged(capabilities);
+    if (!isObject(capabilities)) return;
+    applyCapabilitiesChanged(capabilities);
+    void reloadBackupsQuietly();
   },
   "server.pending_changes_changed": ({ pendingChanges }) => {
     if (isObject(pendingChanges)) applyPendingChangesChanged(pendingChanges);

@@ -1,0 +1,124 @@
+import { expect, test } from "./fixtures";
+
+test("settings are edited, refused and saved", async ({ app, server, host }) => {
+  server.backups.settings.destinationFolder = "D:\\Old";
+  await app.signIn("backups");
+  await expect(app.field("Backup destination")).toHaveValue("D:\\Old");
+
+  host.answerNextDialog("E:\\Backups");
+  await app.button("Browse").click();
+  await expect(app.field("Backup destination")).toHaveValue("E:\\Backups");
+  expect(host.callsOf("plugin:dialog|open")).toEqual([
+    { title: "Choose a backup destination", defaultPath: "D:\\Old", directory: true },
+  ]);
+  await app.field("Enable scheduled backups").check();
+  await app.field("Retention count").clear();
+  await app.button("Save backup settings").click();
+  await app.expectErrorToast("The retention count must be at least 1");
+
+  await app.field("Retention count").fill("4");
+  await app.button("Save backup settings").click();
+  await app.expectToast("Backup settings saved.");
+  expect(server.backups.settings).toEqual({
+    enabled: true,
+    destinationFolder: "E:\\Backups",
+    destinationFolders: ["E:\\Backups"],
+    intervalMinutes: 60,
+    deleteBackups: true,
+    maxBackups: 4,
+  });
+});
+
+test("a backup is created, opened, and deleted only once confirmed", async ({ app, page, server, host }) => {
+  server.backups.settings.destinationFolders = ["D:\\Backups", "\\\\nas\\gone"];
+  server.backups.unreachable.add("\\\\nas\\gone");
+  await app.signIn("backups");
+  await expect(page.getByText("No backups have been created yet.")).toBeVisible();
+  await app.button("Create backup now").click();
+  await app.expectToast("Backup created.");
+  await expect(page.getByText("1 of 2 available")).toBeVisible();
+  await app.expectWellFormed();
+
+  await expect(app.button("Open archive").last()).toBeDisabled();
+  await app.button("Open archive").first().click();
+  await expect
+    .poll(() => host.callsOf("open_local_path"))
+    .toEqual([{ path: server.backups.items[0]?.primaryArtifactPath }]);
+
+  host.answerNextDialog(false);
+  await app.button("Delete backup").click();
+  host.answerNextDialog(true);
+  await app.button("Delete backup").click();
+  await app.expectToast("Backup deleted.");
+  expect(server.traffic.requestsTo("DELETE /api/backups/:id")).toHaveLength(1);
+  await expect(page.getByText("No backups have been created yet.")).toBeVisible();
+});
+
+test("a backup that is already running is reported, and then holds the button", async ({ app, server }) => {
+  await app.signIn("backups");
+  await expect(app.button("Save backup settings")).toBeEnabled();
+  server.backups.inProgress = true;
+  await app.button("Create backup now").click();
+  await app.expectErrorToast("A backup is already running. Wait for it to finish, then try again.");
+  await app.button("Refresh").click();
+  await expect(app.button("Creating backup...")).toBeDisabled();
+});
+
+test("after a failed load the defaults cannot be saved, and the next visit tries again", async ({
+  app,
+  page,
+  server,
+}) => {
+  server.backups.settings.maxBackups = 99;
+  server.traffic.override("GET /api/backups", { status: 503, body: { code: "backups_unavailable" }, once: true });
+  await app.signIn("backups");
+  await expect(page.getByText("Backup history could not be loaded right now.")).toBeVisible();
+  await expect(app.button("Save backup settings")).toBeDisabled();
+
+  await app.goTo("profiles");
+  await app.goTo("backups");
+  await expect(app.field("Retention count")).toHaveValue("99");
+  await expect(app.button("Save backup settings")).toBeEnabled();
+});
+
+test("a live event reloads quietly: it seeds an unseeded draft and keeps an edited one", async ({
+  app,
+  page,
+  server,
+  host,
+}) => {
+  server.backups.settings.maxBackups = 99;
+  server.traffic.override("GET /api/backups", { status: 500, once: true });
+  await app.signIn("backups");
+  await expect(page.getByText("The TARN server could not complete that request right now.")).toBeVisible();
+  const readinessChanged = { type: "server.readiness_changed", readiness: {} };
+  server.emit(readinessChanged);
+  await expect(app.field("Retention count")).toHaveValue("99");
+
+  await app.field("Retention count").fill("7");
+  const list = server.traffic.override("GET /api/backups", { hold: true });
+  server.emit(readinessChanged);
+  await list.reached;
+  const { name } = server.backups.add();
+  for (let count = 0; count < 50; count++) server.emit(readinessChanged);
+  const runtime = { status: "stopped", keepAliveEnabled: true, intentionalStopActive: true };
+  server.emit({ type: "runtime.status_changed", runtime });
+  await expect(app.banner).toBeVisible();
+  list.release();
+
+  await expect(page.getByRole("heading", { name })).toBeVisible();
+  await expect(app.field("Retention count")).toHaveValue("7");
+  expect(host.callsOf("list_backups")).toHaveLength(4);
+});
+
+test("an account that may only look can open folders and nothing else", async ({ app, page, server }) => {
+  server.backups.add();
+  await app.signIn("backups", server.directory.addUserWith(["backups.view"]));
+  await expect(page.locator(".app-shell-main").getByRole("button", { disabled: false })).toHaveText([
+    "Refresh",
+    "Open destination",
+    "Open folder",
+    "Open archive",
+  ]);
+  await expect(app.field("Backup destination")).toBeDisabled();
+});

@@ -1,0 +1,90 @@
+import { Download, FolderOpen, Trash2 } from "lucide-react";
+import type { BackupCopySummary, BackupRecordSummary } from "../bridge";
+import {
+  Button,
+  formatTimestamp,
+  MetaGrid,
+  MetaItem,
+  openLocalPathWithNotice,
+  Pill,
+  useBusy,
+  usePermission,
+} from "../shell";
+import { deleteBackup, deleteBusyKey } from "./actions";
+import { backupStatusTone, formatBytes } from "./labels";
+
+function BackupCopy({ copy }: { copy: BackupCopySummary }) {
+  return (
+    <li className="backup-copy">
+      <div className="backup-copy-place">
+        <strong>{copy.destinationFolder || copy.resolvedPath}</strong>
+        <code className="muted backup-path">{copy.artifactPath}</code>
+      </div>
+      <span className={copy.available ? "muted" : "backup-copy-error"}>
+        {copy.available ? formatBytes(copy.sizeBytes) : (copy.error ?? "Unavailable")}
+      </span>
+      <Button
+        variant="secondary"
+        size="small"
+        icon={FolderOpen}
+        accent="folder-open"
+        onClick={() => openLocalPathWithNotice(copy.resolvedPath)}
+      >
+        Open folder
+      </Button>
+      <Button
+        variant="secondary"
+        size="small"
+        icon={Download}
+        accent="info"
+        disabled={!copy.available}
+        onClick={() => openLocalPathWithNotice(copy.artifactPath)}
+      >
+        Open archive
+      </Button>
+    </li>
+  );
+}
+
+export function BackupCard({ item }: { item: BackupRecordSummary }) {
+  const mayDelete = usePermission("backups.delete");
+  const deleting = useBusy(deleteBusyKey(item.backupId));
+
+  return (
+    <li className="record-item backup-card" aria-label={item.name}>
+      <div className="backup-card-name">
+        <h4>{item.name}</h4>
+        <div className="button-row">
+          <span className="muted small">
+            {formatTimestamp(item.createdAt)} by <bdi>{item.createdBy || "system"}</bdi>
+          </span>
+          <Pill tone={backupStatusTone(item.status)}>{item.status}</Pill>
+        </div>
+      </div>
+      <MetaGrid>
+        <MetaItem label="Copies">
+          {item.availableCopyCount} of {item.copyCount} available
+        </MetaItem>
+        <MetaItem label="Size">{formatBytes(item.totalSizeBytes)}</MetaItem>
+        <MetaItem label="Warnings">{item.warningCount > 0 ? item.warnings.join(" ") : "None recorded."}</MetaItem>
+      </MetaGrid>
+      <Button
+        variant="danger"
+        size="small"
+        icon={Trash2}
+        accent="danger"
+        disabled={!mayDelete || deleting}
+        onClick={() => deleteBackup(item.backupId)}
+      >
+        {deleting ? "Deleting..." : "Delete backup"}
+      </Button>
+      {item.copies.length > 0 && (
+        <ul className="record-list backup-copies">
+          {item.copies.map((copy) => (
+            <BackupCopy key={copy.copyId} copy={copy} />
+          ))}
+        </ul>
+      )}
+    </li>
+  );
+}

@@ -1,0 +1,112 @@
+import { Download, Folder, FolderOpen } from "lucide-react";
+import {
+  AppNotice,
+  Button,
+  Checkbox,
+  Form,
+  formatTimestamp,
+  openLocalPathWithNotice,
+  Panel,
+  TextField,
+  useBusy,
+  usePermission,
+} from "../shell";
+import { browseDestination, saveBackupSettings } from "./actions";
+import { editBackupSettings, useBackupsStore } from "./store";
+
+const numberFields = [
+  { key: "intervalMinutes", label: "Scheduled interval (minutes)", step: 5 },
+  { key: "maxBackups", label: "Retention count", step: 1 },
+] as const;
+
+const switches = [
+  { key: "enabled", label: "Enable scheduled backups" },
+  { key: "deleteBackups", label: "Delete oldest backups when the retention limit is exceeded" },
+] as const;
+
+export function BackupSettingsPanel() {
+  const settings = useBackupsStore((state) => state.backupSettings);
+  const draft = useBackupsStore((state) => state.backupSettingsDraft);
+  const locked = !usePermission("backups.manage");
+  const saving = useBusy("backup-settings");
+  const destination = settings?.resolvedDestinationPath ?? "";
+
+  return (
+    <Panel
+      title="Backup settings"
+      subtitle="Scheduled backups use the last successful completion time as the interval anchor."
+    >
+      <Form onSubmit={saveBackupSettings}>
+        <TextField
+          label="Backup destination"
+          disabled={locked}
+          value={draft.destinationFolder}
+          onChange={(destinationFolder) => editBackupSettings({ destinationFolder })}
+          actions={
+            <Button
+              variant="secondary"
+              icon={Folder}
+              accent="folder"
+              disabled={locked || saving}
+              onClick={browseDestination}
+            >
+              Browse
+            </Button>
+          }
+        />
+        <div className="settings-grid">
+          {numberFields.map(({ key, label, step }) => (
+            <TextField
+              key={key}
+              type="number"
+              label={label}
+              min={step}
+              step={step}
+              disabled={locked}
+              value={String(draft[key])}
+              onChange={(text) => editBackupSettings({ [key]: Number(text) || 0 })}
+            />
+          ))}
+        </div>
+        <div className="stack stack-tight">
+          {switches.map(({ key, label }) => (
+            <Checkbox
+              key={key}
+              label={label}
+              disabled={locked}
+              checked={draft[key]}
+              onChange={(on) => editBackupSettings({ [key]: on })}
+            />
+          ))}
+        </div>
+        <div className="button-row">
+          <Button type="submit" icon={Download} accent="success" disabled={locked || saving || !settings}>
+            {saving ? "Saving..." : "Save backup settings"}
+          </Button>
+          <Button
+            variant="secondary"
+            icon={FolderOpen}
+            accent="folder-open"
+            disabled={!destination}
+            onClick={() => openLocalPathWithNotice(destination)}
+          >
+            Open destination
+          </Button>
+        </div>
+      </Form>
+      <div className="stack stack-tight small">
+        <p className="muted">
+          Last successful backup:{" "}
+          {settings?.lastSuccessfulBackupAt ? formatTimestamp(settings.lastSuccessfulBackupAt) : "none yet"}
+        </p>
+        {settings?.resolvedDestinations.map(({ destinationFolder, resolvedPath, status, summary, detail }) => (
+          <AppNotice
+            key={`${destinationFolder}|${resolvedPath}`}
+            tone={status === "available" ? "success" : "important"}
+            message={detail ? `${summary} ${detail}` : summary}
+          />
+        ))}
+      </div>
+    </Panel>
+  );
+}

@@ -1,0 +1,60 @@
+import { commandClient } from "../bridge";
+import { askConfirmation, pickFolder, runAction } from "../shell";
+import { expiredBefore, loadBackupData, outdateLoadsUnderWay } from "./loading";
+import { backupSettingsDraftFrom, editBackupSettings, useBackupsStore } from "./store";
+
+export const refreshBackups = () =>
+  runAction(
+    "backups-refresh",
+    async (session) => {
+      await loadBackupData(session);
+      return "Backup page refreshed.";
+    },
+    { recover: expiredBefore("reloading backups") },
+  );
+
+export const saveBackupSettings = () =>
+  runAction(
+    "backup-settings",
+    async ({ profile, accessToken }) => {
+      const draft = useBackupsStore.getState().backupSettingsDraft;
+      const input = { ...draft, destinationFolders: [draft.destinationFolder] };
+      const backupSettings = await commandClient.saveBackupSettings(profile, accessToken, input);
+      outdateLoadsUnderWay();
+      useBackupsStore.setState({ backupSettings, backupSettingsDraft: backupSettingsDraftFrom(backupSettings) });
+      return "Backup settings saved.";
+    },
+    { recover: expiredBefore("saving backup settings") },
+  );
+
+export const createBackup = () =>
+  runAction(
+    "backup-create",
+    async (session) => {
+      await commandClient.createBackup(session.profile, session.accessToken);
+      await loadBackupData(session);
+      return "Backup created.";
+    },
+    { recover: expiredBefore("creating a backup") },
+  );
+
+export const deleteBusyKey = (backupId: string) => `backup-delete:${backupId}`;
+
+export async function deleteBackup(backupId: string) {
+  if (!(await askConfirmation("Delete this backup archive from every configured destination?"))) return;
+  await runAction(
+    deleteBusyKey(backupId),
+    async (session) => {
+      await commandClient.deleteBackup(session.profile, session.accessToken, backupId);
+      await loadBackupData(session);
+      return "Backup deleted.";
+    },
+    { recover: expiredBefore("deleting a backup") },
+  );
+}
+
+export async function browseDestination() {
+  const current = useBackupsStore.getState().backupSettingsDraft.destinationFolder;
+  const destinationFolder = await pickFolder("Choose a backup destination", current);
+  if (destinationFolder) editBackupSettings({ destinationFolder });
+}

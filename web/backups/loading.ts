@@ -1,0 +1,69 @@
+import { useEffect } from "react";
+import { commandClient, describeCommandError } from "../bridge";
+import { useRuntimeStore } from "../runtime";
+import { createLoadKey, currentRoute, currentSession, runLoad, type Session, useBusy, useLoginResult } from "../shell";
+import { backupSettingsDraftFrom, useBackupsStore } from "./store";
+
+export const expiredBefore = (doing: string) =>
+  `The saved operator session is no longer valid. Recover from Server Profiles before ${doing}.`;
+
+let loadsStarted = 0;
+let newestShown = 0;
+
+/** Loads under way have read the server too early to be shown after this. */
+export function outdateLoadsUnderWay() {
+  newestShown = loadsStarted;
+}
+
+export async function loadBackupData({ profile, accessToken }: Session, draft: "reset" | "keep" = "reset") {
+  const load = ++loadsStarted;
+  const [backupSettings, backupList] = await Promise.all([
+    commandClient.getBackupSettings(profile, accessToken),
+    commandClient.listBackups(profile, accessToken),
+  ]);
+  const held = useBackupsStore.getState().backupSettings;
+  const isNewest = load > newestShown;
+  if (isNewest) {
+    newestShown = load;
+    useBackupsStore.setState({ backupSettings, backupList, loadOwed: false, loadFailure: null });
+  }
+  if (draft === "reset" || !held)
+    useBackupsStore.setState({ backupSettingsDraft: backupSettingsDraftFrom((!isNewest && held) || backupSettings) });
+}
+
+/** For a live event. A job reports many times a second, so one load runs at a time and at most one more waits. */
+export async function reloadBackupsQuietly() {
+  const session = currentSession();
+  if (!session || currentRoute() !== "backups") return;
+  if (useBackupsStore.getState().quietReload !== "idle")
+    return useBackupsStore.setState({ quietReload: "running-and-outdated" });
+
+  useBackupsStore.setState({ quietReload: "running" });
+  await loadBackupData(session, "keep").catch(() => {});
+  const outdated = useBackupsStore.getState().quietReload === "running-and-outdated";
+  useBackupsStore.setState({ quietReload: "idle" });
+  if (outdated) void reloadBackupsQuietly();
+}
+
+const backupsLoadKey = createLoadKey();
+
+/** Loads once for each backup path and state of access. One that failed is tried again on the next visit or sign-in. */
+export function useBackupsLoad() {
+  const loginResult = useLoginResult();
+  const loading = useBusy("backups-refresh");
+  const path = useRuntimeStore((state) => state.serverSnapshot?.managedPaths.backupPath ?? "");
+  const access = useRuntimeStore((state) => state.serverSnapshot?.capabilities.backupAccess.status ?? "unknown");
+
+  useEffect(() => {
+    if (loginResult && useBackupsStore.getState().loadOwed) backupsLoadKey.forget();
+  }, [loginResult]);
+
+  useEffect(() => {
+    if (loading || !backupsLoadKey.claim(path, access)) return;
+    useBackupsStore.setState({ loadOwed: true });
+    void runLoad("backups-refresh", loadBackupData, {
+      recover: expiredBefore("reloading backups"),
+      onFailure: (failure) => useBackupsStore.setState({ loadFailure: describeCommandError(failure) }),
+    });
+  }, [loading, path, access]);
+}

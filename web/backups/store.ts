@@ -1,0 +1,41 @@
+import type { BackupListResponse, BackupSettingsResponse, BackupSettingsUpdateInput } from "../bridge";
+import { createServerStore } from "../shell";
+
+/** The list of destinations is not edited: a save derives it from the one folder. */
+export type BackupSettingsDraft = Omit<BackupSettingsUpdateInput, "destinationFolders">;
+
+const defaultBackupSettings: BackupSettingsDraft = {
+  enabled: false,
+  destinationFolder: "",
+  intervalMinutes: 60,
+  deleteBackups: true,
+  maxBackups: 10,
+};
+
+export function backupSettingsDraftFrom(settings: BackupSettingsResponse): BackupSettingsDraft {
+  const { enabled, destinationFolder, intervalMinutes, deleteBackups, maxBackups } = settings;
+  return { enabled, destinationFolder, intervalMinutes, deleteBackups, maxBackups };
+}
+
+interface BackupsState {
+  /** While this is null the draft holds mere defaults, which must never be saved over the server's settings. */
+  backupSettings: BackupSettingsResponse | null;
+  backupList: BackupListResponse | null;
+  backupSettingsDraft: BackupSettingsDraft;
+  /** True from the start of an automatic load until a load succeeds. */
+  loadOwed: boolean;
+  loadFailure: string | null;
+  quietReload: "idle" | "running" | "running-and-outdated";
+}
+
+export const useBackupsStore = createServerStore<BackupsState>(() => ({
+  backupSettings: null,
+  backupList: null,
+  backupSettingsDraft: defaultBackupSettings,
+  loadOwed: false,
+  loadFailure: null,
+  quietReload: "idle",
+}));
+
+export const editBackupSettings = (changes: Partial<BackupSettingsDraft>) =>
+  useBackupsStore.setState((state) => ({ backupSettingsDraft: { ...state.backupSettingsDraft, ...changes } }));
