@@ -4,8 +4,8 @@ import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, relative } from "node:path";
 import { brotliCompressSync, constants } from "node:zlib";
 
-// Qualities 10 and 11 take many times as long, which every edit of the page would pay for a slightly smaller program.
-const quality = 9;
+// Every edit of the page pays for this. Quality 9 takes seconds longer and saves less than one percent.
+const quality = 6;
 
 const escapes = Array.from({ length: 256 }, (_, byte) => `\\${byte.toString(8)}`);
 
