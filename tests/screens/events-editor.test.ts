@@ -200,6 +200,9 @@ test("the expanded script covers the window until Escape, which first closes a c
   await expect
     .poll(() => page.locator(".events-script-field").boundingBox())
     .toEqual({ x: 14, y: 14, width: 1252, height: 832 });
+  await events.script.press("Control+s");
+  await expect(page.locator(".events-script-field").getByRole("status")).toHaveText("Event saved.");
+  await events.finished("Save");
   await events.script.press("Control+End");
   await page.keyboard.press("Control+Space");
   await expect(page.getByRole("listbox", { name: "Completions" })).toBeVisible();

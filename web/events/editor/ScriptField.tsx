@@ -1,13 +1,14 @@
 import { Maximize2, Minimize2 } from "lucide-react";
-import { type KeyboardEvent, useMemo } from "react";
+import { type FocusEvent, type KeyboardEvent, useMemo } from "react";
 import { classNames, IconButton } from "../../shell";
 import type { CompletionCatalog } from "../script/catalog";
 import { ScriptEditor } from "../script/ScriptEditor";
 import { filterTokensByScriptVersion } from "../script/version";
 import { t } from "../texts";
 import { editDraft, scriptEditor } from "../workspace/editing";
+import { StatusLine } from "../workspace/StatusLine";
 import { scriptVersionInUse, selectedEventType, useContentEditable, useWorkspace } from "../workspace/store";
-import { currentLayout } from "../workspace/tabs";
+import { useLayout } from "../workspace/tabs";
 
 const placeholderScript = [
   "set local.message = trim($chat_content)",
@@ -30,23 +31,31 @@ function useCompletionCatalog(): CompletionCatalog {
   );
 }
 
-/** Where the expanded field covers the window, Escape leaves it, unless it has just closed the completion list. */
-function leaveOverlay({ key, defaultPrevented }: KeyboardEvent) {
-  if (key !== "Escape" || defaultPrevented || currentLayout() !== "workspace") return;
-  useWorkspace.setState({ scriptExpanded: false });
-}
+const restoreHeight = () => useWorkspace.setState({ scriptExpanded: false });
+
+/** While the field covers the window, Escape leaves it, and so does a focus that would go to something covered. */
+const overlayHandlers = {
+  onKeyDown({ key, defaultPrevented }: KeyboardEvent) {
+    // An Escape that has closed the completion list is spent.
+    if (key === "Escape" && !defaultPrevented) restoreHeight();
+  },
+  onBlur({ currentTarget, relatedTarget }: FocusEvent) {
+    if (relatedTarget && !currentTarget.contains(relatedTarget)) restoreHeight();
+  },
+};
 
 export function ScriptField() {
   const script = useWorkspace((state) => state.draft?.script ?? "");
   const draftKey = useWorkspace((state) => state.draftKey);
   const expanded = useWorkspace((state) => state.scriptExpanded);
   const editable = useContentEditable();
+  const covering = useLayout() === "workspace" && expanded;
 
   return (
-    // biome-ignore lint/a11y/noStaticElementInteractions: it only hears the keys of the controls inside
-    <div className="events-script-field" data-expanded={expanded} onKeyDown={leaveOverlay}>
+    <div className="events-script-field" data-expanded={expanded} {...(covering && overlayHandlers)}>
       <div className="events-script-label">
         <span aria-hidden>{t("editor.script")}</span>
+        {covering && <StatusLine />}
         <IconButton
           size="small"
           className="events-round-button"
