@@ -19,7 +19,7 @@ test("edits with completion, validates, jumps to a problem, applies the fixes an
   await expect(options.first()).toContainText("$player.name");
   await expect(page.locator(".cm-completionInfo")).toHaveText("The name shown in the game.");
   await options.first().click();
-  await events.append("\nif $first_visit\nlog($player_name)");
+  await events.append("\nif $first_visit\n  log($player_name)");
 
   await page.keyboard.press("Control+Enter");
   await expect(events.error).toHaveText("Validation returned issues. Script formatting was applied.");
