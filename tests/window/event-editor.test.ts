@@ -6,20 +6,14 @@ test("a script is typed, completed and saved with real key presses", async ({ se
   const stored = server.events.add({ name: "Greeter", script: "" });
   const desktop = await startDesktop({ keyring: true });
   const window = await openEventEditor(desktop, server);
-  const script = () => window.evaluate<string>("document.querySelector('.cm-content').textContent");
+  const textOf = (selector: string) => window.evaluate("document.querySelector(arguments[0])?.textContent", selector);
 
   async function complete(typed: string, option: string, key: string) {
     await desktop.run("xdotool", "type", typed);
-    // The list ignores keys for a moment after it has opened, lest it catch one that was meant for the text.
-    await window.waitFor(
-      `(() => {
-        const offered = document.querySelector('.cm-tooltip-autocomplete:not(.cm-tooltip-autocomplete-disabled) [aria-selected] .cm-completionLabel');
-        globalThis.offeredSince = offered?.textContent === arguments[0] ? (globalThis.offeredSince ?? Date.now()) : null;
-        return offeredSince !== null && Date.now() - offeredSince > 100 && document.querySelector('.cm-content').textContent.includes(arguments[1]);
-      })()`,
-      option,
-      typed,
-    );
+    await expect.poll(() => textOf(".cm-content")).toContain(typed);
+    await expect.poll(() => textOf("[role=option][aria-selected] .cm-completionLabel")).toBe(option);
+    // For 75 ms of the page's clock a new list ignores keys, lest it catch one that was meant for the text.
+    await window.evaluate("new Promise((resolve) => setTimeout(resolve, 80))");
     await desktop.run("xdotool", "key", key);
   }
 
@@ -27,7 +21,7 @@ test("a script is typed, completed and saved with real key presses", async ({ se
   await complete("lower($player.na", "$player.name", "Tab");
   // The inner bracket was closed by the editor, and typing it again steps over it.
   await desktop.run("xdotool", "type", "))");
-  await expect.poll(script).toBe("sendGlobalMessage(lower($player.name))");
+  await expect.poll(() => textOf(".cm-content")).toBe("sendGlobalMessage(lower($player.name))");
 
   await desktop.run("xdotool", "key", "ctrl+s");
   await expect.poll(() => stored).toMatchObject({ revision: 2, script: "sendGlobalMessage(lower($player.name))" });
