@@ -3,7 +3,7 @@ import { readdirSync } from "node:fs";
 import { Headless } from "../tests/support/headless";
 import { until } from "../tests/support/until";
 import { startStandIn } from "../tools/stand-in-server";
-import { type Benchmark, type Comparison, pssMegabytes } from "./runner";
+import { type Benchmark, type Comparison, rssMegabytes } from "./runner";
 
 const benchmark: Benchmark = async () => {
   const server = await startStandIn({ world: "demo" });
@@ -29,7 +29,7 @@ const benchmark: Benchmark = async () => {
     await client.commands.stop_event_stream();
     await until("every connection to close", () => server.listener.openConnections === 0);
     const count = (folder: string) => readdirSync(`/proc/${pid}/${folder}`).length;
-    return { descriptors: count("fd"), threads: count("task"), memory: pssMegabytes([pid]) };
+    return { descriptors: count("fd"), threads: count("task"), memory: rssMegabytes(pid) };
   }
 
   try {

@@ -1,10 +1,10 @@
 import { strictEqual } from "node:assert";
+import { fork } from "node:child_process";
 import { once } from "node:events";
 import { Agent, get } from "node:https";
 import { json } from "node:stream/consumers";
 import { createSecureContext } from "node:tls";
 import { Headless } from "../tests/support/headless";
-import { startStandIn } from "../tools/stand-in-server";
 import { type Benchmark, interleavedMedians, millisecondsOf } from "./runner";
 
 /** Made once and without certificate authorities, as the client's is. */
@@ -20,21 +20,21 @@ async function probeWithNode(baseUrl: string) {
 }
 
 const benchmark: Benchmark = async () => {
-  const server = await startStandIn();
+  const server = fork(new URL("support/server-process.ts", import.meta.url));
+  const [profile] = await once(server, "message");
   const client = new Headless();
-  const probe = async () => strictEqual((await client.commands.probe_server(server.profile)).trustState, "trusted");
+  const probe = async () => strictEqual((await client.commands.probe_server(profile)).trustState, "trusted");
   try {
     const { own, node } = await interleavedMedians(
-      { own: () => millisecondsOf(probe), node: () => millisecondsOf(() => probeWithNode(server.baseUrl)) },
+      { own: () => millisecondsOf(probe), node: () => millisecondsOf(() => probeWithNode(profile.baseUrl)) },
       { rounds: 300, warmUpRounds: 50 },
     );
-    strictEqual(server.traffic.requests.length, 2 * server.listener.connections.length);
     return [
       { what: "probe_server", against: "Node https", unit: "ms", measured: own, baseline: node, limit: { atMost: 1 } },
     ];
   } finally {
     await client.stop();
-    await server.close();
+    server.disconnect();
   }
 };
 

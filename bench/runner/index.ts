@@ -1,3 +1,3 @@
 export type { Benchmark, Comparison } from "./comparison";
-export { processTree, pssMegabytes } from "./processes";
+export { processTree, pssMegabytes, rssMegabytes } from "./processes";
 export { interleavedMedians, median, millisecondsOf, percentile } from "./sampling";

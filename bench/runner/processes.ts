@@ -24,6 +24,9 @@ export function processTree(root: number) {
   return treeOf(root);
 }
 
+/** The resident set size. Unlike the proportional one, it does not move when other programs start or end. */
+export const rssMegabytes = (pid: number) => (figureIn(readProcessFile(pid, "smaps_rollup"), "Rss") * 1024) / 1e6;
+
 /** The proportional set size: a page that several processes share counts for each by its share. */
 export function pssMegabytes(pids: readonly number[]) {
   const kibibytes = pids.reduce((sum, pid) => sum + figureIn(readProcessFile(pid, "smaps_rollup"), "Pss"), 0);
