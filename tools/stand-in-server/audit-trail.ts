@@ -11,7 +11,9 @@ export class AuditTrail {
   constructor(private readonly hub: Hub) {
     hub.router.add("GET /api/audit", "audit.view", ({ query }): AuditListResponse => {
       const playerId = query.get("playerId");
-      const entries = this.entries.filter((entry) => playerId === null || entry.relatedPlayer?.playerId === playerId);
+      const entries = this.entries.filter(
+        (entry) => playerId === null || [entry.relatedPlayer?.playerId, entry.target].includes(playerId),
+      );
       return pageOf(entries, (entry) => entry.id, query, this.pageSize);
     });
   }

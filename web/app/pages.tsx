@@ -3,10 +3,16 @@ import { ChangePasswordPage, LoginPage, OwnerBootstrapPage, SignInRequiredPanel,
 import { BackupsPage } from "../backups";
 import { AuditPage, ConsolePage, LogsPage } from "../console";
 import { EventsSignalCard, EventsWorkspace } from "../events";
+import { PlayersPage, selectPlayer } from "../players";
 import { ClientSettingsPage, ServerProfilesPage } from "../profiles";
 import { GameServerSettingsPage, InstallWorkflow, ManagedServerSettingsPage } from "../provisioning";
 import { DashboardPage } from "../runtime";
 import { navigateTo, type RouteKey, shellEntryOf, useRoute, useSignedIn } from "../shell";
+
+function openInPlayers(playerId: string) {
+  navigateTo("players");
+  void selectPlayer(playerId);
+}
 
 const pages: Partial<Record<RouteKey, ReactNode>> = {
   profiles: <ServerProfilesPage />,
@@ -24,6 +30,7 @@ const pages: Partial<Record<RouteKey, ReactNode>> = {
   ),
   events: <EventsWorkspace />,
 
+  players: <PlayersPage />,
   backups: <BackupsPage />,
 
   install: <InstallWorkflow />,
@@ -32,7 +39,7 @@ const pages: Partial<Record<RouteKey, ReactNode>> = {
 
   console: <ConsolePage />,
   logs: <LogsPage />,
-  audit: <AuditPage onOpenPlayer={() => navigateTo("players")} />,
+  audit: <AuditPage onOpenPlayer={openInPlayers} />,
 };
 
 export function CurrentPage() {

@@ -7,6 +7,7 @@ import {
   applyLogTailChunk,
   readAuditEvent,
 } from "../console";
+import { applyPlayerAuditCreated, applyPlayerHistoryUpdated } from "../players";
 import { applyJobUpdated } from "../provisioning";
 import {
   applyCapabilitiesChanged,
@@ -52,8 +53,14 @@ const routes: Record<string, (event: Record<string, unknown>) => void> = {
   "console.output": ({ line }) => {
     if (isObject(line)) applyConsoleOutput(line);
   },
+  "players.history_updated": ({ player }) => {
+    if (isObject(player)) applyPlayerHistoryUpdated(player);
+  },
   "audit.created": ({ event }) => {
-    if (isObject(event)) applyAuditCreated(readAuditEvent(event));
+    if (!isObject(event)) return;
+    const entry = readAuditEvent(event);
+    applyAuditCreated(entry);
+    applyPlayerAuditCreated(entry);
   },
 };
 

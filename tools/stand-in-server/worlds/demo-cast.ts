@@ -25,7 +25,7 @@ export const staff: { role: string; permissions: Permission[]; members: string[]
 export const regulars: [name: string, level: number, hoursAway: number][] = [
   ["Juniper", 52, 0],
   ["Oakhart", 47, 0],
-  ["ミナト", 38, 0],
+  ["Мирослава", 38, 0],
   ["SirWoolington", 29, 0],
   ["Noémie", 44, 0],
   ["pebble_42", 11, 0],

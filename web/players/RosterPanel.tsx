@@ -1,0 +1,45 @@
+import { SearchX, Users } from "lucide-react";
+import { useMemo } from "react";
+import { EmptyState, formatTimestamp, MetaGrid, MetaItem, Panel } from "../shell";
+import { PlayersTable } from "./PlayersTable";
+import { filterPlayerRoster } from "./rules";
+import { useRosterStore } from "./store";
+
+export function RosterPanel() {
+  const roster = useRosterStore((state) => state.roster);
+  const filters = useRosterStore((state) => state.filters);
+  const isLive = useRosterStore((state) => state.liveDataStatus === "fresh");
+  const refreshedAt = useRosterStore((state) => state.refreshedAt);
+  const rows = useMemo(() => filterPlayerRoster(roster, filters), [roster, filters]);
+
+  return (
+    <Panel
+      title="Players roster"
+      subtitle={
+        refreshedAt ? `Last refreshed ${formatTimestamp(refreshedAt)}.` : "Refresh the roster to load player data."
+      }
+      actions={
+        <MetaGrid className="players-summary tabular">
+          <MetaItem label="Live data">
+            <span className={isLive ? "icon-accent-success" : "icon-accent-warning"}>
+              {isLive ? "Connected" : "Unavailable"}
+            </span>
+          </MetaItem>
+          <MetaItem label="Shown">{rows.length}</MetaItem>
+          <MetaItem label="Online">{roster.filter((row) => row.isOnline).length}</MetaItem>
+          <MetaItem label="Banned">{roster.filter((row) => row.isBanned).length}</MetaItem>
+        </MetaGrid>
+      }
+    >
+      {rows.length > 0 ? (
+        <PlayersTable rows={rows} />
+      ) : roster.length > 0 ? (
+        <EmptyState icon={SearchX}>No players match the current filters.</EmptyState>
+      ) : (
+        <EmptyState icon={Users}>
+          Players appear here after a roster refresh, a live player connection, or a recorded moderation action.
+        </EmptyState>
+      )}
+    </Panel>
+  );
+}

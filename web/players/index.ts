@@ -1,0 +1,2 @@
+export { PlayersPage } from "./PlayersPage";
+export { applyPlayerAuditCreated, applyPlayerHistoryUpdated, selectPlayer } from "./selection";
