@@ -19,7 +19,10 @@ export const apiResultMessage = (result: ApiRequestResult, fallback: string) =>
 /** The answer's JSON; throws the text to show when the request failed. */
 export function unwrapApiResult(result: ApiRequestResult, fallback: string): unknown {
   if (!result.ok || !result.response) throw new Error(redactServerAddresses(apiResultMessage(result, fallback)));
-  return result.response.json ?? {};
+  const { json, bodyText } = result.response;
+  // Some gateway's page, most likely. Taken for an empty answer, it would read as "saved" or as "no events".
+  if (json === null && bodyText.trim()) throw new Error(fallback);
+  return json ?? {};
 }
 
 /** For the lists that an older server does not have. */
