@@ -26,3 +26,22 @@ test("a script is typed, completed and saved with real key presses", async ({ se
   await desktop.run("xdotool", "key", "ctrl+s");
   await expect.poll(() => stored).toMatchObject({ revision: 2, script: "sendGlobalMessage(lower($player.name))" });
 });
+
+test("a plain text field has undo and redo, which leave the script alone", async ({ server, startDesktop }) => {
+  const stored = server.events.add({ name: "Greeter", script: "" });
+  const desktop = await startDesktop({ keyring: true });
+  const window = await openEventEditor(desktop, server);
+  const fieldText = () => window.evaluate("document.activeElement.value");
+  await desktop.run("xdotool", "type", "# 1");
+  await window.waitFor("document.activeElement.textContent === '# 1'");
+  await window.evaluate("document.querySelector('.events-editor-pane textarea').focus()");
+  await desktop.run("xdotool", "type", "note");
+  await expect.poll(fieldText).toBe("note");
+
+  await desktop.run("xdotool", "key", "ctrl+z");
+  await expect.poll(fieldText).toBe("");
+  await desktop.run("xdotool", "key", "ctrl+shift+z");
+  await expect.poll(fieldText).toBe("note");
+  await desktop.run("xdotool", "key", "ctrl+z", "ctrl+s");
+  await expect.poll(() => stored).toMatchObject({ revision: 2, description: "", script: "# 1" });
+});

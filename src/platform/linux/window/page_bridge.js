@@ -27,4 +27,14 @@
     click.preventDefault();
     void invoke("plugin:opener|open_url", { url: link.href });
   });
+
+  // WebKitGTK keeps an undo history for text fields, but leaves its keys to the program around it.
+  window.addEventListener("keydown", (press) => {
+    if (press.defaultPrevented || !press.ctrlKey || press.altKey) return;
+    if (!document.activeElement?.matches("input:read-write, textarea:read-write")) return;
+    const key = press.key.toLowerCase();
+    if (key !== "z" && key !== "y") return;
+    press.preventDefault();
+    document.execCommand(key === "z" && !press.shiftKey ? "undo" : "redo");
+  });
 })();
