@@ -84,13 +84,40 @@ test("a validation that the user has typed past is dropped, and endless suggesti
   await events.expectScript("round 8");
 });
 
-test("opening another definition does not let undo bring the last script along", async ({ events, server }) => {
-  server.events.add({ name: "A", script: "log(1)" });
-  server.events.add({ name: "B", script: "log(2)" });
+for (const eventEditorLayout of ["workspace", "classic"]) {
+  test(`another definition opens at its top, and undo cannot bring the last script along (${eventEditorLayout})`, async ({
+    app,
+    events,
+    server,
+  }) => {
+    const description = "A long story.\n".repeat(60);
+    server.events.add({ name: "A", description, script: "log(1)" });
+    server.events.add({ name: "B", description, script: "log(2)" });
+    await app.storeSettings({ eventEditorLayout });
+    await events.open();
+    await events.script.scrollIntoViewIfNeeded();
+    await expect(app.field("Event name")).not.toBeInViewport();
+    await events.select("B");
+    await expect(app.field("Event name")).toBeInViewport();
+    await events.script.press("Control+z");
+    await events.expectScript("log(2)");
+  });
+}
+
+test("long names stay inside the list and the editor, and can be read whole in a drop-down", async ({
+  app,
+  events,
+  page,
+  server,
+}) => {
+  const long = "Unbroken".repeat(20);
+  for (const type of server.events.types) Object.assign(type, { displayName: long + type.key, category: long });
+  server.events.add({ name: long, description: long, source: long });
+  await app.storeSettings({ eventListViewStyle: "comfortable" });
   await events.open();
-  await events.select("B");
-  await events.script.press("Control+z");
-  await events.expectScript("log(2)");
+  await app.field("Event type").click();
+  await expect(page.getByRole("option").first()).toBeVisible();
+  expect(await events.overflowing(".events-list-scroller, .events-editor-pane, [role=option] > span")).toEqual([]);
 });
 
 test("a script with CRLF line ends opens clean, and keeps them", async ({ events, page, server }) => {
@@ -130,6 +157,9 @@ test("a category of several words stays chosen and leads the event type, which c
   await type.press("Backspace");
   await expect(page.getByRole("option")).toHaveText(["Game server crashed"]);
   await type.press("Enter");
+  await type.press("Control+Enter");
+  await expect(events.info).toHaveText("Script is valid.");
+  await expect(type).toHaveAttribute("aria-expanded", "false");
   await app.field("Order").fill("");
   await page.getByRole("switch", { name: "Enabled" }).uncheck();
   await events.action("Save").click();
@@ -208,6 +238,12 @@ test("the expanded script covers the window until Escape, which first closes a c
   await expect(page.getByRole("listbox", { name: "Completions" })).toBeVisible();
   await page.keyboard.press("Escape");
   await expect(app.button("Restore script editor height")).toBeVisible();
+  await page.locator(".events-script-field").click({ position: { x: 5, y: 400 } });
   await page.keyboard.press("Escape");
+  await expect(app.button("Expand script editor height")).toBeVisible();
+
+  await events.tab("Classic").click();
+  await app.button("Expand script editor height").click();
+  await events.tab("Workspace").click();
   await expect(app.button("Expand script editor height")).toBeVisible();
 });

@@ -68,16 +68,12 @@ test("the splitter moves by keyboard and by pointer, and the columns fit at ever
   const splitter = page.getByRole("separator", { name: "Resize events list" });
   const storedWidths = () =>
     host.callsOf("save_client_settings").map(({ settings }) => Object(settings).eventsListPanelWidth);
-  const overflow = () =>
-    page
-      .locator(".app-shell-main, .events-pane, .events-list-panel")
-      .evaluateAll((boxes) => boxes.filter((box) => box.scrollWidth > box.clientWidth).map((box) => box.className));
 
   for (const [key, width] of Object.entries({ ArrowRight: 376, Home: 288, ArrowLeft: 288, End: 520 })) {
     await splitter.press(key);
     await expect(splitter).toHaveAttribute("aria-valuenow", String(width));
     expect((await events.list.boundingBox())?.width).toBe(width);
-    expect(await overflow()).toEqual([]);
+    expect(await events.overflowing(".app-shell-main, .events-pane, .events-list-panel")).toEqual([]);
   }
 
   const { x = 0, y = 0 } = (await splitter.boundingBox()) ?? {};

@@ -146,3 +146,19 @@ test("text typed while its definition is deleted lives on as a new draft, which 
   await events.action("Save").click();
   await expect.poll(() => server.events.definitions).toMatchObject([{ revision: 2, script: "log(1)\nlog(2)" }]);
 });
+
+test("edits of a definition that someone else deletes survive a load that nobody was asked about", async ({
+  events,
+  page,
+  server,
+}) => {
+  server.events.add({ name: "Shared", script: "log(1)\n" });
+  await events.open();
+  await events.append("log(2)");
+  server.events.definitions = [];
+  await events.tab("Classic").click();
+  await expect(page.getByText("Unsaved draft")).toBeVisible();
+  await events.action("Save").click();
+  await expect(events.info).toHaveText("Event created.");
+  expect(server.events.definitions).toMatchObject([{ name: "Shared", script: "log(1)\nlog(2)" }]);
+});

@@ -74,6 +74,13 @@ export class EventsScreen {
     await expect(this.script.locator(".cm-line")).toHaveText(text.split("\n"));
   }
 
+  /** The classes of those boxes whose content is wider than they are. */
+  overflowing(selector: string) {
+    return this.page
+      .locator(selector)
+      .evaluateAll((boxes) => boxes.filter((box) => box.scrollWidth > box.clientWidth).map((box) => box.className));
+  }
+
   /** Waits until the action has dealt with its answer. */
   async finished(action: string) {
     await expect(this.action(action)).toBeEnabled();

@@ -1,5 +1,5 @@
 import { Maximize2, Minimize2 } from "lucide-react";
-import { type FocusEvent, type KeyboardEvent, useMemo } from "react";
+import { useEffect, useMemo, useRef } from "react";
 import { classNames, IconButton } from "../../shell";
 import type { CompletionCatalog } from "../script/catalog";
 import { ScriptEditor } from "../script/ScriptEditor";
@@ -33,26 +33,40 @@ function useCompletionCatalog(): CompletionCatalog {
 
 const restoreHeight = () => useWorkspace.setState({ scriptExpanded: false });
 
-/** While the field covers the window, Escape leaves it, and so does a focus that would go to something covered. */
-const overlayHandlers = {
-  onKeyDown({ key, defaultPrevented }: KeyboardEvent) {
-    // An Escape that has closed the completion list is spent.
-    if (key === "Escape" && !defaultPrevented) restoreHeight();
-  },
-  onBlur({ currentTarget, relatedTarget }: FocusEvent) {
-    if (relatedTarget && !currentTarget.contains(relatedTarget)) restoreHeight();
-  },
-};
+/**
+ * While the field covers the window, Escape leaves it, and so does a focus that goes to something covered. Both are
+ * watched on the document, because a click beside the script takes the focus out of the field.
+ */
+function useWaysOut(covering: boolean) {
+  const field = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    if (!covering) return;
+    function leaveByKey({ key, defaultPrevented }: KeyboardEvent) {
+      // An Escape that has closed the completion list is spent.
+      if (key === "Escape" && !defaultPrevented) restoreHeight();
+    }
+    function leaveByFocus({ target }: FocusEvent) {
+      if (target instanceof Node && !field.current?.contains(target)) restoreHeight();
+    }
+    document.addEventListener("keydown", leaveByKey);
+    document.addEventListener("focusin", leaveByFocus);
+    return () => {
+      document.removeEventListener("keydown", leaveByKey);
+      document.removeEventListener("focusin", leaveByFocus);
+    };
+  }, [covering]);
+  return field;
+}
 
 export function ScriptField() {
   const script = useWorkspace((state) => state.draft?.script ?? "");
-  const draftKey = useWorkspace((state) => state.draftKey);
   const expanded = useWorkspace((state) => state.scriptExpanded);
   const editable = useContentEditable();
   const covering = useLayout() === "workspace" && expanded;
+  const field = useWaysOut(covering);
 
   return (
-    <div className="events-script-field" data-expanded={expanded} {...(covering && overlayHandlers)}>
+    <div ref={field} className="events-script-field" data-expanded={expanded}>
       <div className="events-script-label">
         <span aria-hidden>{t("editor.script")}</span>
         {covering && <StatusLine />}
@@ -65,7 +79,6 @@ export function ScriptField() {
         />
       </div>
       <ScriptEditor
-        key={draftKey}
         ref={scriptEditor}
         className={classNames("events-script-editor", expanded && "events-script-editor-expanded")}
         label={t("editor.script")}

@@ -1,7 +1,7 @@
 import type { EventDefinition } from "../api/records";
 import { t } from "../texts";
 import { type EventDraft, nextOrder, rebaseDraft } from "../workspace/draft";
-import { mayDiscardDraft, openDefinition, pristineState } from "../workspace/editing";
+import { keepAsNewDraft, mayDiscardDraft, openDefinition, pristineState } from "../workspace/editing";
 import { isLoadRunning, loadWorkspace, reloadQuietly } from "../workspace/load";
 import { runWorkspaceAction, setStatusInfo } from "../workspace/status";
 import { canManage, isDirty, selectedDefinition, useWorkspace } from "../workspace/store";
@@ -63,15 +63,10 @@ function dropDeleted(id: string, draftBefore: EventDraft | null) {
   const state = useWorkspace.getState();
   const position = state.definitions.findIndex((definition) => definition.id === id);
   const definitions = state.definitions.filter((definition) => definition.id !== id);
-  if (state.draft?.id !== id) useWorkspace.setState({ definitions });
-  else if (state.draft !== draftBefore && isDirty(state)) {
-    // What was typed meanwhile lives on as a new draft.
-    const draft = { ...state.draft, id: null, revision: 0 };
-    useWorkspace.setState({ definitions, draft, baseline: draft });
-  } else {
-    useWorkspace.setState({ definitions });
-    openDefinition(definitions[position] ?? definitions.at(-1));
-  }
+  useWorkspace.setState({ definitions });
+  if (state.draft?.id !== id) return;
+  if (state.draft !== draftBefore && isDirty(state)) keepAsNewDraft(state.draft);
+  else openDefinition(definitions[position] ?? definitions.at(-1));
 }
 
 export async function deleteEvent(id: string) {

@@ -4,6 +4,7 @@ import { t } from "../texts";
 import { refreshWorkspace } from "./load";
 import { updateEventPreference } from "./preferences";
 import { StatusLine } from "./StatusLine";
+import { useWorkspace } from "./store";
 import { currentLayout, type EditorLayout, showTab, useLayout } from "./tabs";
 
 const layouts = (["classic", "workspace"] as const).map((key) => ({ key, label: t(`layout.${key}`) }));
@@ -11,6 +12,8 @@ const layouts = (["classic", "workspace"] as const).map((key) => ({ key, label: 
 function switchLayout(layout: EditorLayout) {
   if (layout === currentLayout()) return;
   showTab(null);
+  // What is a taller field in one layout covers the window in the other.
+  useWorkspace.setState({ scriptExpanded: false });
   updateEventPreference("eventEditorLayout", layout);
 }
 

@@ -29,6 +29,9 @@ const hasProblems = (state: WorkspaceState) =>
 
 const useHasDraft = () => useWorkspace(({ draft }) => draft !== null);
 
+/** Each draft gets an editor of its own, which starts at the top and cannot undo its way into the script before. */
+const useEditorKey = () => useWorkspace((state) => state.draftKey);
+
 function TabPanel({ tab, hidden }: { tab: WorkspaceTab; hidden?: boolean }) {
   const { label, content } = panels[tab];
   return (
@@ -42,6 +45,7 @@ function TabPanel({ tab, hidden }: { tab: WorkspaceTab; hidden?: boolean }) {
 function ClassicLayout() {
   const tab = useTab();
   const hasDraft = useHasDraft();
+  const editorKey = useEditorKey();
   const loading = useWorkspace((state) => state.loading);
   const tabs = tabsOfLayout.classic.map((key) => ({ key, label: panels[key].label }));
   return (
@@ -56,7 +60,7 @@ function ClassicLayout() {
         <Tabs<WorkspaceTab> label={t("editor.workspaceTitle")} tabs={tabs} value={tab} onChange={showTab} />
         {tab === "editor" && <EditorActions />}
       </div>
-      <TabPanel key={tab} tab={tab} />
+      <TabPanel key={tab === "editor" ? editorKey : tab} tab={tab} />
     </div>
   );
 }
@@ -77,6 +81,8 @@ function NoDraft() {
 
 function SideBySideLayout() {
   const tab = useTab();
+  const hasDraft = useHasDraft();
+  const editorKey = useEditorKey();
   const problems = useWorkspace(hasProblems);
   const icons = {
     reference: <BookOpen size={17} />,
@@ -88,7 +94,9 @@ function SideBySideLayout() {
   return (
     <div id={workspacePanelId} className="events-side-by-side">
       <EditorActions />
-      <div className="panel events-pane events-editor-pane">{useHasDraft() ? panels.editor.content : <NoDraft />}</div>
+      <div key={editorKey} className="panel events-pane events-editor-pane">
+        {hasDraft ? panels.editor.content : <NoDraft />}
+      </div>
       <Tabs<WorkspaceTab> label={t("editor.workspaceTitle")} tabs={tabs} value={tab} onChange={showTab} />
       {tabsOfLayout.workspace.map((key) => (
         <TabPanel key={key} tab={key} hidden={key !== tab} />

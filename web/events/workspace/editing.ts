@@ -30,6 +30,12 @@ export function openDefinition(definition: EventDefinition | undefined) {
   }));
 }
 
+/** Edits of a definition that no longer exists live on as a draft that Save creates anew. */
+export function keepAsNewDraft(edited: EventDraft) {
+  const draft = { ...edited, id: null, revision: 0 };
+  useWorkspace.setState({ draft, baseline: draft });
+}
+
 /** True when nothing would be lost, or the user accepts the loss. */
 export async function mayDiscardDraft(question = t("confirms.discardUnsavedChanges")) {
   return !isUnsaved(useWorkspace.getState()) || confirmInWorkspace(question);

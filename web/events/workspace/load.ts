@@ -1,8 +1,8 @@
 import type { EventTypeEntry } from "../api/records";
 import { t } from "../texts";
-import { mayDiscardDraft, openDefinition } from "./editing";
+import { keepAsNewDraft, mayDiscardDraft, openDefinition } from "./editing";
 import { reportFailure, setStatusError } from "./status";
-import { selectedId, useWorkspace } from "./store";
+import { isDirty, selectedDefinition, useWorkspace } from "./store";
 import { currentTab } from "./tabs";
 import { workspaceApi } from "./visit";
 
@@ -45,9 +45,11 @@ async function fetchLists(withReference: boolean) {
 
 function settleSelection(keepDraft: boolean) {
   const state = useWorkspace.getState();
-  const stored = state.definitions.find(({ id }) => id === selectedId(state));
-  if (!keepDraft || !state.draft) openDefinition(stored ?? state.definitions[0]);
-  else if (state.draft.id !== null && !stored) openDefinition(undefined);
+  const stored = selectedDefinition(state);
+  if (!keepDraft || !state.draft) return openDefinition(stored ?? state.definitions[0]);
+  if (stored || state.draft.id === null) return;
+  if (isDirty(state)) keepAsNewDraft(state.draft);
+  else openDefinition(undefined);
 }
 
 /** Of overlapping loads only the newest is applied. A failed one leaves the lists as they were and is not repeated. */

@@ -38,9 +38,10 @@ export function listenForShortcuts() {
     const shortcut = shortcutFor(event);
     if (!shortcut) return;
     event.preventDefault();
+    event.stopPropagation();
     shortcut();
   }
-  // Ahead of the script editor, in which Ctrl+Enter would insert a line.
+  // Ahead of the focused control, for which Ctrl+Enter would insert a line or open a list.
   window.addEventListener("keydown", runShortcut, true);
   return () => window.removeEventListener("keydown", runShortcut, true);
 }
