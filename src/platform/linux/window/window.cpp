@@ -13,6 +13,9 @@
 namespace tarn::platform {
 namespace {
 
+/// Lets a steady stream of events gather. A batch of one costs both processes nearly as much as a batch of a hundred.
+constexpr std::chrono::milliseconds batch_pause{12};
+
 class WebViewWindow final : public Window, public std::enable_shared_from_this<WebViewWindow> {
 public:
     WebViewWindow(const WindowOptions& options, const WindowHandlers& handlers)
@@ -99,7 +102,7 @@ private:
         using Self = std::shared_ptr<WebViewWindow>;
         const auto delivered = [](GObject*, GAsyncResult*, gpointer window) {
             const std::unique_ptr<Self> self(static_cast<Self*>(window));
-            (*self)->while_open(&WebViewWindow::deliver_events);
+            post_to_main_thread(batch_pause, [self = *self] { self->while_open(&WebViewWindow::deliver_events); });
         };
         webkit_web_view_call_async_javascript_function(view_.get(), "__TARN_BRIDGE__.onEvents?.(JSON.parse(batch))", -1,
                                                        g_variant_dict_end(&arguments), nullptr, nullptr, nullptr,
