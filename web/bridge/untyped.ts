@@ -22,13 +22,15 @@ const optional =
   (value) =>
     isObject(value) ? readValue(value) : null;
 
-const record =
-  <Shape>(members: { [Key in keyof Shape]-?: Reader<Shape[Key]> }): Reader<Shape> =>
-  (value) => {
+function record<Shape>(members: { [Key in keyof Shape]-?: Reader<Shape[Key]> }): Reader<Shape> {
+  const readers = Object.entries<Reader<unknown>>(members);
+  return (value) => {
     const source = isObject(value) ? value : {};
-    const entries = Object.entries<Reader<unknown>>(members).map(([key, readMember]) => [key, readMember(source[key])]);
+    const shaped: Record<string, unknown> = {};
+    for (const [key, readMember] of readers) shaped[key] = readMember(source[key]);
     // `members` has one reader for each key of the shape.
-    return Object.fromEntries(entries) as Shape;
+    return shaped as Shape;
   };
+}
 
 export const read = { text, optionalText, number, optionalNumber, flag, list, optional, record };

@@ -1,5 +1,6 @@
 import { useSyncExternalStore } from "react";
 import type { StoreApi } from "zustand";
+import { noteKeyPress, requestPacedFrame } from "./pacing";
 
 /**
  * Makes a hook that reads a store which live events can change thousands of times a second. The store is always
@@ -8,18 +9,14 @@ import type { StoreApi } from "zustand";
  */
 export function oncePerFrame<State>(store: StoreApi<State>) {
   const listeners = new Set<() => void>();
-  let isScheduled = false;
-
-  store.subscribe(() => {
-    if (isScheduled || listeners.size === 0) return;
-    isScheduled = true;
-    requestAnimationFrame(() => {
-      isScheduled = false;
-      for (const listener of listeners) listener();
-    });
-  });
+  const render = () => {
+    for (const listener of listeners) listener();
+  };
+  store.subscribe(() => listeners.size > 0 && requestPacedFrame(render));
 
   function subscribe(listener: () => void) {
+    // However often it is added, it listens once.
+    addEventListener("keydown", noteKeyPress, { capture: true });
     listeners.add(listener);
     return () => listeners.delete(listener);
   }
