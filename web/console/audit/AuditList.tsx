@@ -1,5 +1,5 @@
 import { History, ScrollText, SearchX } from "lucide-react";
-import { memo, useDeferredValue, useMemo } from "react";
+import { memo, useMemo } from "react";
 import type { AuditEventRecord } from "../../bridge";
 import { Button, EmptyState, formatTimestamp, LoadingState, useBusy } from "../../shell";
 import { LiveScroller } from "../output/LiveScroller";
@@ -33,7 +33,7 @@ const AuditRow = memo(function AuditRow({ event, onOpenPlayer }: AuditListProps 
 
 export function AuditList({ onOpenPlayer }: AuditListProps) {
   const events = useLiveAudit((state) => state.events);
-  const filterText = useDeferredValue(useLiveAudit((state) => state.filterText));
+  const filterText = useLiveAudit((state) => state.filterText);
   const linkedOnly = useLiveAudit((state) => state.linkedOnly);
   const shown = useMemo(() => filterAuditEvents(events, filterText, linkedOnly), [events, filterText, linkedOnly]);
   const loading = useBusy("audit");

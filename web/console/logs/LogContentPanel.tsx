@@ -1,5 +1,5 @@
 import { Download, FileText } from "lucide-react";
-import { useDeferredValue, useMemo } from "react";
+import { useMemo } from "react";
 import type { LogListItem } from "../../bridge";
 import {
   Button,
@@ -45,14 +45,14 @@ function SearchControls() {
 function LogFacts({ item, matchCount }: { item: LogListItem; matchCount: number | null }) {
   const streamState = useEventStreamStatus((status) => status.state);
   return (
-    <MetaGrid className="meta-grid-inline">
+    <MetaGrid className="meta-grid-inline logs-facts">
       <MetaItem label="Selected log">{item.label}</MetaItem>
       <MetaItem label="Path">{normalizeWindowsPath(item.pathHint)}</MetaItem>
-      <MetaItem label="Active">{logActiveText(item)}</MetaItem>
       <MetaItem label="Modified">{formatTimestamp(item.lastModifiedAt)}</MetaItem>
       <MetaItem label="Size">
         <span className="tabular">{logSizeText(item)}</span>
       </MetaItem>
+      <MetaItem label="Active">{logActiveText(item)}</MetaItem>
       <MetaItem label="Live tail">{liveTailText(item, streamState)}</MetaItem>
       <MetaItem label="Search matches">
         <span className="tabular">{searchMatchesText(matchCount)}</span>
@@ -92,8 +92,7 @@ function SectionFooter({ section, isActive }: { section: OpenLogSection; isActiv
 function OpenLog() {
   const section = useLiveLogs((state) => state.openLogSection);
   const item = useLiveLogs((state) => state.logList.find(({ logId }) => logId === section?.logId));
-  // The typed letter is painted before megabytes are searched for it.
-  const searchText = useDeferredValue(useLiveLogs((state) => state.logSearchText));
+  const searchText = useLiveLogs((state) => state.logSearchText);
   const matchesOnly = useLiveLogs((state) => state.logSearchMatchesOnly);
   const content = section?.content;
   const found = useMemo(

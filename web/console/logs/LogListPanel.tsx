@@ -38,7 +38,8 @@ const LogFile = memo(function LogFile({ item, isOpen }: { item: LogListItem; isO
       </div>
       <p className="logs-file-path muted">
         {normalizeWindowsPath(item.pathHint)}
-        {isOpen && <span> — selected</span>}
+        {isOpen && " "}
+        {isOpen && <span>— selected</span>}
       </p>
       <MetaGrid className="meta-grid-inline">
         <MetaItem label="Modified" span="row">

@@ -15,7 +15,7 @@ export interface LogText {
   last: LogBlock;
 }
 
-const blockLength = 4096;
+const blockLength = 8192;
 /** Text without line ends is cut here all the same, and shows and is searched as if a line ended. */
 const longestBlock = 65_536;
 

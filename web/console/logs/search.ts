@@ -7,33 +7,46 @@ export interface LogSearchResult {
   matchCount: number | null;
 }
 
-interface BlockMatches {
-  query: string;
-  count: number;
-  /** The block with its matching lines alone. */
-  block: LogBlock;
+/** A block never changes, so a growing log need be searched only where it has grown. */
+function rememberingLastQuery<Result>(search: (block: LogBlock, query: string) => Result) {
+  const results = new WeakMap<LogBlock, { query: string; result: Result }>();
+  return (block: LogBlock, query: string) => {
+    const known = results.get(block);
+    if (known?.query === query) return known.result;
+    const result = search(block, query);
+    results.set(block, { query, result });
+    return result;
+  };
 }
 
-/** A block never changes, so a growing log is searched only where it has grown. */
-const lastMatches = new WeakMap<LogBlock, BlockMatches>();
+/** Kept, or each typed letter would leave megabytes of garbage. */
+const lowerCased = new WeakMap<LogBlock, string>();
 
-function matchesIn(block: LogBlock, query: string) {
-  const known = lastMatches.get(block);
-  if (known?.query === query) return known;
+// It runs over megabytes for each typed letter, and splitting them into lines would take several times as long.
+const countMatchingLines = rememberingLastQuery((block, query) => {
+  const text = lowerCased.get(block) ?? block.text.toLowerCase();
+  lowerCased.set(block, text);
+  let count = 0;
+  for (let at = text.indexOf(query); at >= 0; count++) {
+    const lineEnd = text.indexOf("\n", at);
+    at = lineEnd < 0 ? -1 : text.indexOf(query, lineEnd + 1);
+  }
+  return count;
+});
 
-  const contains = (text: string) => text.toLowerCase().includes(query);
-  const lines = contains(block.text) ? block.text.split(/\r?\n/).filter(contains) : [];
-  const matches = { query, count: lines.length, block: { index: block.index, text: `${lines.join("\n")}\n` } };
-  lastMatches.set(block, matches);
-  return matches;
-}
+const keepMatchingLines = rememberingLastQuery(({ index, text }, query): LogBlock => {
+  const lines = text.split(/\r?\n/).filter((line) => line.toLowerCase().includes(query));
+  return { index, text: `${lines.join("\n")}\n` };
+});
 
 export function searchLogChunk(content: LogText, searchText: string, matchesOnly: boolean): LogSearchResult {
   const query = searchText.trim().toLowerCase();
   const blocks = blocksOf(content);
   if (!query) return { blocks, matchCount: null };
 
-  const found = blocks.map((block) => matchesIn(block, query)).filter(({ count }) => count > 0);
-  const matchCount = found.reduce((sum, { count }) => sum + count, 0);
-  return { blocks: matchesOnly ? found.map(({ block }) => block) : blocks, matchCount };
+  const matching = blocks.filter((block) => countMatchingLines(block, query) > 0);
+  return {
+    blocks: matchesOnly ? matching.map((block) => keepMatchingLines(block, query)) : blocks,
+    matchCount: matching.reduce((sum, block) => sum + countMatchingLines(block, query), 0),
+  };
 }

@@ -5,7 +5,11 @@ const keptLines = 200;
 
 export const emptyConsoleState: ConsoleStateResponse = { currentJob: null, queuedJobs: [], recentLines: [] };
 
-export const appendConsoleLine = (lines: ConsoleLine[], line: ConsoleLine) => [...lines.slice(1 - keptLines), line];
+export function appendConsoleLine(lines: ConsoleLine[], line: ConsoleLine) {
+  const kept = lines.slice(1 - keptLines);
+  kept.push(line);
+  return kept;
+}
 
 /** The current job first. */
 export const jobsOf = ({ currentJob, queuedJobs }: Omit<ConsoleStateResponse, "recentLines">) =>

@@ -1,0 +1,17 @@
+import { expect, type Locator } from "@playwright/test";
+
+/** How far a scrolling box is from its end, in pixels. */
+export const distanceFromEnd = (box: Locator) =>
+  box.evaluate(({ scrollHeight, scrollTop, clientHeight }) => Math.round(scrollHeight - scrollTop - clientHeight));
+
+export const expectAtEnd = (box: Locator) => expect.poll(() => distanceFromEnd(box)).toBeLessThan(3);
+
+/** The line near the top of a box: the one that the reader is looking at. */
+export const lineInSight = (box: Locator) =>
+  box.evaluate((element) => {
+    const { left, top } = element.getBoundingClientRect();
+    const caret = document.caretPositionFromPoint(left + 30, top + 50);
+    const block = caret?.offsetNode.parentElement?.closest("pre > span")?.textContent ?? "";
+    const start = block.lastIndexOf("\n", caret?.offset) + 1;
+    return block.slice(start, block.indexOf("\n", start));
+  });
