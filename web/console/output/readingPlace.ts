@@ -26,13 +26,12 @@ export class ReadingPlace {
 
   /** To be called when the rows, or the size of anything, have changed. */
   restore() {
-    const { box } = this;
-    if (this.#isFollowing) box.scrollTop = this.edge === "end" ? box.scrollHeight : 0;
-    else if (this.#anchor) {
-      const { row, rowTop } = this.#anchor;
-      if (row.isConnected && row.offsetTop !== rowTop) box.scrollTop = this.#scrollTop + row.offsetTop - rowTop;
-    }
-    this.#remember();
+    if (this.#isFollowing && this.edge) return this.jumpTo(this.edge);
+    const anchor = this.#anchor?.row.isConnected ? this.#anchor : null;
+    const shift = anchor ? anchor.row.offsetTop - anchor.rowTop : 0;
+    if (shift !== 0) this.box.scrollTop = this.#scrollTop + shift;
+    // Only the reader's own scrolling chooses another row: rows that have just come may not have their heights yet.
+    this.#remember(anchor?.row);
   }
 
   /** To be called on each scroll event. Those that `restore` causes arrive a frame late, and mean nothing. */
@@ -42,7 +41,8 @@ export class ReadingPlace {
 
   /** A wheel or a key scrolls gradually, and following would undo its first step: the wish alone must count. */
   headFor(edge: GrowingEdge) {
-    if (edge !== this.edge && this.#isFollowing && this.box.scrollHeight > this.box.clientHeight) this.#holdRow();
+    if (edge !== this.edge && this.#isFollowing && this.box.scrollHeight > this.box.clientHeight)
+      this.#hold(this.#firstRowBelowTop());
   }
 
   /** A gradual scroll would end where the edge was when it began, short of where it is by then. */
@@ -51,20 +51,22 @@ export class ReadingPlace {
     this.#remember();
   }
 
-  #remember() {
+  #remember(row?: HTMLElement) {
     const { scrollTop, scrollHeight, clientHeight } = this.box;
     const distance = this.edge === "end" ? scrollHeight - clientHeight - scrollTop : scrollTop;
     this.#scrollTop = scrollTop;
     this.#isFollowing = this.edge !== null && distance <= slackPx;
-    if (!this.#isFollowing) this.#holdRow();
+    if (!this.#isFollowing) this.#hold(row ?? this.#firstRowBelowTop());
   }
 
-  #holdRow() {
+  #hold(row: HTMLElement | undefined) {
     this.#isFollowing = false;
-    // The last row that begins above the fold would be the wrong one: it can be about to get its true height.
-    let row = this.rows.firstElementChild;
-    while (row instanceof HTMLElement && row.nextElementSibling && row.offsetTop < this.#scrollTop)
-      row = row.nextElementSibling;
-    this.#anchor = row instanceof HTMLElement ? { row, rowTop: row.offsetTop } : null;
+    this.#anchor = row ? { row, rowTop: row.offsetTop } : null;
+  }
+
+  /** Not the row that the top edge cuts: coming into sight from above, it can be about to get its true height. */
+  #firstRowBelowTop() {
+    const rows = [...this.rows.children].filter((row) => row instanceof HTMLElement);
+    return rows.find(({ offsetTop }) => offsetTop >= this.#scrollTop) ?? rows.at(-1);
   }
 }
