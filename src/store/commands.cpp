@@ -23,12 +23,7 @@ void save_connection_profile(Store& store, const ConnectionProfile& profile) {
 }
 
 void delete_connection_profile(Store& store, const std::string& profile_id) {
-    store.update([&](ProfileStore& content) {
-        std::erase_if(content.profiles, [&](const auto& profile) { return profile.id == profile_id; });
-        content.refreshTokens.value.erase(profile_id);
-        if (content.lastSelectedProfileId == profile_id)
-            content.lastSelectedProfileId.reset();
-    });
+    store.delete_profile(profile_id);
 }
 
 std::optional<std::string> load_last_selected_profile_id(const Store& store) {

@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace tarn {
 namespace {
 
@@ -56,6 +58,16 @@ void Store::update(const std::function<void(ProfileStore&)>& change) {
     save_profile_store(path, content);
 }
 
+void Store::delete_profile(const std::string& profile_id) {
+    update([&](ProfileStore& content) {
+        std::erase_if(content.profiles, [&](const auto& profile) { return profile.id == profile_id; });
+        content.refreshTokens.value.erase(profile_id);
+        if (content.lastSelectedProfileId == profile_id)
+            content.lastSelectedProfileId.reset();
+        deleted_ids_.insert(profile_id);
+    });
+}
+
 Task<std::optional<std::string>> Store::load_saved_refresh_token(std::string profile_id) {
     const auto tokens = load().refreshTokens.value;
     const auto found = tokens.find(profile_id);
@@ -70,8 +82,11 @@ Task<std::optional<std::string>> Store::load_saved_refresh_token(std::string pro
 
 Task<> Store::save_refresh_token(std::string profile_id, std::string token) {
     const auto sealed = co_await sealer_.seal(std::move(token));
-    update(
-        [&](ProfileStore& content) { content.refreshTokens.value[profile_id] = std::string(sealed_marker) + sealed; });
+    update([&](ProfileStore& content) {
+        const bool listed = std::ranges::count(content.profiles, profile_id, &ConnectionProfile::id) > 0;
+        if (listed || !deleted_ids_.contains(profile_id))
+            content.refreshTokens.value[profile_id] = std::string(sealed_marker) + sealed;
+    });
 }
 
 void Store::remove_saved_refresh_token(const std::string& profile_id) {

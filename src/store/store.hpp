@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <set>
 
 namespace tarn {
 
@@ -25,8 +26,13 @@ public:
     /// Loads, changes and saves, as one operation.
     void update(const std::function<void(ProfileStore&)>& change);
 
+    /// Removes every profile with this id, along with its token and its selection.
+    void delete_profile(const std::string& profile_id);
+
     /// Nothing when no token is saved for the profile, or when the key that sealed it is out of reach.
     Task<std::optional<std::string>> load_saved_refresh_token(std::string profile_id);
+    /// Keeps nothing for a profile that has been deleted: its sign-in may have been under way then, and no screen
+    /// would be left from which to remove the token.
     Task<> save_refresh_token(std::string profile_id, std::string token);
     void remove_saved_refresh_token(const std::string& profile_id);
 
@@ -35,6 +41,8 @@ private:
     platform::Sealer sealer_;
     /// Held for file work only, never while the keyring is awaited.
     mutable std::mutex mutex_;
+    /// The profiles deleted in this run. Guarded by `mutex_`.
+    std::set<std::string> deleted_ids_;
 };
 
 } // namespace tarn

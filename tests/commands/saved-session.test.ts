@@ -89,6 +89,26 @@ test("a sign-in whose token cannot be saved gives no session", async ({ client, 
   await expect(signIn(client, server)).rejects.toMatch(/missing field `profiles`/);
 });
 
+test.for([
+  ["login_owner", "POST /api/auth/login"],
+  ["restore_owner_session", refresh],
+] as const)("a profile deleted during %s is left without a token", async ([command, route], { client, server }) => {
+  const { profile, owner } = server;
+  await client.commands.save_connection_profile(profile);
+  await signIn(client, server);
+  const held = server.traffic.override(route, { hold: true });
+  const signingIn = client.call(command, { profile, username: owner.username, password: owner.password });
+  await held.reached;
+  await client.commands.delete_connection_profile(profile.id);
+  held.release();
+  expect(await signingIn).toHaveProperty("refreshToken");
+  expect(savedSessions(client)).toEqual([]);
+
+  await client.commands.save_connection_profile(profile);
+  await signIn(client, server);
+  expect(savedSessions(client)).toEqual([profile.id]);
+});
+
 test("overlapping restores each send the token that the one before saved", async ({ client, server }) => {
   const first = await signIn(client, server);
   const held = server.traffic.override(refresh, { hold: true });
