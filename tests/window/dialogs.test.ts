@@ -41,6 +41,17 @@ test("a confirmation is true only when accepted", async ({ window }) => {
   expect(answers).toEqual([true, false, false]);
 });
 
+test("a box fits into the smallest window, whatever name its question quotes", async ({ window }) => {
+  for (const name of ["W", "x\n", "zwölf 😀 "]) {
+    await window.begin("plugin:dialog|message", { message: `Delete "${name.repeat(9000)}"?`, buttons: "okCancel" });
+    const box = await window.dialog();
+    const { width, height } = await box.size();
+    expect(width, name).toBeLessThan(1080);
+    expect(height, name).toBeLessThan(720);
+    await box.cancel();
+  }
+});
+
 test("the page's alert is a native box, behind which the page and its calls go on", async ({ window }) => {
   await window.evaluate("alert('Saved.')");
   const box = await window.dialog();

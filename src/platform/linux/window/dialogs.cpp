@@ -1,9 +1,11 @@
 #include "platform/linux/window/dialogs.hpp"
 
+#include "base/utf8.hpp"
 #include "platform/linux/glib.hpp"
 #include "platform/linux/window/signals.hpp"
 
 #include <filesystem>
+#include <span>
 
 namespace tarn::platform {
 namespace {
@@ -48,6 +50,45 @@ std::optional<std::string> chosen_path(GtkFileChooser* chooser, int response) {
     return path ? std::optional<std::string>(path.get()) : std::nullopt;
 }
 
+/// How many characters at the start of the range fill half of the largest box. A line break counts as a whole line.
+std::size_t length_of_half_a_box(const auto& first, const auto& last) {
+    constexpr int line = 50;
+    auto next = first;
+    for (int room = 10 * line; next != last && room > 0; ++next)
+        room -= *next == '\n' ? line : 1;
+    return static_cast<std::size_t>(next - first);
+}
+
+/// Questions quote names that a server supplied, and the box grows with its text until its buttons are off the screen.
+/// The middle goes, because both ends carry the question.
+std::string abridge(const std::string& text) {
+    glong length = 0;
+    const Owned<gunichar, g_free> owner(g_utf8_to_ucs4_fast(text.c_str(), -1, &length));
+    const std::span characters(owner.get(), static_cast<std::size_t>(length));
+    const auto head = length_of_half_a_box(characters.begin(), characters.end());
+    const auto tail = length_of_half_a_box(characters.rbegin(), characters.rend());
+    if (head + tail >= characters.size())
+        return text;
+
+    std::string abridged;
+    for (const auto character : characters.first(head))
+        append_utf8(abridged, character);
+    abridged += " … ";
+    for (const auto character : characters.last(tail))
+        append_utf8(abridged, character);
+    return abridged;
+}
+
+void lay_out_text(GtkWidget* message_area) {
+    // Under a window manager's title bar the text would touch the top edge.
+    gtk_widget_set_margin_top(message_area, 16);
+    // Breaking lines between words only would make the box as wide as the longest.
+    const auto set_wrapping = [](GtkWidget* label, gpointer) {
+        gtk_label_set_line_wrap_mode(GTK_LABEL(label), PANGO_WRAP_WORD_CHAR);
+    };
+    gtk_container_foreach(GTK_CONTAINER(message_area), set_wrapping, nullptr);
+}
+
 } // namespace
 
 void show_picker(GtkWindow* parent, const PickRequest& request, OnPicked on_picked) {
@@ -71,7 +112,8 @@ void show_picker(GtkWindow* parent, const PickRequest& request, OnPicked on_pick
 void show_message_box(GtkWindow* parent, const std::string& text, MessageButtons buttons, OnAnswered on_answered) {
     const bool asks = buttons == MessageButtons::ok_cancel;
     auto* box = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, asks ? GTK_MESSAGE_QUESTION : GTK_MESSAGE_INFO,
-                                       asks ? GTK_BUTTONS_OK_CANCEL : GTK_BUTTONS_OK, "%s", text.c_str());
+                                       asks ? GTK_BUTTONS_OK_CANCEL : GTK_BUTTONS_OK, "%s", abridge(text).c_str());
+    lay_out_text(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(box)));
     gtk_window_set_title(GTK_WINDOW(box), gtk_window_get_title(parent));
     gtk_dialog_set_default_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
 
