@@ -88,6 +88,15 @@ test("open_external_url opens any scheme, and says when nothing does", async ({ 
   await expect.poll(opened).toEqual(["ftp://example.com/?a=1&b=$HOME"]);
 });
 
+test("open_external_url hands on no text that could be taken for an option", async ({ client, opened }) => {
+  for (const url of ["--version", "--gpu-launcher=https://example.com/", "-x:y"]) {
+    expect(await client.failure("open_external_url", { url })).toBe(`failed to open url: ${notFound}`);
+  }
+  writeFileSync(join(client.home, "--version"), "a file of that name\n");
+  await client.commands.open_external_url("--version");
+  await expect.poll(opened).toEqual([join(realpathSync(client.home), "--version")]);
+});
+
 test("close_client fails where there is no window", async ({ client }) => {
   expect(await client.failure("close_client")).toBe("Failed to locate the main TARN window.");
 });
