@@ -18,6 +18,12 @@ public:
         deliver(event, json::write(payload));
     }
 
+protected:
+    /// The event and its payload as the one JSON object that the page gets.
+    static std::string envelope(std::string_view event, std::string_view payload) {
+        return fmt::format(R"({{"event":{},"payload":{}}})", json::write(std::string(event)), payload);
+    }
+
 private:
     /// Called from any thread, also from several at once. `payload` is compact JSON.
     virtual void deliver(std::string_view event, std::string payload) = 0;

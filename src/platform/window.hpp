@@ -78,6 +78,8 @@ struct WindowHandlers {
     std::function<void(std::string command, std::optional<std::string> arguments, Settle)> on_call;
     /// The page asked for a new window. None is ever opened.
     std::function<void(std::string_view url)> on_new_window;
+    /// The process that ran the page has died, without ending what the page had begun. A new page may follow.
+    std::function<void()> on_page_lost;
 };
 
 /// Opens the window and runs the window system's event loop on the calling thread until the window has closed.

@@ -1,6 +1,5 @@
 #include "shell/run.hpp"
 
-#include "base/utf8.hpp"
 #include "shell/assets.hpp"
 #include "shell/context.hpp"
 #include "shell/fatal_report.hpp"
@@ -30,7 +29,8 @@ public:
         const platform::WindowHandlers handlers{.on_created = std::bind_front(&WindowHost::adopt, this),
                                                 .serve = std::bind_front(find_asset, context_.files),
                                                 .on_call = std::bind_front(&WindowHost::call, this),
-                                                .on_new_window = std::bind_front(&WindowHost::open_outside, this)};
+                                                .on_new_window = std::bind_front(&WindowHost::open_outside, this),
+                                                .on_page_lost = std::bind_front(&WindowHost::end_live_updates, this)};
         try {
             platform::run_window(options, handlers);
         } catch (const Failure& cause) {
@@ -49,7 +49,7 @@ private:
             if (answer.kind == Answer::Kind::result)
                 settle(platform::Settlement::resolve, std::move(answer.text));
             else
-                settle(platform::Settlement::reject, json::write(to_valid_utf8(std::move(answer.text))));
+                settle(platform::Settlement::reject, json::write(answer.text));
         };
         framework_.call({std::move(command), std::move(arguments), std::move(respond)});
     }
@@ -61,10 +61,14 @@ private:
         }
     }
 
+    /// The stream belongs to the lost page's sign-in, which the next page may not get back.
+    void end_live_updates() {
+        framework_.call({.command = "stop_event_stream", .arguments = "{}", .respond = [](const Answer&) {}});
+    }
+
     void deliver(std::string_view event, std::string payload) override {
         if (framework_.subscriptions().has(event))
-            framework_.main_window().get().send_event(
-                fmt::format(R"({{"event":{},"payload":{}}})", json::write(std::string(event)), payload));
+            framework_.main_window().get().send_event(envelope(event, payload));
     }
 
     std::unique_ptr<Dispatcher> dispatcher_;

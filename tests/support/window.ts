@@ -89,11 +89,8 @@ export class ClientWindow {
   }
 
   /** Waits for a native dialog. */
-  async dialog() {
-    const { id } = await until("a dialog", async () =>
-      (await NativeWindow.all(this.desktop)).findLast(({ id }) => id !== this.frame.id),
-    );
-    return new Dialog(this.desktop, id);
+  dialog() {
+    return Dialog.shownOn(this.desktop);
   }
 
   /** Resolves when the page has been laid out at that size. */

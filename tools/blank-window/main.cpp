@@ -8,6 +8,7 @@ int main() {
         return platform::Resource{R"(<!doctype html><body style="background: white">)", "text/html"};
     };
     const auto ignore = [](const auto&...) {};
-    platform::run_window(shell::main_window_options({.configuration = shell::read_configuration()}),
-                         {.on_created = ignore, .serve = serve, .on_call = ignore, .on_new_window = ignore});
+    platform::run_window(
+        shell::main_window_options({.configuration = shell::read_configuration()}),
+        {.on_created = ignore, .serve = serve, .on_call = ignore, .on_new_window = ignore, .on_page_lost = ignore});
 }

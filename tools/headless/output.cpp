@@ -1,7 +1,5 @@
 #include "output.hpp"
 
-#include <fmt/core.h>
-
 #include <iostream>
 
 namespace tarn::headless {
@@ -40,7 +38,8 @@ void Output::deliver(std::string_view event, std::string payload) {
     const std::scoped_lock lock(mutex_);
     if (unprinted_events_.empty())
         event_arrived_.notify_one();
-    unprinted_events_ += fmt::format("{{\"event\":{},\"payload\":{}}}\n", json::write(std::string(event)), payload);
+    unprinted_events_ += envelope(event, payload);
+    unprinted_events_ += '\n';
     if (unprinted_events_.size() >= largest_batch)
         print_events();
 }

@@ -1,8 +1,15 @@
 import { until } from "../until";
+import type { Desktop } from "./desktop";
 import { NativeWindow } from "./native-window";
 
 /** A GTK message box or picker. Each answer returns when the dialog has gone. */
 export class Dialog extends NativeWindow {
+  /** Waits for a window besides the client's own, which is the desktop's oldest. */
+  static async shownOn(desktop: Desktop) {
+    const { id } = await until("a dialog", async () => (await NativeWindow.all(desktop)).slice(1).at(-1));
+    return new Dialog(desktop, id);
+  }
+
   /** Presses OK, or Save with the name that the picker proposes. */
   async accept() {
     await this.press("Return");

@@ -11,7 +11,7 @@ class Origin {
 public:
     explicit Origin(std::string origin) : root_(std::move(origin) + '/') {}
 
-    [[nodiscard]] std::string url_of(std::string_view file) const { return root_ + std::string(file); }
+    [[nodiscard]] std::string entry_page() const { return root_ + "index.html"; }
 
     /// For a URL in the web view's normal form, where a "/" always ends the authority.
     [[nodiscard]] bool contains(const char* url) const {

@@ -2,6 +2,7 @@
 
 #include "platform/linux/window/confinement.hpp"
 #include "platform/linux/window/page_bridge.hpp"
+#include "platform/linux/window/recovery.hpp"
 #include "platform/linux/window/signals.hpp"
 
 #include <array>
@@ -87,7 +88,8 @@ Owned<WebKitWebView> create_web_view(const WindowOptions& options, const WindowH
     const Origin origin(options.development_origin.value_or(packaged_origin));
     confine_view(view.get(), origin, handlers.on_new_window);
     install_page_bridge(view.get(), origin, handlers.on_call);
-    webkit_web_view_load_uri(view.get(), origin.url_of("index.html").c_str());
+    recover_from_crashes(view.get(), origin, handlers.on_page_lost);
+    webkit_web_view_load_uri(view.get(), origin.entry_page().c_str());
     return view;
 }
 
