@@ -55,6 +55,15 @@ test("lists that are absent or malformed are empty, but only a 404 excuses a fai
   await expect(clientAnswering(500, null, { message: "Broken." }).listGlobals()).rejects.toThrow("Broken.");
 });
 
+test("a success without content counts as one, a page that is not JSON does not", async () => {
+  const deleteAnsweredBy = (bodyText: string) =>
+    eventsClient(async () => ({ ...answer(200, null), response: { status: 200, bodyText, json: null } })).deleteEvent(
+      "id",
+    );
+  for (const bodyText of ["", "null\n"]) await expect(deleteAnsweredBy(bodyText)).resolves.toBeUndefined();
+  await expect(deleteAnsweredBy("<html>")).rejects.toThrow("Failed to delete event.");
+});
+
 test("a name is one segment of its path, or is refused", async () => {
   const paths: string[] = [];
   const client = eventsClient(async (_method, path) => {

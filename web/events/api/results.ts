@@ -21,7 +21,7 @@ export function unwrapApiResult(result: ApiRequestResult, fallback: string): unk
   if (!result.ok || !result.response) throw new Error(redactServerAddresses(apiResultMessage(result, fallback)));
   const { json, bodyText } = result.response;
   // Some gateway's page, most likely. Taken for an empty answer, it would read as "saved" or as "no events".
-  if (json === null && bodyText.trim()) throw new Error(fallback);
+  if (json === null && !["", "null"].includes(bodyText.trim())) throw new Error(fallback);
   return json ?? {};
 }
 
