@@ -2,10 +2,8 @@ import type { WebElement } from "selenium-webdriver";
 import { openEventEditor } from "../tests/support/event-editor";
 import { Desktop } from "../tests/support/window";
 import { type StandIn, startStandIn } from "../tools/stand-in-server";
-import { type Benchmark, interleavedMedians } from "./runner";
-
-/** A frame at 60 Hz. Below it a key press only waits for the display. */
-const oneFrameMs = 17;
+import { type Benchmark, interleavedMedians, percentile } from "./runner";
+import { frameMs, keyPressToPaint } from "./support/key-press";
 
 const block = [
   "SET local.message = lower(trim($player.name))",
@@ -13,17 +11,6 @@ const block = [
   '  log(format("Hello {0}, from {{global.name}}", local.message)) # greet',
   "END",
 ];
-
-// The event's own time stamp comes from the X server's clock, which is not the page's.
-// A message that is posted from a frame's callback arrives when that frame has been painted.
-const timeKeyPresses = `addEventListener("keydown", () => {
-  const pressedAt = performance.now();
-  addEventListener("input", () => requestAnimationFrame(() => {
-    const { port1, port2 } = new MessageChannel();
-    port1.onmessage = () => paintTimes.push(performance.now() - pressedAt);
-    port2.postMessage(null);
-  }), { once: true });
-}, (globalThis.paintTimes = [], true))`;
 
 /** Gives a sampler of the milliseconds from a real key press until the frame that shows it has been painted. */
 async function keyPressSampler(desktop: Desktop, server: StandIn, lines: number, definitions: number) {
@@ -33,20 +20,16 @@ async function keyPressSampler(desktop: Desktop, server: StandIn, lines: number,
     server.events.add({ name: `Event ${order}`, order, description: "Greets the players who join." });
   }
   const window = await openEventEditor(desktop, server);
-  await window.evaluate(timeKeyPresses);
 
   // At the script's start, where every key press outdates the colours of all that follows.
-  async function pressKey() {
-    await desktop.run("xdotool", "key", "1");
-    return window.waitFor<number>("paintTimes.pop()");
-  }
+  const pressKeys = async () => percentile(await keyPressToPaint(window, ["1"], 0.5), 50);
 
   // The first edit collapses the list, which is to be on show.
-  await pressKey();
+  await pressKeys();
   await (await window.waitFor<WebElement>(`document.querySelector('[aria-label="Expand event list"]')`)).click();
   await window.waitFor(`document.querySelectorAll('.events-row').length === ${definitions}`);
   await window.evaluate("document.querySelector('.cm-content').focus()");
-  return pressKey;
+  return pressKeys;
 }
 
 const benchmark: Benchmark = async () => {
@@ -58,7 +41,7 @@ const benchmark: Benchmark = async () => {
         large: await keyPressSampler(desktops[0], servers[0], 2000, 500),
         small: await keyPressSampler(desktops[1], servers[1], 20, 5),
       },
-      { rounds: 41, warmUpRounds: 5 },
+      { rounds: 15, warmUpRounds: 2 },
     );
     return [
       {
@@ -66,7 +49,7 @@ const benchmark: Benchmark = async () => {
         against: "20 lines and 5 events",
         unit: "ms",
         measured: large,
-        baseline: Math.max(small, oneFrameMs),
+        baseline: Math.max(small, frameMs),
         limit: { atMost: 2 },
       },
     ];

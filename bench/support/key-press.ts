@@ -3,7 +3,7 @@ import { type Comparison, percentile } from "../runner";
 
 /** Ten keys a second, out of step with the frames so that presses fall on every part of one. */
 const keyIntervalMs = 97;
-const frameMs = 17;
+export const frameMs = 17;
 
 // A key event's time stamp is the X server's, so the wait for a busy page counts. WebKit shifts these stamps by a
 // constant, which the quickest arrival so far reveals. A message posted from a frame's callback arrives when that frame

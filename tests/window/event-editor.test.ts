@@ -27,7 +27,7 @@ test("a script is typed, completed and saved with real key presses", async ({ se
   await expect.poll(() => stored).toMatchObject({ revision: 2, script: "sendGlobalMessage(lower($player.name))" });
 });
 
-test("a plain text field has undo and redo, which leave the script alone", async ({ server, startDesktop }) => {
+test("a plain text field has undo and redo, beginning with its own edits", async ({ server, startDesktop }) => {
   const stored = server.events.add({ name: "Greeter", script: "" });
   const desktop = await startDesktop({ keyring: true });
   const window = await openEventEditor(desktop, server);
