@@ -1,3 +1,4 @@
+import { saveSignIn } from "../../tests/support/desktop/sign-in";
 import { ClientWindow, Desktop } from "../../tests/support/window";
 import type { StandIn } from "../../tools/stand-in-server";
 
@@ -7,15 +8,10 @@ export async function inSignedInWindow<Result>(
   route: string,
   work: (window: ClientWindow) => Promise<Result>,
 ) {
-  const desktop = await Desktop.start();
+  const desktop = await Desktop.start({ keyring: true });
   try {
+    await saveSignIn(desktop, server);
     const window = await ClientWindow.open(desktop);
-    const { profile, owner } = server;
-    await window.call("save_connection_profile", { profile });
-    await window.call("save_last_selected_profile_id", { profileId: profile.id });
-    await window.call("login_owner", { profile, username: owner.username, password: owner.password });
-    await window.driver.navigate().refresh();
-
     const isWelcomed = `document.body.textContent.includes("Operator session restored.")`;
     await window.waitFor(isWelcomed);
     await server.stream.connected();
