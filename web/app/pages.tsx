@@ -7,6 +7,7 @@ import { PlayersPage, selectPlayer } from "../players";
 import { ClientSettingsPage, ServerProfilesPage } from "../profiles";
 import { GameServerSettingsPage, InstallWorkflow, ManagedServerSettingsPage } from "../provisioning";
 import { DashboardPage } from "../runtime";
+import { SchedulesPage } from "../schedules";
 import { navigateTo, type RouteKey, shellEntryOf, useRoute, useSignedIn } from "../shell";
 
 function openInPlayers(playerId: string) {
@@ -32,6 +33,7 @@ const pages: Partial<Record<RouteKey, ReactNode>> = {
 
   players: <PlayersPage />,
   backups: <BackupsPage />,
+  schedules: <SchedulesPage />,
 
   install: <InstallWorkflow />,
   settings: <GameServerSettingsPage />,

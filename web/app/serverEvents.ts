@@ -16,6 +16,7 @@ import {
   applyReadinessChanged,
   applyRuntimeStatusChanged,
 } from "../runtime";
+import { applyScheduledTaskChanged } from "../schedules";
 import { currentSession, useEventStreamStatus } from "../shell";
 
 /** Where each type of live event goes. One whose members are not as its row needs them is ignored. */
@@ -62,6 +63,7 @@ const routes: Record<string, (event: Record<string, unknown>) => void> = {
     applyAuditCreated(entry);
     applyPlayerAuditCreated(entry);
   },
+  "scheduler.task_changed": applyScheduledTaskChanged,
 };
 
 function applyServerEvent(event: unknown) {

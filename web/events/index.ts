@@ -2,6 +2,6 @@ export type { BuiltInFunction, ReusableFunction, TokenDescription } from "./api/
 export { EventsSignalCard } from "./dashboard/EventsSignalCard";
 export { EventsWorkspace } from "./pages";
 export { redactServerAddresses } from "./redact";
-export { type CompletionCatalog, emptyCompletionCatalog } from "./script/catalog";
+export { type CompletionCatalog, emptyCompletionCatalog, readCompletionCatalog } from "./script/catalog";
 export { LazyScriptEditor as ScriptEditor } from "./script/LazyScriptEditor";
 export { currentScriptVersion } from "./script/version";

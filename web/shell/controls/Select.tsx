@@ -28,6 +28,9 @@ export interface SelectProps<Value extends string> {
 /** Letters typed within this many milliseconds of each other form one search. */
 const typingPause = 800;
 
+/** So that "new york" finds "America/New_York". */
+const searchForm = (text: string) => text.trim().toLowerCase().replaceAll("_", " ");
+
 /** The drop-down. The focus stays on the trigger, which points assistive technology at the highlighted option. */
 export function Select<Value extends string>(props: SelectProps<Value>) {
   const { id, label, value, selectedMark, placeholder = "Select a value", searchable, disabled, onChange } = props;
@@ -39,7 +42,7 @@ export function Select<Value extends string>(props: SelectProps<Value>) {
   const [highlighted, setHighlighted] = useState(0);
   const [typed, setTyped] = useState("");
   const query = open ? typed : "";
-  const options = props.options.filter((option) => option.label.toLowerCase().includes(query.trim().toLowerCase()));
+  const options = props.options.filter((option) => searchForm(option.label).includes(searchForm(query)));
   const selected = options.findIndex((option) => option.value === value);
 
   useEffect(() => {

@@ -1,0 +1,157 @@
+import { expect } from "./fixtures";
+import { tasksRoute, test } from "./support/schedules";
+
+const changed = (taskId: string, more: object = {}) => ({ type: "scheduler.task_changed", taskId, ...more });
+
+test("the calendar marks the open task's days, and a day filters the list", async ({
+  app,
+  page,
+  server,
+  schedules,
+}) => {
+  server.schedules.add({ name: "Month end", recurrence: { type: "monthly", dayOfMonth: 31 } });
+  server.schedules.add({ name: "Leap day", recurrence: { type: "once" } }).nextRunAt = "2028-02-28T23:30:00Z";
+  server.schedules.add({ name: "Tuesdays", enabled: false, recurrence: { type: "weekly", daysOfWeek: [2] } });
+  await page.clock.setFixedTime("2028-01-31T12:00:00Z");
+  await app.signIn("schedules");
+  const marked = page.getByRole("button", { name: /task runs$/ });
+
+  await expect(schedules.rows.nth(1)).toHaveText("Leap dayOnceFeb 29, 2028, 12:30 AM");
+  await expect(app.button("Monday, January 31, 2028")).toHaveAttribute("aria-current", "date");
+  await schedules.open("Month end");
+  await app.field("Day of Month").fill("2");
+  await expect(marked).toHaveText(["31", "31"]);
+  await app.button("Next month").click();
+  await expect(page.getByRole("heading", { name: "February 2028" })).toBeVisible();
+  await expect(marked).toHaveAccessibleName("Monday, January 31, 2028, task runs");
+
+  await app.button("Tuesday, February 29, 2028").click();
+  await expect(schedules.names).toHaveText(["Leap day", "Tuesdays"]);
+  await app.expectWellFormed();
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("Enter");
+  await expect(page.getByText("No tasks scheduled for this day.")).toBeVisible();
+  await page.keyboard.press("Enter");
+  await expect(schedules.rows).toHaveCount(3);
+
+  await app.button("Tuesday, February 1, 2028").click();
+  await app.button("Previous month").click();
+  await expect(schedules.names).toHaveText(["Tuesdays"]);
+  await app.button("Clear Filter").click();
+  await expect(schedules.rows).toHaveCount(3);
+  await app.button("New Task").click();
+  await expect(marked).toHaveCount(0);
+});
+
+test("a new task appears once, whether its event or its answer is first", async ({ app, server, schedules }) => {
+  const old = server.schedules.add({ name: "Old" });
+  await app.signIn("schedules");
+  await expect(schedules.names).toHaveText(["Old"]);
+
+  const early = server.schedules.add({ name: "Event first" });
+  const answer = server.traffic.override(`POST ${tasksRoute}`, { hold: true, body: { task: early } });
+  await schedules.begin(early.name);
+  await app.button("Save Task").click();
+  await answer.reached;
+  server.emit(changed(early.id, { task: early }));
+  await expect(schedules.names).toHaveText(["Old", "Event first"]);
+  answer.release();
+  await app.expectToast('Task "Event first" created.');
+
+  const late = server.schedules.add({ name: "Answer first" });
+  server.traffic.override(`POST ${tasksRoute}`, { body: { task: late } });
+  await schedules.begin(late.name);
+  await app.button("Save Task").click();
+  await app.expectToast('Task "Answer first" created.');
+  server.emit(changed(late.id, { task: late }));
+  server.emit(changed(old.id, { task: { ...old, name: "Renamed" } }));
+  await expect(schedules.names).toHaveText(["Answer first", "Renamed", "Event first"]);
+});
+
+test("live events change the list, never the draft, whatever their shape", async ({ app, server, schedules }) => {
+  const task = server.schedules.add({ name: "Nightly", script: "log(1)" });
+  await app.signIn("schedules");
+  await schedules.open("Nightly");
+  await app.field("Description").fill("my edit");
+
+  server.emit(changed(task.id, { task: { ...task, name: "Renamed" } }));
+  for (const invalid of [null, "text", { id: " " }]) server.emit(changed(task.id, { task: invalid }));
+  server.emit(changed("odd", { task: { id: "odd", name: { not: "text" }, enabled: true, nextRunAt: "soon" } }));
+  await expect(schedules.rows).toHaveText([/^RenamedDaily/, "Tasksoon"]);
+  await expect(app.field("Task Name")).toHaveValue("Nightly");
+
+  server.emit(changed(task.id));
+  await expect(app.button("Run Now")).toBeHidden();
+  await expect(app.button("Delete")).toBeHidden();
+  await expect(app.field("Description")).toHaveValue("my edit");
+
+  await schedules.open("soon");
+  await expect(app.field("Recurrence type")).toHaveText("Daily");
+  await expect(app.field("Timezone")).toHaveText("UTC");
+});
+
+test("a failed load keeps the list, and a slow one undoes no change", async ({
+  app,
+  page,
+  host,
+  server,
+  schedules,
+}) => {
+  const task = server.schedules.add({ name: "Nightly" });
+  await app.signIn();
+  server.traffic.override(`GET ${tasksRoute}`, { status: 404, body: "no scheduler", once: true });
+  await app.goTo("schedules");
+  await app.expectErrorToast("404 no scheduler");
+  const error = page.getByRole("region", { name: "Task Schedules" }).getByRole("alert");
+  await expect(error).toHaveText("404 no scheduler");
+  await schedules.open("Nightly");
+
+  await app.goTo("client-settings");
+  const load = server.traffic.override(`GET ${tasksRoute}`, { hold: true, body: { tasks: [task] } });
+  await app.goTo("schedules");
+  await expect(page.getByText("Loading...")).toBeVisible();
+  await expect(error).toBeHidden();
+  await expect(schedules.editor).toBeHidden();
+  await load.reached;
+
+  await schedules.begin("Meanwhile");
+  await app.button("Save Task").click();
+  await app.expectToast('Task "Meanwhile" created.');
+  load.release();
+  await host.settled();
+  await expect(schedules.rows).toHaveCount(2);
+});
+
+test("a viewer opens tasks but cannot save them", async ({ app, host, server, schedules }) => {
+  server.schedules.add({ name: "Nightly", script: "log(1)" });
+  await app.signIn("schedules", server.directory.addUserWith(["scheduler.view"]));
+  await schedules.open("Nightly");
+  await app.field("Task Name").fill("Mine");
+  await app.field("Task Name").press("Enter");
+  await expect(schedules.editor.getByRole("button")).toHaveText(["Close"]);
+  await expect(app.button("New Task")).toBeHidden();
+  expect(host.callsOf("update_scheduled_task")).toEqual([]);
+});
+
+test("an account without the permission is refused by the page and by the server", async ({
+  app,
+  page,
+  host,
+  server,
+}) => {
+  await app.signIn(undefined, server.directory.addUserWith(["server.view"]));
+  expect(host.callsOf("list_scheduled_tasks")).toEqual([]);
+  await app.goTo("schedules");
+  await expect(page.getByText("Your operator account is not allowed to view Schedules.")).toBeVisible();
+  await app.expectErrorToast(/^403 /);
+  await app.expectWellFormed();
+});
+
+test("a failure of the task list does not fail the sign-in", async ({ app, page, server }) => {
+  server.traffic.override(`GET ${tasksRoute}`, { status: 500 });
+  app.allowConsoleError(/^Failed to load scheduled tasks: 500/);
+  const logged = page.waitForEvent("console", (message) => message.text().startsWith("Failed to load scheduled"));
+  await app.signIn();
+  await logged;
+  await app.expectRoute("dashboard");
+});

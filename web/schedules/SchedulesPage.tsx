@@ -1,0 +1,84 @@
+import { CalendarClock, Lock, Plus } from "lucide-react";
+import { useLayoutEffect } from "react";
+import {
+  AppNotice,
+  Button,
+  EmptyState,
+  Page,
+  Panel,
+  useLoginResult,
+  usePermission,
+  useSelectedProfile,
+} from "../shell";
+import { reloadTasks } from "./actions";
+import { DeleteTaskDialog } from "./DeleteTaskDialog";
+import { newDraft, saveHint } from "./draft";
+import { MonthCalendar } from "./MonthCalendar";
+import { endVisit, openEditor, useSchedulesPage } from "./store";
+import { TaskEditor } from "./TaskEditor";
+import { TaskRows } from "./TaskRows";
+import { useCompletionCatalog } from "./useCompletionCatalog";
+import "./schedules.css";
+
+/** Starts each visit afresh, and loads the list for it and for every new token. */
+function useVisit() {
+  const profile = useSelectedProfile();
+  const accessToken = useLoginResult()?.accessToken;
+
+  useLayoutEffect(() => endVisit, []);
+  // Before the first paint, or the held list would flash up ahead of "Loading...".
+  useLayoutEffect(() => {
+    if (profile && accessToken !== undefined) void reloadTasks();
+  }, [profile, accessToken]);
+}
+
+export function SchedulesPage() {
+  useVisit();
+  const completionData = useCompletionCatalog();
+  const mayView = usePermission("scheduler.view");
+  const mayManage = usePermission("scheduler.manage");
+  const loadError = useSchedulesPage((state) => state.loadError);
+  const draftKey = useSchedulesPage((state) => state.draftKey);
+
+  if (!mayView) {
+    return (
+      <Panel level="h2" title="Schedules">
+        <EmptyState icon={Lock}>Your operator account is not allowed to view Schedules.</EmptyState>
+      </Panel>
+    );
+  }
+
+  return (
+    <Page
+      layout="fill"
+      className="schedules-page"
+      title="Task Schedules"
+      subtitle="Create and manage scheduled tasks for automated game server operations."
+    >
+      {loadError && <AppNotice tone="error" role="alert" message={loadError} />}
+      <div className="schedules-columns">
+        <Panel className="schedules-sidebar">
+          <MonthCalendar />
+          <TaskRows />
+          {mayManage && (
+            <Button
+              variant={draftKey ? "secondary" : "primary"}
+              size="small"
+              icon={Plus}
+              accent="success"
+              onClick={() => openEditor(newDraft())}
+            >
+              New Task
+            </Button>
+          )}
+        </Panel>
+        {draftKey ? (
+          <TaskEditor key={draftKey} completionData={completionData} />
+        ) : (
+          <EmptyState icon={CalendarClock}>{mayManage ? saveHint(null) : "Open a task to view it."}</EmptyState>
+        )}
+      </div>
+      <DeleteTaskDialog />
+    </Page>
+  );
+}

@@ -1,0 +1,129 @@
+import { Play, Save, Trash2, X } from "lucide-react";
+import { useEffect, useId, useRef } from "react";
+import { type CompletionCatalog, ScriptEditor } from "../events";
+import { AppNotice, Button, Checkbox, Form, Panel, TextField, Tooltip, useBusy, usePermission } from "../shell";
+import { runTaskNow, saveTask } from "./actions";
+import { saveHint } from "./draft";
+import { RecurrenceDetail, RecurrenceFields } from "./RecurrenceFields";
+import { closeEditor, editDraft, setPendingDelete, useSchedulesPage, useSelectedTask } from "./store";
+import "./editor.css";
+
+function ManageButtons({ formId, hint }: { formId: string; hint: string | null }) {
+  const task = useSelectedTask();
+  const saving = useBusy("schedule-save");
+  const running = useBusy("schedule-run");
+  const deleting = useBusy("schedule-delete");
+
+  const save = (
+    <Button type="submit" form={formId} size="small" icon={Save} accent="success" busy={saving} disabled={!!hint}>
+      {saving ? "Saving..." : "Save Task"}
+    </Button>
+  );
+  return (
+    <>
+      {hint ? <Tooltip label={hint}>{save}</Tooltip> : save}
+      {task && (
+        <>
+          <Button
+            variant="secondary"
+            size="small"
+            icon={Play}
+            accent="info"
+            busy={running}
+            onClick={() => runTaskNow(task)}
+          >
+            {running ? "Running..." : "Run Now"}
+          </Button>
+          <Button
+            variant="danger"
+            size="small"
+            icon={Trash2}
+            accent="danger"
+            busy={deleting}
+            onClick={() => setPendingDelete(task)}
+          >
+            {deleting ? "Deleting..." : "Delete"}
+          </Button>
+        </>
+      )}
+    </>
+  );
+}
+
+/** A closing editor takes the focus with it. This hands it back to the button that opened the editor. */
+function useFocusReturn() {
+  const opener = useRef(document.activeElement);
+  useEffect(
+    () => () => {
+      if (document.activeElement === document.body && opener.current instanceof HTMLElement) opener.current.focus();
+    },
+    [],
+  );
+}
+
+/** Mounted anew for each draft. */
+export function TaskEditor({ completionData }: { completionData: CompletionCatalog }) {
+  useFocusReturn();
+  const formId = useId();
+  const mayManage = usePermission("scheduler.manage");
+  const draft = useSchedulesPage((state) => state.draft);
+  const editorError = useSchedulesPage((state) => state.editorError);
+  if (!draft) return null;
+  const hint = saveHint(draft);
+
+  return (
+    <Panel
+      className="schedule-editor"
+      title={draft.id ? "Edit Task" : "New Task"}
+      actions={
+        <>
+          <Checkbox
+            role="switch"
+            label="Enabled"
+            checked={draft.enabled}
+            onChange={(enabled) => editDraft({ enabled })}
+          />
+          {mayManage && <ManageButtons formId={formId} hint={hint} />}
+          <Button variant="secondary" size="small" icon={X} accent="muted" onClick={closeEditor}>
+            Close
+          </Button>
+        </>
+      }
+    >
+      {editorError && <AppNotice tone="error" role="alert" message={editorError} />}
+      <Form id={formId} className="schedule-form" onSubmit={saveTask}>
+        <div className="schedule-field-row">
+          <TextField
+            label="Task Name"
+            placeholder="My scheduled task"
+            autoFocus={!draft.id}
+            value={draft.name}
+            onChange={(name) => editDraft({ name })}
+          />
+          <TextField
+            label="Description"
+            placeholder="Optional description"
+            value={draft.description}
+            onChange={(description) => editDraft({ description })}
+          />
+        </div>
+        <RecurrenceFields draft={draft} />
+        <div className="field schedule-script">
+          <span className="schedule-caption">Script</span>
+          <ScriptEditor
+            value={draft.script}
+            placeholderText="Enter KV script..."
+            completionData={completionData}
+            onChange={(script) => editDraft({ script })}
+          />
+        </div>
+        <RecurrenceDetail draft={draft} />
+        {mayManage && (
+          <p className="field-hint schedule-hint" aria-live="polite">
+            {hint}
+          </p>
+        )}
+      </Form>
+    </Panel>
+  );
+}

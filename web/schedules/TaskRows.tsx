@@ -1,0 +1,72 @@
+import { CalendarOff, X } from "lucide-react";
+import { Button, classNames, EmptyState, LoadingState, Pill, useBusy } from "../shell";
+import { taskOccursOn } from "./calendar";
+import { draftOf } from "./draft";
+import { openEditor, setDayFilter, useSchedulesPage } from "./store";
+import { useTaskList } from "./taskList";
+import { badgeOf, formatNextRun, type Task } from "./tasks";
+
+function TaskRow({ task }: { task: Task }) {
+  const selected = useSchedulesPage((state) => state.draft?.id === task.id);
+  const caption = [!task.enabled && "Disabled", task.nextRunAt && formatNextRun(task.nextRunAt)].filter(Boolean);
+
+  return (
+    <li>
+      <button
+        type="button"
+        className={classNames("record-item schedule-task", selected && "active")}
+        aria-current={selected}
+        data-enabled={task.enabled}
+        data-type={task.recurrence?.type}
+        onClick={() => openEditor(draftOf(task))}
+      >
+        <span className="schedule-task-title">
+          <strong className="truncate" title={task.name}>
+            <bdi>{task.name}</bdi>
+          </strong>
+          <Pill tone="info">{badgeOf(task)}</Pill>
+        </span>
+        {caption.length > 0 && <span className="muted small truncate">{caption.join(" · ")}</span>}
+      </button>
+    </li>
+  );
+}
+
+function Rows({ dayFilter }: { dayFilter: string | null }) {
+  const tasks = useTaskList((state) => state.scheduledTasks);
+  const loading = useBusy("schedules-load");
+  const shown = dayFilter ? tasks.filter((task) => taskOccursOn(task, dayFilter)) : tasks;
+
+  if (loading) return <LoadingState>Loading...</LoadingState>;
+  if (shown.length === 0) {
+    return (
+      <EmptyState icon={CalendarOff}>
+        {dayFilter ? "No tasks scheduled for this day." : "No scheduled tasks yet."}
+      </EmptyState>
+    );
+  }
+  return (
+    <ul className="record-list schedule-tasks" aria-label="Tasks">
+      {shown.map((task) => (
+        <TaskRow key={task.id} task={task} />
+      ))}
+    </ul>
+  );
+}
+
+export function TaskRows() {
+  const dayFilter = useSchedulesPage((state) => state.dayFilter);
+  return (
+    <>
+      <div className="schedule-tasks-header">
+        <h3>Tasks</h3>
+        {dayFilter && (
+          <Button variant="ghost" size="small" icon={X} accent="muted" onClick={() => setDayFilter(null)}>
+            Clear Filter
+          </Button>
+        )}
+      </div>
+      <Rows dayFilter={dayFilter} />
+    </>
+  );
+}

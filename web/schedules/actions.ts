@@ -1,0 +1,78 @@
+import { commandClient, failureText } from "../bridge";
+import { redactServerAddresses } from "../events";
+import { hasPermission, isBusy, notifyError, runAction, runLoad, type Session } from "../shell";
+import { saveHint, taskBodyOf } from "./draft";
+import { closeEditor, setPendingDelete, useSchedulesPage } from "./store";
+import { loadTasks, removeTask, upsertTask } from "./taskList";
+import { isScheduledTaskRecord, type Task } from "./tasks";
+
+const maskedText = (failure: unknown) => redactServerAddresses(failureText(failure));
+
+export function reloadTasks() {
+  useSchedulesPage.setState({ loadError: null });
+  return runLoad("schedules-load", loadTasks, {
+    onFailure(failure) {
+      useSchedulesPage.setState({ loadError: failureText(failure) });
+      notifyError(failureText(failure));
+    },
+  });
+}
+
+/**
+ * Runs an action that closes the editor or fails in it. The user may have gone on to another draft meanwhile: that one
+ * is left alone, and a failure is notified instead.
+ */
+function finishDraft(busyKey: string, work: (session: Session) => Promise<string>) {
+  const { draftKey } = useSchedulesPage.getState();
+  const isStillOpen = () => useSchedulesPage.getState().draftKey === draftKey;
+  useSchedulesPage.setState({ editorError: null });
+
+  return runAction(
+    busyKey,
+    async (session) => {
+      const successText = await work(session);
+      if (isStillOpen()) closeEditor();
+      return successText;
+    },
+    {
+      onFailure(failure) {
+        if (isStillOpen()) useSchedulesPage.setState({ editorError: maskedText(failure) });
+        else notifyError(maskedText(failure));
+      },
+    },
+  );
+}
+
+export async function saveTask() {
+  const { draft } = useSchedulesPage.getState();
+  if (!draft || saveHint(draft) || isBusy("schedule-save") || !hasPermission("scheduler.manage")) return;
+
+  await finishDraft("schedule-save", async ({ profile, accessToken }) => {
+    const task = await (draft.id
+      ? commandClient.updateScheduledTask(profile, accessToken, draft.id, taskBodyOf(draft))
+      : commandClient.createScheduledTask(profile, accessToken, taskBodyOf(draft)));
+    if (!isScheduledTaskRecord(task)) throw new Error("The server returned an invalid scheduled task record.");
+    upsertTask(task, "head");
+    return `Task "${task.name}" ${draft.id ? "updated" : "created"}.`;
+  });
+}
+
+export async function deleteTask({ id, name }: Task) {
+  await finishDraft("schedule-delete", async ({ profile, accessToken }) => {
+    await commandClient.deleteScheduledTask(profile, accessToken, id);
+    removeTask(id);
+    return `Task "${name}" deleted.`;
+  });
+  setPendingDelete(null);
+}
+
+/** The list learns of the run from the server's live event. */
+export const runTaskNow = ({ id, name }: Task) =>
+  runAction(
+    "schedule-run",
+    async ({ profile, accessToken }) => {
+      await commandClient.runScheduledTaskNow(profile, accessToken, id);
+      return `Task "${name}" triggered.`;
+    },
+    { onFailure: (failure) => notifyError(maskedText(failure)) },
+  );

@@ -1,0 +1,2 @@
+export { SchedulesPage } from "./SchedulesPage";
+export { applyScheduledTaskChanged, scheduleTools } from "./taskList";
