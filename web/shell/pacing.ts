@@ -9,6 +9,8 @@ const rests = {
 };
 /** Typing counts as going on for this long after a key. */
 const typingMs = 250;
+/** A key that takes longer than this to paint has used up the gap before the next one. */
+const quickKeyMs = 20;
 
 const waiting = new Set<() => void>();
 let isDrawing = false;
@@ -46,8 +48,14 @@ function drawWhenFree() {
 
 /** While someone types, the best moment to draw is just after a key has been painted: the next is furthest away. */
 export function noteKeyPress() {
-  typingEndsAt = performance.now() + typingMs;
-  requestAnimationFrame(() => setTimeout(() => performance.now() >= restEndsAt(rests.whileTyping) && draw()));
+  const pressedAt = performance.now();
+  typingEndsAt = pressedAt + typingMs;
+  const onPainted = () => {
+    const now = performance.now();
+    const isOverdue = now >= lastDrawing.endedAt + rests.whileTyping.longestMs;
+    if (isOverdue || (now - pressedAt <= quickKeyMs && now >= restEndsAt(rests.whileTyping))) draw();
+  };
+  requestAnimationFrame(() => setTimeout(onPainted));
 }
 
 /** Runs `render` once, in a frame: the next one, unless that would keep a key waiting or the page without a rest. */
