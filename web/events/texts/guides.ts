@@ -66,7 +66,7 @@ export const quickReferenceTexts = {
   stringFooterSuffix: "as",
 
   waitTitle: "Wait / delayed resume quick reference",
-  waitBodyPrefix: "Use",
+  waitBodyPrefix: "in",
   waitBodyMiddle:
     "suspends only the current script instance and then resumes from the next statement. One wait call can delay for up to",
   waitBodySuffix: "ms in the first release.",

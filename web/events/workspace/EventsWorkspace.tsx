@@ -1,5 +1,7 @@
 import { useEffect } from "react";
 import { Page } from "../../shell";
+import { EventCreateDialog } from "../create/EventCreateDialog";
+import { ReusableFunctionModal } from "../functions/ReusableFunctionModal";
 import { EventsListColumn } from "../list/EventsListColumn";
 import { useSnapshotLoading } from "../preview/actions";
 import { followReferenceNeed, loadWorkspace } from "./load";
@@ -36,6 +38,8 @@ export function EventsWorkspace() {
         <EventsListColumn neighbourId={workspacePanelId} />
         <WorkspacePanel />
       </div>
+      <EventCreateDialog />
+      <ReusableFunctionModal />
     </Page>
   );
 }

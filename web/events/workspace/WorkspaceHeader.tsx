@@ -1,10 +1,11 @@
-import { Download, RefreshCw } from "lucide-react";
+import { Download, Plus, RefreshCw } from "lucide-react";
 import { Button, navigateTo, Tabs, Tooltip } from "../../shell";
+import { openCreateDialog } from "../create/store";
 import { t } from "../texts";
 import { refreshWorkspace } from "./load";
 import { updateEventPreference } from "./preferences";
 import { StatusLine } from "./StatusLine";
-import { useWorkspace } from "./store";
+import { useCanManage, useWorkspace } from "./store";
 import { currentLayout, type EditorLayout, showTab, useLayout } from "./tabs";
 
 const layouts = (["classic", "workspace"] as const).map((key) => ({ key, label: t(`layout.${key}`) }));
@@ -18,6 +19,7 @@ function switchLayout(layout: EditorLayout) {
 }
 
 export function WorkspaceHeader() {
+  const canManage = useCanManage();
   return (
     <div className="events-header">
       <h2>{t("header.title")}</h2>
@@ -43,6 +45,13 @@ export function WorkspaceHeader() {
         <Button variant="secondary" size="small" icon={Download} onClick={() => navigateTo("events-export")}>
           {t("transfer.launch.export")}
         </Button>
+        {canManage && (
+          <Tooltip label={t("tooltips.create")}>
+            <Button size="small" icon={Plus} onClick={openCreateDialog}>
+              {t("actions.create")}
+            </Button>
+          </Tooltip>
+        )}
       </div>
     </div>
   );

@@ -1,4 +1,5 @@
 import type { EventTypeEntry } from "../api/records";
+import { mergeBuiltInTemplates } from "../templates/builtIn";
 import { t } from "../texts";
 import { keepAsNewDraft, mayDiscardDraft, openDefinition } from "./editing";
 import { reportFailure, setStatusError } from "./status";
@@ -35,7 +36,7 @@ async function fetchLists(withReference: boolean) {
     await Promise.all(requests);
 
   const unscriptable = new Set(catalog.filter((type) => !type.supportsScripting).map(({ key }) => key));
-  const eventTypes = catalog.filter((type) => type.supportsScripting);
+  const eventTypes = mergeBuiltInTemplates(catalog).filter((type) => type.supportsScripting);
   const definitions = events.filter(({ eventTypeKey }) => !unscriptable.has(eventTypeKey));
   const reference = { globalVariables, builtInFunctions: functions, reusableFunctions, sharedGlobals };
   return withReference && needsReference()

@@ -4,6 +4,8 @@ import { Select, type SelectProps } from "./Select";
 import "./field.css";
 
 interface FieldProps {
+  /** The control's id, where something else must find it. */
+  id?: string;
   label: ReactNode;
   hint?: ReactNode;
   error?: ReactNode;
@@ -20,7 +22,8 @@ export interface ControlProps {
 /** A label above any control. */
 export function Field(props: FieldProps & { children: (control: ControlProps) => ReactNode }) {
   const { label, hint, error, className, children } = props;
-  const id = useId();
+  const ownId = useId();
+  const id = props.id ?? ownId;
   const note = error || hint;
   return (
     <div className={classNames("field", className)}>
@@ -45,7 +48,7 @@ type TextFieldProps = TextProps<"input"> & {
 
 export function TextField({ label, hint, error, className, actions, onChange, ...input }: TextFieldProps) {
   return (
-    <Field {...{ label, hint, error, className }}>
+    <Field id={input.id} {...{ label, hint, error, className }}>
       {(control) => (
         <div className="field-row">
           <input spellCheck={false} {...control} {...input} onChange={(event) => onChange(event.target.value)} />
