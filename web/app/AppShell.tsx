@@ -1,5 +1,6 @@
 import { useEffect } from "react";
 import { logOut } from "../accounts";
+import { useImportWorkflowGuard } from "../events";
 import { ProfileDeleteDialog, TrustDialog, useLiveUpdates, useProfileOpening } from "../profiles";
 import { useInstallStatusPolling } from "../provisioning";
 import { RuntimeStopDialog, useLiveStatusPoll, useServerToolsLoad } from "../runtime";
@@ -15,7 +16,8 @@ import "./app.css";
 function BackgroundWork() {
   useEffect(listenToServerEvents, []);
   useHashSynchronisation();
-  useProfileOpening();
+  const firstOpeningEnded = useProfileOpening();
+  useImportWorkflowGuard(firstOpeningEnded);
   useLiveUpdates();
   useServerToolsLoad();
   useLiveStatusPoll();

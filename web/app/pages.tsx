@@ -2,7 +2,7 @@ import type { ReactNode } from "react";
 import { ChangePasswordPage, LoginPage, OwnerBootstrapPage, SignInRequiredPanel, UsersAndRolesPage } from "../accounts";
 import { BackupsPage } from "../backups";
 import { AuditPage, ConsolePage, LogsPage } from "../console";
-import { EventsSignalCard, EventsWorkspace } from "../events";
+import { EventsExportPage, EventsImportReviewPage, EventsSignalCard, EventsWorkspace } from "../events";
 import { PlayersPage, selectPlayer } from "../players";
 import { ClientSettingsPage, ServerProfilesPage } from "../profiles";
 import { GameServerSettingsPage, InstallWorkflow, ManagedServerSettingsPage } from "../provisioning";
@@ -30,6 +30,8 @@ const pages: Partial<Record<RouteKey, ReactNode>> = {
     </DashboardPage>
   ),
   events: <EventsWorkspace />,
+  "events-export": <EventsExportPage />,
+  "events-import-review": <EventsImportReviewPage />,
 
   players: <PlayersPage />,
   backups: <BackupsPage />,

@@ -1,7 +1,8 @@
 export type { BuiltInFunction, ReusableFunction, TokenDescription } from "./api/records";
 export { EventsSignalCard } from "./dashboard/EventsSignalCard";
-export { EventsWorkspace } from "./pages";
+export { EventsExportPage, EventsImportReviewPage, EventsWorkspace } from "./pages";
 export { redactServerAddresses } from "./redact";
 export { type CompletionCatalog, emptyCompletionCatalog, readCompletionCatalog } from "./script/catalog";
 export { LazyScriptEditor as ScriptEditor } from "./script/LazyScriptEditor";
 export { currentScriptVersion } from "./script/version";
+export { useImportWorkflowGuard } from "./transfer/guard";

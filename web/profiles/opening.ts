@@ -1,4 +1,4 @@
-import { useEffect } from "react";
+import { useEffect, useState } from "react";
 import type { ConnectionProfile } from "../bridge";
 import {
   isBusy,
@@ -58,14 +58,19 @@ export async function openProfile(profile: ConnectionProfile) {
   setRoute("login");
 }
 
-/** Opens the selected profile whenever its record, or the wish to restore sessions, changes. */
+/**
+ * Opens the selected profile whenever its record, or the wish to restore sessions, changes. True once the start has got
+ * as far as it will without the user: the first opening has ended, or there was no profile to open.
+ */
 export function useProfileOpening() {
   const profile = useSelectedProfile();
   const autoRestoreSession = useClientSettings((settings) => settings.autoRestoreSession);
+  const [firstOpeningEnded, setFirstOpeningEnded] = useState(profile === null);
 
   // biome-ignore lint/correctness/useExhaustiveDependencies: switching the setting is a reason to open the profile again
   useEffect(() => {
-    if (profile) void openProfile(profile);
+    if (profile) void openProfile(profile).then(() => setFirstOpeningEnded(true));
     else leaveProfile();
   }, [profile, autoRestoreSession]);
+  return firstOpeningEnded;
 }

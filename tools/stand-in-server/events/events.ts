@@ -13,6 +13,7 @@ import { eventTypes, globalVariables } from "./catalog";
 import { dryRun } from "./dry-run";
 import { ScriptLibrary } from "./library";
 import { refuseField, requireRevision } from "./refusals";
+import { Transfer } from "./transfer";
 import { validateScript } from "./validate";
 
 /** A definition without what the server derives from the catalog and the script each time it answers. */
@@ -27,9 +28,11 @@ export class Events {
   /** By event type key, newest first. */
   snapshots: Record<string, EventSnapshot[]> = {};
   readonly library: ScriptLibrary;
+  readonly transfer: Transfer;
 
   constructor(private readonly hub: Hub) {
     this.library = new ScriptLibrary(hub, () => this.definitions.map(({ script }) => script));
+    this.transfer = new Transfer(hub, this);
     this.addDefinitionRoutes();
 
     const { router } = hub;

@@ -1,6 +1,6 @@
 import { type ApiRequestResult, read } from "../../bridge";
 import { t } from "../texts";
-import { memberOf } from "./json";
+import { isJsonObject, memberOf } from "./json";
 import { pathSegment } from "./path";
 import { readDefinition, texts } from "./readers";
 import { type ApiRequest, apiRequest } from "./request";
@@ -18,11 +18,17 @@ export class TransferFailure extends Error {
     super(transferFailureText(result, fallback));
     this.code = transferErrorCode(result);
   }
+
+  /** No answer came, or the server was out of order or busy: it has not refused the request. */
+  get mayPass(): boolean {
+    const { error } = this.result;
+    return error !== null && (error.status === null || error.status >= 500 || [408, 429].includes(error.status));
+  }
 }
 
 async function send(fallback: string, ...call: Parameters<ApiRequest>): Promise<unknown> {
   const result = await apiRequest(...call);
-  if (!result.ok || !result.response?.json) throw new TransferFailure(result, fallback);
+  if (!result.ok || !isJsonObject(result.response?.json)) throw new TransferFailure(result, fallback);
   return result.response.json;
 }
 
@@ -65,16 +71,22 @@ const readImportResult = record<Api.EventImportResult>({
 
 const reviewPath = (id: string) => `/api/events/import/preview/${pathSegment(id)}`;
 
-/** The endpoints of the export page and the import review. Each fails with a `TransferFailure`. */
+/** The endpoints of the export page and the import review. A failed request throws a `TransferFailure`. */
 export const transferClient = {
   async listEvents() {
     return list(readDefinition)(memberOf(await send(t("transfer.export.loadError"), "GET", "/api/events"), "events"));
   },
   async exportEvents(eventIds: string[]) {
-    return readBundle(await send(t("transfer.export.exportError"), "POST", "/api/events/export", { eventIds }));
+    const fallback = t("transfer.export.exportError");
+    const bundle = readBundle(await send(fallback, "POST", "/api/events/export", { eventIds }));
+    // Saving nothing could only wipe out an earlier export.
+    if (!bundle.bundleText) throw new Error(fallback);
+    return bundle;
   },
   async createReview(rawText: string, fallback: string) {
-    return readImportPreview(await send(fallback, "POST", "/api/events/import/preview", { rawText }));
+    const preview = readImportPreview(await send(fallback, "POST", "/api/events/import/preview", { rawText }));
+    if (!preview.previewSessionId.trim()) throw new Error(t("transfer.import.noPreviewId"));
+    return preview;
   },
   async loadReview(id: string) {
     return readImportPreview(await send(t("transfer.import.loadError"), "GET", reviewPath(id)));

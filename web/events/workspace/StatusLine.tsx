@@ -1,30 +1,9 @@
-import { X } from "lucide-react";
-import { AppNotice } from "../../shell";
-import { t } from "../texts";
+import { HeaderNotice } from "../controls/HeaderNotice";
 import { setStatusError, setStatusInfo, workspaceStatusLine } from "./status";
 
 /** Unless `onDismiss` is given, dismissing clears the text on show and no other. */
 export function StatusLine({ onDismiss }: { onDismiss?: () => void }) {
   const { error, info } = workspaceStatusLine();
-  if (!error && !info) return null;
-  const dismiss = onDismiss ?? (() => (error ? setStatusError(null) : setStatusInfo(null)));
-  return (
-    <AppNotice
-      key={error ? "error" : "info"}
-      variant="header"
-      tone={error ? "error" : "info"}
-      role={error ? "alert" : "status"}
-      message={error || info}
-      action={
-        <button
-          type="button"
-          className="app-notice-dismiss"
-          aria-label={t("app:notifications.dismiss")}
-          onClick={dismiss}
-        >
-          <X size={14} aria-hidden />
-        </button>
-      }
-    />
-  );
+  if (error) return <HeaderNotice tone="error" message={error} onDismiss={onDismiss ?? (() => setStatusError(null))} />;
+  return info && <HeaderNotice tone="info" message={info} onDismiss={onDismiss ?? (() => setStatusInfo(null))} />;
 }

@@ -1,11 +1,13 @@
-import { Download, Plus, RefreshCw } from "lucide-react";
+import { Download, Plus, RefreshCw, Upload } from "lucide-react";
 import { Button, navigateTo, Tabs, Tooltip } from "../../shell";
 import { openCreateDialog } from "../create/store";
 import { t } from "../texts";
+import { startImport } from "../transfer/startImport";
 import { refreshWorkspace } from "./load";
 import { updateEventPreference } from "./preferences";
 import { StatusLine } from "./StatusLine";
-import { useCanManage, useWorkspace } from "./store";
+import { useRunning } from "./status";
+import { isUnsaved, useCanManage, useWorkspace } from "./store";
 import { currentLayout, type EditorLayout, showTab, useLayout } from "./tabs";
 
 const layouts = (["classic", "workspace"] as const).map((key) => ({ key, label: t(`layout.${key}`) }));
@@ -20,6 +22,8 @@ function switchLayout(layout: EditorLayout) {
 
 export function WorkspaceHeader() {
   const canManage = useCanManage();
+  const unsaved = useWorkspace(isUnsaved);
+  const importing = useRunning("importing");
   return (
     <div className="events-header">
       <h2>{t("header.title")}</h2>
@@ -45,6 +49,18 @@ export function WorkspaceHeader() {
         <Button variant="secondary" size="small" icon={Download} onClick={() => navigateTo("events-export")}>
           {t("transfer.launch.export")}
         </Button>
+        {canManage && (
+          <Button
+            variant="secondary"
+            size="small"
+            icon={Upload}
+            busy={importing}
+            disabled={unsaved}
+            onClick={startImport}
+          >
+            {t("transfer.launch.import")}
+          </Button>
+        )}
         {canManage && (
           <Tooltip label={t("tooltips.create")}>
             <Button size="small" icon={Plus} onClick={openCreateDialog}>

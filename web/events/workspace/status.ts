@@ -29,7 +29,7 @@ export function clearStatus() {
 }
 
 /** Save, Clone to USER and Delete share "saving"; Validate and Apply Fixes share "validating". */
-export type Activity = "saving" | "validating" | "previewing" | "savingFunction" | "validatingFunction";
+export type Activity = "saving" | "validating" | "previewing" | "savingFunction" | "validatingFunction" | "importing";
 
 const useActivities = createWorkspaceStore<Partial<Record<Activity, boolean>>>(() => ({}));
 
