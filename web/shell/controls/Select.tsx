@@ -1,6 +1,7 @@
 import { ChevronDown } from "lucide-react";
-import { type KeyboardEvent, useEffect, useId, useLayoutEffect, useRef, useState } from "react";
+import { type KeyboardEvent, useId, useRef, useState } from "react";
 import { rowAfterKey, rowAfterTyping } from "./listKeys";
+import { SelectMenu } from "./SelectMenu";
 import "./select.css";
 
 export interface SelectOption<Value extends string = string> {
@@ -36,7 +37,6 @@ export function Select<Value extends string>(props: SelectProps<Value>) {
   const { id, label, value, selectedMark, placeholder = "Select a value", searchable, disabled, onChange } = props;
   const menuId = useId();
   const root = useRef<HTMLDivElement>(null);
-  const menu = useRef<HTMLDivElement>(null);
   const search = useRef({ letters: "", at: 0 });
   const [open, setOpen] = useState(false);
   const [highlighted, setHighlighted] = useState(0);
@@ -45,28 +45,9 @@ export function Select<Value extends string>(props: SelectProps<Value>) {
   const options = props.options.filter((option) => searchForm(option.label).includes(searchForm(query)));
   const selected = options.findIndex((option) => option.value === value);
 
-  useEffect(() => {
-    if (!open) return;
-    const closeFromOutside = ({ target }: PointerEvent) => {
-      if (!(target instanceof Node && root.current?.contains(target))) setOpen(false);
-    };
-    document.addEventListener("pointerdown", closeFromOutside, true);
-    return () => document.removeEventListener("pointerdown", closeFromOutside, true);
-  }, [open]);
-
-  useLayoutEffect(() => {
-    if (!open || !menu.current || !root.current) return;
-    // A list that is searched may be long, so it takes the room down to the window's edge.
-    const room = window.innerHeight - root.current.getBoundingClientRect().bottom - 8;
-    if (searchable) menu.current.style.maxHeight = `${Math.max(room, 100)}px`;
-    menu.current.scrollIntoView({ block: "nearest" });
-  }, [open, searchable]);
-
-  useLayoutEffect(() => {
-    if (open) menu.current?.children[highlighted]?.scrollIntoView({ block: "nearest" });
-  }, [open, highlighted]);
-
   function openAt(row: number, narrowedBy = query) {
+    // The focus may rest on a trigger that has since been scrolled away.
+    if (!open) root.current?.scrollIntoView({ block: "nearest" });
     setTyped(narrowedBy);
     setHighlighted(row);
     setOpen(true);
@@ -144,14 +125,13 @@ export function Select<Value extends string>(props: SelectProps<Value>) {
         <ChevronDown className="managed-select-icon" size={16} strokeWidth={2.1} aria-hidden="true" />
       </button>
       {open && (
-        <div
-          ref={menu}
+        <SelectMenu
           id={menuId}
-          className="managed-select-menu"
-          role="listbox"
-          aria-label={label}
-          tabIndex={-1}
-          onMouseDown={(event) => event.preventDefault()}
+          label={label}
+          anchor={root}
+          highlighted={highlighted}
+          tall={searchable}
+          onDismiss={() => setOpen(false)}
         >
           {options.map((option, row) => (
             <button
@@ -172,7 +152,7 @@ export function Select<Value extends string>(props: SelectProps<Value>) {
             </button>
           ))}
           {query && options.length === 0 && <p className="managed-select-nothing">No matches</p>}
-        </div>
+        </SelectMenu>
       )}
     </div>
   );

@@ -1,9 +1,7 @@
-import { type ReactNode, useEffect, useLayoutEffect, useRef, useState } from "react";
+import { type ReactNode, useLayoutEffect, useRef, useState } from "react";
 import { classNames } from "../classNames";
+import { placePopup, sideFor, usePlacement } from "./placement";
 import "./tooltip.css";
-
-const windowMargin = 12;
-const gap = 8;
 
 interface TooltipProps {
   label: ReactNode;
@@ -17,38 +15,19 @@ interface TooltipProps {
   children: ReactNode;
 }
 
-/** The popup is fixed to the window, so that no scrolling panel clips it. */
-function place(wrapper: HTMLElement, popup: HTMLElement) {
-  const anchor = wrapper.getBoundingClientRect();
-  const { offsetWidth: width, offsetHeight: height } = popup;
-  const align = anchor.left + width > window.innerWidth - windowMargin ? "end" : "start";
-  const fitsBelow = anchor.bottom + gap + height <= window.innerHeight - windowMargin;
-  wrapper.dataset.align = align;
-  popup.style.left = `${Math.max(windowMargin, align === "end" ? anchor.right - width : anchor.left)}px`;
-  popup.style.top = `${fitsBelow ? anchor.bottom + gap : anchor.top - gap - height}px`;
-}
-
 /** Shows `label` while the pointer is over the child or the keyboard's focus is in it. */
 export function Tooltip({ label, id, className, redundant, onVisibleChange, children }: TooltipProps) {
   const [visible, setVisible] = useState(false);
   const wrapper = useRef<HTMLSpanElement>(null);
   const popup = useRef<HTMLSpanElement>(null);
 
-  const follow = () => {
-    if (wrapper.current && popup.current) place(wrapper.current, popup.current);
-  };
-
   useLayoutEffect(() => onVisibleChange?.(visible), [visible, onVisibleChange]);
 
-  useLayoutEffect(() => {
-    if (visible) follow();
-  });
-
-  useEffect(() => {
-    if (!visible) return;
-    window.addEventListener("scroll", follow, true);
-    return () => window.removeEventListener("scroll", follow, true);
-  });
+  usePlacement(() => {
+    if (!wrapper.current || !popup.current) return;
+    const anchor = wrapper.current.getBoundingClientRect();
+    wrapper.current.dataset.align = placePopup(popup.current, anchor, sideFor(popup.current, anchor));
+  }, visible);
 
   return (
     // biome-ignore lint/a11y/noStaticElementInteractions: the child is the control; the wrapper only watches it
