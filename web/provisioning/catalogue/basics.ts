@@ -13,11 +13,7 @@ export const basics = {
       label: "Identity",
       description: "Core server identity and the main session presets players will see.",
       settings: [
-        text(
-          "serverName",
-          "Default Palworld Server",
-          "Name shown to players in the server browser and when they connect.",
-        ),
+        text("serverName", "Default Palworld Server", "Name shown to players in the server browser."),
         text("serverDescription", "", "Description shown to players alongside the server name."),
         text(
           "difficulty",
@@ -46,7 +42,7 @@ export const basics = {
       description: "Player slot limits for dedicated and co-op sessions.",
       settings: [
         whole("serverPlayerMaxNum", 32, "Maximum number of players who can be connected to the server at once."),
-        whole("coopPlayerMaxNum", 4, "Maximum number of players in a co-op session, as opposed to a dedicated server."),
+        whole("coopPlayerMaxNum", 4, "Maximum number of players in a co-op session."),
       ],
     },
     {
@@ -57,7 +53,7 @@ export const basics = {
         toggle(
           "bIsMultiplay",
           false,
-          "The game's own multiplayer flag, which a dedicated server does not need in order to accept players.",
+          "The game's own multiplayer flag, which is off by default on a dedicated server.",
         ),
         toggle("bAllowClientMod", true, "Allow players who have mods enabled in their game to join."),
         toggle("bIsUseBackupSaveData", true, "Enable automatic world backups. This increases disk activity."),

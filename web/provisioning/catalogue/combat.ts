@@ -35,7 +35,7 @@ export const combat = {
         toggle(
           "bEnableDefenseOtherGuildPlayer",
           false,
-          "Let bases defend themselves against players from other guilds.",
+          "Turn on the game's defense rule for players from other guilds.",
         ),
       ],
     },
@@ -55,11 +55,7 @@ export const combat = {
         decimal("palStomachDecreaceRate", 1, "Multiplier for how quickly Pals get hungry."),
         decimal("palStaminaDecreaceRate", 1, "Multiplier for how quickly Pals use up stamina."),
         decimal("palAutoHPRegeneRate", 1, "Multiplier for Pals' natural health regeneration."),
-        decimal(
-          "palAutoHpRegeneRateInSleep",
-          1,
-          "Multiplier for Pals' health regeneration while they rest in the Palbox.",
-        ),
+        decimal("palAutoHpRegeneRateInSleep", 1, "Multiplier for Pals' health regeneration while they sleep."),
       ],
     },
     {
@@ -76,11 +72,7 @@ export const combat = {
           1,
           "Multiplier for the health of gatherable objects such as trees and rocks.",
         ),
-        decimal(
-          "collectionObjectRespawnSpeedRate",
-          1,
-          "Multiplier for the time that gatherable objects take to respawn.",
-        ),
+        decimal("collectionObjectRespawnSpeedRate", 1, "Multiplier for the respawn interval of gatherable objects."),
         decimal("enemyDropItemRate", 1, "Multiplier for the amount of items that defeated enemies drop."),
       ],
     },
@@ -132,7 +124,7 @@ export const combat = {
         toggle(
           "bDisplayPvPItemNumOnWorldMap_Player",
           false,
-          "Show on the world map where players are and how many PvP items they carry.",
+          "Show on the world map how many PvP items each player carries, which can give away where players are.",
         ),
         toggle(
           "bAdditionalDropItemWhenPlayerKillingInPvPMode",

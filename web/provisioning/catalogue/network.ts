@@ -14,7 +14,7 @@ export const network = {
       label: "Public endpoints",
       description: "External addresses and ports used for gameplay, REST, and RCON access.",
       settings: [
-        text("publicIp", "", "External IP address advertised for community access, or empty to have it detected."),
+        text("publicIp", "", "External IP address advertised for community access."),
         whole(
           "publicPort",
           8211,

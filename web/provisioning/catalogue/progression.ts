@@ -52,7 +52,7 @@ export const progression = {
       label: "Growth & crafting",
       description: "Rates that affect work, hatching, carry weight, durability, and passive production.",
       settings: [
-        decimal("workSpeedRate", 1, "Multiplier for the speed of work such as crafting and building."),
+        decimal("workSpeedRate", 1, "Multiplier for the speed at which work is done."),
         decimal(
           "palEggDefaultHatchingTime",
           1,
@@ -60,7 +60,7 @@ export const progression = {
         ),
         decimal("itemWeightRate", 1, "Multiplier for the weight of items, so lower values let players carry more."),
         decimal("equipmentDurabilityDamageRate", 1, "Multiplier for how quickly equipment loses durability."),
-        decimal("monsterFarmActionSpeedRate", 1, "Multiplier for how quickly Pals produce items at a ranch."),
+        decimal("monsterFarmActionSpeedRate", 1, "Multiplier for the speed at which Pals work at a ranch."),
         toggle("enablePredatorBossPal", true, "Let Predator Pals appear in the world."),
         toggle("bAllowEnhanceStat_Health", true, "Allow players to spend stat points on health."),
         toggle("bAllowEnhanceStat_Attack", true, "Allow players to spend stat points on attack."),

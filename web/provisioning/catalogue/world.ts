@@ -15,11 +15,7 @@ export const world = {
       settings: [
         whole("dropItemMaxNum", 3000, "Maximum number of dropped items that can lie in the world at once."),
         whole("physicsActiveDropItemMaxNum", -1, "Maximum number of dropped items whose physics is simulated at once."),
-        whole(
-          "dropItemMaxNum_UNKO",
-          100,
-          "Separate cap on dropped items for the game's UNKO feature, which is switched in Advanced > Restrictions.",
-        ),
+        whole("dropItemMaxNum_UNKO", 100, "Maximum number of dropped items of the kind that the game calls UNKO."),
         decimal("dropItemAliveMaxHours", 1, "Hours that a dropped item stays in the world before it disappears."),
         decimal("autoSaveSpan", 30, "How often the server saves automatically, in seconds."),
         whole("supplyDropSpan", 180, "Minutes between meteorite or supply drop events."),
@@ -57,14 +53,14 @@ export const world = {
         whole(
           "autoTransferMasterThresholdDays",
           14,
-          "Days that a guild master can be away before leadership is transferred automatically.",
+          "Threshold, in days, for the automatic transfer of a guild's leadership.",
         ),
         toggle(
           "bAutoResetGuildNoOnlinePlayers",
           false,
           "Delete a guild's structures and base Pals once none of its members has logged in for the set time.",
         ),
-        toggle("bBuildAreaLimit", false, "Prevent building near landmarks such as fast travel points."),
+        toggle("bBuildAreaLimit", false, "Prevent building in restricted areas, such as near fast travel points."),
       ],
     },
     {
@@ -74,8 +70,8 @@ export const world = {
       settings: [
         toggle("bEnableInvaderEnemy", true, "Let enemies raid player bases."),
         toggle("bEnableFastTravel", true, "Allow players to use fast travel."),
-        toggle("bEnableFastTravelOnlyBaseCamp", false, "Restrict fast travel to journeys between bases."),
-        toggle("bExistPlayerAfterLogout", false, "Leave a player's character asleep in the world after they log out."),
+        toggle("bEnableFastTravelOnlyBaseCamp", false, "Restrict fast travel to bases."),
+        toggle("bExistPlayerAfterLogout", false, "Leave a player's character in the world after they log out."),
       ],
     },
     {
@@ -86,12 +82,12 @@ export const world = {
         decimal(
           "serverReplicatePawnCullDistance",
           15000,
-          "Distance from a player, in centimeters, within which Pals are synchronized to them.",
+          "Distance from a player within which the server keeps Pals synchronized to them.",
         ),
         decimal(
           "itemContainerForceMarkDirtyInterval",
           1,
-          "Seconds between forced synchronizations of a container while a player has it open.",
+          "Interval at which the server forces item containers to be synchronized again.",
         ),
         decimal(
           "playerDataPalStorageUpdateCheckTickInterval",
