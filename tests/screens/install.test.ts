@@ -126,6 +126,42 @@ test("without live events a job is followed to its end by polling, on any route"
   await expect(page.getByText("UE4SS is installed.")).toBeVisible();
 });
 
+test("a job's end that is found by a refresh reloads what the job changed", async ({ app, page, server }) => {
+  server.jobs.start("ue4ss");
+  await app.signIn("install");
+  server.emit = () => {};
+  // The poll must not find it first.
+  const poll = server.traffic.override("GET /api/server/install-status", { hold: true, once: true });
+  await poll.reached;
+
+  server.clock.settle();
+  await app.button("Refresh install progress").click();
+  await app.expectToast("Install status refreshed.");
+  await expect(page.getByText("UE4SS is installed.")).toBeVisible();
+});
+
+test("the event of a job's end reloads once, also when an answer told of it first", async ({ app, host, server }) => {
+  server.jobs.start("update");
+  server.clock.settle();
+  await app.signIn("install");
+  const loads = () => host.callsOf("get_server_snapshot").length;
+  const before = loads();
+
+  for (const job of [server.jobs.last, server.jobs.last]) server.emit({ type: "job.updated", job });
+  server.jobs.start("steamcmd");
+  await expect(heading(app.page, "SteamCMD queued")).toBeVisible();
+  await host.settled();
+  expect(loads()).toBe(before + 1);
+});
+
+test("the name of an output stream cannot restyle the page", async ({ app, page, server }) => {
+  await app.signIn("install");
+  const rawOutput = [{ id: "1", stream: "stdout modal-backdrop", text: "Connecting" }];
+  server.emit({ type: "job.updated", job: { jobId: "1", state: "running", rawOutput } });
+  await page.getByText("Detailed output").click();
+  await expect(page.locator(".output-line")).toHaveCSS("position", "static");
+});
+
 test("live events, a job's end among them, do not disturb typing", async ({ app, page, server }) => {
   server.jobs.start("ue4ss");
   await app.signIn("settings");
@@ -191,10 +227,11 @@ test("an account that may only update is offered nothing else", async ({ app, pa
   await app.signIn("install", server.directory.addUserWith(["server.view", "install.update"]));
   await expect(page.getByText("This account may not run installs or SteamCMD.")).toHaveCount(2);
   await expect(app.field("Install root")).toBeDisabled();
-  await expect(page.getByRole("region", { name: "Server install" }).locator("button:enabled")).toHaveText([
+  const offered = page.getByRole("region", { name: "Server install" }).locator("button:enabled");
+  await expect(offered.filter({ hasNotText: "Open folder" })).toHaveText([
     "Refresh server details",
+    "Refresh install progress",
     "Install/update UE4SS",
     "Update server files",
-    "Refresh install progress",
   ]);
 });

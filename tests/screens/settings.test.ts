@@ -16,7 +16,9 @@ test("changing one setting changes exactly that one among the values sent", asyn
   await app.field("Server Name").fill("Juniper Valley");
 
   // Passing through a field, as far as the sixth decimal that it shows, must not change it.
-  for (const group of await page.getByRole("tablist", { name: "Server setting groups" }).getByRole("tab").all()) {
+  const groups = page.getByRole("tablist", { name: "Server setting groups" }).getByRole("tab");
+  await expect(groups).toHaveCount(6);
+  for (const group of await groups.all()) {
     await group.click();
     await page.locator(".settings-group-card input").evaluateAll((inputs) => {
       for (const input of inputs) input.focus();
@@ -90,7 +92,8 @@ test("the checks before a save send nothing, and both pages save both sections",
 
 test("the stepper, the select and the help work by keyboard", async ({ app, page, server }) => {
   await app.signIn("settings");
-  await tab(page, "Combat & PvP").click();
+  await tab(page, "Basics").press("ArrowUp");
+  await tab(page, "Advanced").press("ArrowUp");
 
   const rate = app.field("Pal Damage Rate Attack");
   await rate.press("ArrowUp");
@@ -187,6 +190,14 @@ test.describe("the automatic load", () => {
     server.sessions.expireAccessTokens();
     await app.goTo("settings");
     await expect(app.field("Server Name")).toBeVisible();
+  });
+
+  test("does not chase a server that refuses every new session", async ({ app, host, page, server }) => {
+    server.traffic.override("GET /api/server/settings", { status: 401, body: { code: "session_invalid" } });
+    await app.signIn("settings");
+    await expect(page.getByRole("tabpanel")).toContainText("session is no longer valid");
+    await host.settled();
+    expect(server.traffic.requestsTo("GET /api/server/settings")).toHaveLength(2);
   });
 
   test("runs again when the settings file has gone and come back unseen", async ({ app, server }) => {

@@ -1,11 +1,10 @@
 import { Download, Folder } from "lucide-react";
-import { Button, Panel, usePermission } from "../../shell";
+import { Button, Page, usePermission } from "../../shell";
 import { changeInstallMode } from "./actions";
 import { installModeLabel } from "./draft";
 import { ExistingServerCheck } from "./ExistingServerCheck";
 import { JobProgress } from "./JobProgress";
 import { JobsStep } from "./JobsStep";
-import { RootField } from "./RootField";
 import { RunStep } from "./RunStep";
 import { SaveStep } from "./SaveStep";
 import { ServerPaths } from "./ServerPaths";
@@ -37,25 +36,24 @@ function ModeButtons() {
 
 export function InstallWorkflow() {
   return (
-    <div className="install-workflow">
-      <Panel level="h2" eyebrow="Install" title="Server install" actions={<ModeButtons />}>
-        <p className="muted small">
-          These buttons choose the managed install mode. Use the action buttons in Step 2 to install, update, or
-          validate the server.
-        </p>
-        <div className="settings-grid">
-          <RootField root="installRoot" />
-          <RootField root="steamCmdRoot" />
+    <Page
+      eyebrow="Install"
+      title="Server install"
+      subtitle="These buttons choose the managed install mode. Use the action buttons in Step 2 to install, update, or validate the server."
+      actions={<ModeButtons />}
+    >
+      <div className="install-workflow">
+        <div className="stack">
+          <SaveStep />
+          <JobsStep />
+          <RunStep />
         </div>
-        <SaveStep />
-        <JobsStep />
-        <RunStep />
-      </Panel>
-      <div className="stack">
-        <ServerPaths />
-        <JobProgress />
-        <ExistingServerCheck />
+        <div className="install-facts grid">
+          <ServerPaths />
+          <JobProgress />
+          <ExistingServerCheck />
+        </div>
       </div>
-    </div>
+    </Page>
   );
 }

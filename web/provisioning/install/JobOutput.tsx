@@ -3,9 +3,10 @@ import type { JobOutputLine } from "../../bridge";
 import { formatTimestamp } from "../../shell";
 
 // Every update of a job brings its whole output again, so a line is compared by its texts.
+// The stream is the server's word: with a blank in it, it could name any other class.
 const Line = memo(({ timestamp, stream, text }: Omit<JobOutputLine, "id">) => (
-  <div className={`output-line output-line-${stream}`}>
-    <div className="output-line-origin">
+  <div className={`output-line output-line-${stream.replace(/\s/g, "-")}`}>
+    <div className="install-output-origin">
       {formatTimestamp(timestamp)} [{stream}]
     </div>
     {text}

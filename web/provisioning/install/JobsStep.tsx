@@ -1,11 +1,10 @@
 import { Download, RefreshCw, Search } from "lucide-react";
 import { useServerSnapshot } from "../../runtime";
-import { AppNotice, Button, useBusy, usePermission } from "../../shell";
+import { AppNotice, Button, Panel, useBusy, usePermission } from "../../shell";
 import { checkExistingServer, refreshInstallStatus, runInstallJob } from "./actions";
 import { installModeLabel, modeDiffers } from "./draft";
 import { ue4ssStatusText } from "./labels";
 import { installReason, steamCmdReason, ue4ssReason } from "./reasons";
-import { Step } from "./Step";
 import { useInstallStore, useSetupDraft } from "./store";
 
 function CheckButton() {
@@ -24,6 +23,7 @@ function RefreshButton() {
   return (
     <Button
       variant="secondary"
+      size="small"
       icon={RefreshCw}
       accent="info"
       disabled={!canViewServer || refreshing}
@@ -67,9 +67,10 @@ export function JobsStep() {
   const adopting = draft.installMode === "attach_existing";
 
   return (
-    <Step
+    <Panel
       title="Step 2: Install or adopt"
-      text={
+      actions={<RefreshButton />}
+      subtitle={
         adopting
           ? "Check the existing Palworld server before bringing it under management, or bootstrap SteamCMD separately."
           : "Start the server install after saving the folders above, or bootstrap SteamCMD separately."
@@ -82,7 +83,7 @@ export function JobsStep() {
           message={`Save settings before running actions. The saved install mode is still ${installModeLabel(snapshot.server.installMode)}.`}
         />
       )}
-      <div className="button-row">
+      <div className="install-jobs">
         {adopting ? (
           <CheckButton />
         ) : (
@@ -117,7 +118,6 @@ export function JobsStep() {
         >
           Update server files
         </Button>
-        <RefreshButton />
       </div>
       <ul className="install-notes">
         {draft.installMode === "install_new" && <Note subject="Install" text={install} />}
@@ -125,6 +125,6 @@ export function JobsStep() {
         {snapshot && <Note subject="UE4SS status" text={ue4ssStatusText(snapshot.ue4ss)} />}
         <Note subject="UE4SS" text={ue4ss} />
       </ul>
-    </Step>
+    </Panel>
   );
 }

@@ -1,8 +1,7 @@
 import { Pause, Play, RotateCw } from "lucide-react";
 import { useRunControl, useServerSnapshot } from "../../runtime";
-import { Button } from "../../shell";
+import { Button, Panel } from "../../shell";
 import { recommendedRuntimeAction } from "./labels";
-import { Step } from "./Step";
 
 const advice = {
   start: "TARN recommends starting the Palworld server next.",
@@ -17,7 +16,7 @@ export function RunStep() {
   const restart = useRunControl("restart");
 
   return (
-    <Step title="Step 3: Run the server" text={advice[recommended ?? "none"]}>
+    <Panel title="Step 3: Run the server" subtitle={advice[recommended ?? "none"]}>
       <div className="button-row">
         <Button
           variant={recommended === "start" ? "primary" : "secondary"}
@@ -41,6 +40,6 @@ export function RunStep() {
           {recommended === "restart" ? "Restart server" : "Restart"}
         </Button>
       </div>
-    </Step>
+    </Panel>
   );
 }

@@ -1,8 +1,8 @@
 import { RefreshCw, Save } from "lucide-react";
 import { refreshServerDetails } from "../../runtime";
-import { Button, useBusy, usePermission } from "../../shell";
+import { Button, Panel, useBusy, usePermission } from "../../shell";
 import { saveInstallSettings } from "./actions";
-import { Step } from "./Step";
+import { RootField } from "./RootField";
 
 export function SaveStep() {
   const canEditConfig = usePermission("config.edit");
@@ -11,10 +11,14 @@ export function SaveStep() {
   const refreshing = useBusy("server-snapshot");
 
   return (
-    <Step
+    <Panel
       title="Step 1: Save settings"
-      text="Save the install folders and mode before running install, adoption, or runtime actions."
+      subtitle="Save the install folders and mode before running install, adoption, or runtime actions."
     >
+      <div className="settings-grid">
+        <RootField root="installRoot" />
+        <RootField root="steamCmdRoot" />
+      </div>
       <div className="button-row">
         <Button icon={Save} accent="success" disabled={!canEditConfig || saving} onClick={saveInstallSettings}>
           {saving ? "Saving..." : "Save settings"}
@@ -29,6 +33,6 @@ export function SaveStep() {
           Refresh server details
         </Button>
       </div>
-    </Step>
+    </Panel>
   );
 }

@@ -2,6 +2,7 @@ import { commandClient } from "../../bridge";
 import { applyServerSnapshot, loadServerTools } from "../../runtime";
 import { notify, pickFolder, runAction } from "../../shell";
 import { type InstallMode, type RootKey, setupInput, withRoot } from "./draft";
+import { reloadAfterJob } from "./following";
 import { validationStatusLabel } from "./labels";
 import { holdInstallStatus, useInstallStore } from "./store";
 
@@ -44,8 +45,12 @@ export const checkExistingServer = () =>
   });
 
 export const refreshInstallStatus = () =>
-  runAction("install-status", async ({ profile, accessToken }) => {
-    holdInstallStatus(await commandClient.getInstallStatus(profile, accessToken));
+  runAction("install-status", async (session) => {
+    const installStatus = await commandClient.getInstallStatus(session.profile, session.accessToken);
+    // Merely holding the end of a job would stop the poll, and nothing would reload what the job changed.
+    const jobEnded = useInstallStore.getState().installStatus?.currentJob && !installStatus.currentJob;
+    if (jobEnded) await reloadAfterJob(session);
+    else holdInstallStatus(installStatus);
     return "Install status refreshed.";
   });
 

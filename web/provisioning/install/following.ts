@@ -2,6 +2,7 @@ import { useEffect } from "react";
 import { commandClient, type JobOutputLine, type JobSummary, read } from "../../bridge";
 import { loadServerTools } from "../../runtime";
 import {
+  createLoadKey,
   currentSession,
   recoverExpiredSession,
   type Session,
@@ -9,7 +10,7 @@ import {
   useLoginResult,
   useSelectedProfile,
 } from "../../shell";
-import { isJobActive, shownJob, statusWithJob } from "./jobs";
+import { isJobActive, statusWithJob } from "./jobs";
 import { holdInstallStatus, useInstallStore } from "./store";
 
 const { text, optionalText, optionalNumber, flag, list, record } = read;
@@ -36,17 +37,17 @@ const readJob = record<JobSummary>({
 const recover = "The saved operator session expired while refreshing install progress. Recover from Server Profiles.";
 
 /** A job changes what is on the server's disk. It ends when it likes, perhaps in the middle of a word being typed. */
-const reloadAfterJob = (session: Session) => loadServerTools(session, { unsavedEdits: "keep" });
+export const reloadAfterJob = (session: Session) => loadServerTools(session, { unsavedEdits: "keep" });
+
+/** The last end that an event reported. The held status cannot tell: an answer may have shown that end already. */
+const reportedEnd = createLoadKey();
 
 export function applyJobUpdated(received: object) {
   const job = readJob(received);
-  const { installStatus } = useInstallStore.getState();
-  const known = shownJob(installStatus);
-  holdInstallStatus(statusWithJob(installStatus, job));
+  holdInstallStatus(statusWithJob(useInstallStore.getState().installStatus, job));
 
   const session = currentSession();
-  const isNews = known?.jobId !== job.jobId || known.state !== job.state;
-  if (!session || !isNews || isJobActive(job)) return;
+  if (!session || isJobActive(job) || !reportedEnd.claim(job.jobId, job.state)) return;
   reloadAfterJob(session).catch((failure: unknown) => recoverExpiredSession(session, failure, recover));
 }
 

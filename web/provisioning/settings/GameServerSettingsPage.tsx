@@ -1,6 +1,5 @@
 import { Play, Settings } from "lucide-react";
-import { type ReactNode, useId } from "react";
-import { accentClass, ButtonContent, Heading, Panel, Tabs } from "../../shell";
+import { accentClass, ButtonContent, Page, Tabs } from "../../shell";
 import { GameSettingsGroups } from "./GameSettingsGroups";
 import { SettingsButtons, SettingsDocument } from "./SettingsDocument";
 import { StartupButtons, StartupOptions } from "./StartupOptions";
@@ -17,26 +16,33 @@ const tabs = (
   label: <ButtonContent icon={<Icon size={18} strokeWidth={2} />} iconClassName={accentClass(accent)} label={label} />,
 }));
 
-interface TabPanelProps {
-  label: string;
-  title: string;
-  actions: ReactNode;
-  children: ReactNode;
-}
-
-function TabPanel({ label, title, actions, children }: TabPanelProps) {
-  return (
-    <div role="tabpanel" aria-label={label} className="settings-tab-panel stack">
-      <Heading level="h2" id={useId()} title={title} actions={actions} />
-      {children}
-    </div>
-  );
-}
+const sections = {
+  "server-settings": {
+    label: "Server settings",
+    title: "Game server settings",
+    // A group scrolls inside its panel, which keeps the save button and the other groups in reach.
+    layout: "fill",
+    actions: <SettingsButtons saveLabel="Save server settings" />,
+    content: (
+      <SettingsDocument>
+        <GameSettingsGroups />
+      </SettingsDocument>
+    ),
+  },
+  "startup-options": {
+    label: "Startup options",
+    title: "Startup options",
+    layout: "scroll",
+    actions: <StartupButtons />,
+    content: <StartupOptions />,
+  },
+} as const;
 
 export function GameServerSettingsPage() {
   const settingsTab = useSettingsTabs((state) => state.settingsTab);
+  const { label, content, ...page } = sections[settingsTab];
   return (
-    <Panel className="settings-page settings-tab-shell">
+    <Page className="settings-page settings-tab-shell" {...page}>
       <Tabs
         label="Settings sections"
         className="settings-tab-list"
@@ -44,21 +50,9 @@ export function GameServerSettingsPage() {
         value={settingsTab}
         onChange={(settingsTab) => useSettingsTabs.setState({ settingsTab })}
       />
-      {settingsTab === "server-settings" ? (
-        <TabPanel
-          label="Server settings"
-          title="Game server settings"
-          actions={<SettingsButtons saveLabel="Save server settings" />}
-        >
-          <SettingsDocument>
-            <GameSettingsGroups />
-          </SettingsDocument>
-        </TabPanel>
-      ) : (
-        <TabPanel label="Startup options" title="Startup options" actions={<StartupButtons />}>
-          <StartupOptions />
-        </TabPanel>
-      )}
-    </Panel>
+      <div role="tabpanel" aria-label={label} className="settings-tab-panel stack">
+        {content}
+      </div>
+    </Page>
   );
 }

@@ -1,4 +1,4 @@
-import { accentClass, ButtonContent, Card, Tabs } from "../../shell";
+import { accentClass, ButtonContent, Card, Panel, Tabs } from "../../shell";
 import { gameSettingsGroups, type SettingsGroup, type SettingsSubsection } from "../catalogue/catalogue";
 import { GameSettingControl } from "./GameSettingControl";
 import { lacksAdminPassword } from "./rules";
@@ -45,11 +45,9 @@ function Subsection({ subsection: { key, label, description, settings } }: { sub
         <h4>{label}</h4>
         <p className="muted small">{description}</p>
       </div>
-      <div className="stack">
-        {key === "public-endpoints" && <AdminPasswordWarning />}
-        <Controls className="settings-grid" settings={settings.filter(({ control }) => control !== "toggle")} />
-        <Controls className="settings-toggles" settings={settings.filter(({ control }) => control === "toggle")} />
-      </div>
+      {key === "public-endpoints" && <AdminPasswordWarning />}
+      <Controls className="settings-grid" settings={settings.filter(({ control }) => control !== "toggle")} />
+      <Controls className="settings-toggles" settings={settings.filter(({ control }) => control === "toggle")} />
     </section>
   );
 }
@@ -59,10 +57,10 @@ export function GameSettingsGroups() {
   const group = gameSettingsGroups.find(({ key }) => key === selected) ?? gameSettingsGroups[0];
 
   return (
-    <div className="settings-group-shell stack">
+    <Panel className="settings-group-shell">
       <Tabs
         label="Server setting groups"
-        variant="segmented"
+        variant="column"
         className="settings-group-tab-list"
         tabs={groupTabs}
         value={group.key}
@@ -71,7 +69,7 @@ export function GameSettingsGroups() {
       <div key={group.key} role="tabpanel" aria-label={group.label} className="settings-group-card">
         <div className="settings-group-header">
           <h3>{group.label}</h3>
-          <p className="muted">{group.description}</p>
+          <p className="muted small">{group.description}</p>
         </div>
         <div className="settings-subsection-stack">
           {group.subsections.map((subsection) => (
@@ -79,6 +77,6 @@ export function GameSettingsGroups() {
           ))}
         </div>
       </div>
-    </div>
+    </Panel>
   );
 }

@@ -1,4 +1,4 @@
-import { NumberStepper, Panel } from "../../shell";
+import { NumberStepper, Page, Panel } from "../../shell";
 import { managedServerSettingHelpText } from "../catalogue/catalogue";
 import { SettingField, ToggleCard } from "./SettingControls";
 import { SettingsButtons, SettingsDocument } from "./SettingsDocument";
@@ -10,10 +10,7 @@ const waitLabel = "Graceful shutdown wait";
 function ManagedRuntime() {
   const { keepAlive, gracefulShutdownWaitSeconds } = useSettingsStore((state) => state.managedServerSettingsValues);
   return (
-    <div className="settings-group-card">
-      <div className="settings-group-header">
-        <h3>Managed runtime</h3>
-      </div>
+    <Panel title="Managed runtime">
       <div className="settings-grid settings-runtime">
         <ToggleCard
           label="Keep alive"
@@ -37,14 +34,13 @@ function ManagedRuntime() {
           )}
         </SettingField>
       </div>
-    </div>
+    </Panel>
   );
 }
 
 export function ManagedServerSettingsPage() {
   return (
-    <Panel
-      level="h2"
+    <Page
       className="settings-page"
       title="TARN Server Settings"
       subtitle="Edit server-owned runtime supervision behavior that applies consistently for every connected client."
@@ -53,6 +49,6 @@ export function ManagedServerSettingsPage() {
       <SettingsDocument>
         <ManagedRuntime />
       </SettingsDocument>
-    </Panel>
+    </Page>
   );
 }

@@ -1,7 +1,7 @@
 import { FileCog, RefreshCw, Save, TriangleAlert } from "lucide-react";
 import type { ReactNode } from "react";
 import { useServerSnapshot } from "../../runtime";
-import { Button, EmptyState, LoadingState, useBusy, usePermission } from "../../shell";
+import { Button, EmptyState, LoadingState, Panel, useBusy, usePermission } from "../../shell";
 import { reloadManagedSettings, saveManagedSettings, useAutomaticSettingsLoad } from "./actions";
 import { settingsUnavailableMessage } from "./rules";
 import { useHasSettingsDocument, useSettingsStore } from "./store";
@@ -38,5 +38,10 @@ function MissingSettings() {
 /** Loads the settings document, and shows its children once that is held. */
 export function SettingsDocument({ children }: { children: ReactNode }) {
   useAutomaticSettingsLoad();
-  return useHasSettingsDocument() ? children : <MissingSettings />;
+  if (useHasSettingsDocument()) return children;
+  return (
+    <Panel>
+      <MissingSettings />
+    </Panel>
+  );
 }

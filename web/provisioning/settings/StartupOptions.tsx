@@ -6,6 +6,7 @@ import {
   MetaGrid,
   MetaItem,
   normalizeWindowsPath,
+  Panel,
   TextAreaField,
   usePermission,
 } from "../../shell";
@@ -36,38 +37,45 @@ export function StartupButtons() {
 
 export function StartupOptions() {
   const { startupArgsDocument: document, startupArgsValues: values, extraArgumentsText } = useStartupStore();
-  if (!document) return <EmptyState icon={Play}>Load startup options after saving or adopting a server.</EmptyState>;
+  if (!document) {
+    return (
+      <Panel>
+        <EmptyState icon={Play}>Load startup options after saving or adopting a server.</EmptyState>
+      </Panel>
+    );
+  }
   const preview = launchArgumentsPreview(document, values, extraArgumentsText).join(" ");
 
   return (
     <div className="startup-options-stack stack">
-      <MetaGrid className="startup-options-meta">
-        <MetaItem label="Server executable">
-          {normalizeWindowsPath(document.executablePath) || "not available yet"}
-        </MetaItem>
-        <MetaItem label="Public port">{document.derivedPublicPort ?? "not available yet"}</MetaItem>
-      </MetaGrid>
-      <div className="settings-toggle-card startup-toggle-card">
-        <Checkbox
-          className="settings-toggle-label"
-          label="Enable public lobby launch mode"
-          checked={values.publicLobby}
-          onChange={(publicLobby) => updateStartupValues({ publicLobby })}
+      <Panel>
+        <MetaGrid className="startup-options-meta">
+          <MetaItem label="Server executable">
+            {normalizeWindowsPath(document.executablePath) || "not available yet"}
+          </MetaItem>
+          <MetaItem label="Public port">{document.derivedPublicPort ?? "not available yet"}</MetaItem>
+        </MetaGrid>
+        <div className="settings-toggle-card startup-toggle-card">
+          <Checkbox
+            className="settings-toggle-label"
+            label="Enable public lobby launch mode"
+            checked={values.publicLobby}
+            onChange={(publicLobby) => updateStartupValues({ publicLobby })}
+          />
+        </div>
+        <TextAreaField
+          className="startup-textarea-field"
+          label="Additional startup options (one per line)"
+          rows={6}
+          spellCheck={false}
+          placeholder={"-useperfthreads\n-NoAsyncLoadingThread"}
+          value={extraArgumentsText}
+          onChange={updateExtraArgumentsText}
         />
-      </div>
-      <TextAreaField
-        className="startup-textarea-field"
-        label="Additional startup options (one per line)"
-        rows={6}
-        spellCheck={false}
-        placeholder={"-useperfthreads\n-NoAsyncLoadingThread"}
-        value={extraArgumentsText}
-        onChange={updateExtraArgumentsText}
-      />
-      <section className="startup-preview-card info-card" aria-label="Launch preview">
-        <h3>Launch preview</h3>
+      </Panel>
+      <Panel title="Launch preview" className="startup-preview-card">
         <pre className="log-content">{preview || "(no startup options yet)"}</pre>
-      </section>
+      </Panel>
     </div>
   );
 }

@@ -1,4 +1,4 @@
-import { useEffect } from "react";
+import { useLayoutEffect } from "react";
 import { commandClient, describeCommandError, failureCode } from "../../bridge";
 import { loadServerTools, useRuntimeStore, useServerSnapshot } from "../../runtime";
 import {
@@ -51,7 +51,8 @@ export function useAutomaticSettingsLoad() {
   // With the token in the key, a load that met an expired session is made again once that is restored.
   const accessToken = useLoginResult()?.accessToken ?? "";
 
-  useEffect(() => {
+  // Before the first paint, or the page would say for a moment why the settings are missing.
+  useLayoutEffect(() => {
     if (!held && !loading && settingsLoadKey.claim(accessToken, path, status)) void loadManagedSettings();
   }, [held, loading, accessToken, path, status]);
 }

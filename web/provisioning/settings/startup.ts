@@ -6,7 +6,7 @@ import { defaultStartupArgsValues, parseExtraArguments } from "./launchArguments
 function stateOf(startupArgsDocument: ManagedStartupArgsDocumentResponse | null) {
   const startupArgsValues = startupArgsDocument?.values ?? defaultStartupArgsValues();
   // A save takes its arguments from this text alone.
-  const extraArgumentsText = startupArgsValues.extraArguments?.join("\n") ?? "";
+  const extraArgumentsText = startupArgsValues.extraArguments.join("\n");
   return { startupArgsDocument, startupArgsValues, extraArgumentsText };
 }
 

@@ -10,8 +10,8 @@ interface TabsProps<Key extends string> {
   tabs: readonly { key: Key; label: ReactNode; icon?: ReactNode }[];
   value: Key;
   onChange: (key: Key) => void;
-  /** `line` heads a panel's content; `segmented` is a compact switch. */
-  variant?: "line" | "segmented";
+  /** `line` heads a panel's content; `segmented` is a compact switch; `column` stands beside the content. */
+  variant?: "line" | "segmented" | "column";
   disabled?: boolean;
   className?: string;
 }
@@ -27,7 +27,8 @@ export function Tabs<Key extends string>({
 }: TabsProps<Key>) {
   function moveByKey(event: KeyboardEvent<HTMLElement>) {
     const index = tabs.findIndex(({ key }) => key === value);
-    const targets: Record<string, number> = { ArrowLeft: index - 1, ArrowRight: index + 1, Home: 0, End: -1 };
+    const [back, forth] = variant === "column" ? ["ArrowUp", "ArrowDown"] : ["ArrowLeft", "ArrowRight"];
+    const targets: Record<string, number> = { [back]: index - 1, [forth]: index + 1, Home: 0, End: -1 };
     const target = targets[event.key];
     if (target === undefined) return;
     event.preventDefault();
@@ -40,6 +41,7 @@ export function Tabs<Key extends string>({
     <div
       role="tablist"
       aria-label={label}
+      aria-orientation={variant === "column" ? "vertical" : undefined}
       className={classNames("tabs", `tabs-${variant}`, className)}
       onKeyDown={moveByKey}
     >
