@@ -25,7 +25,7 @@ export function SelectMenu({ id, label, anchor, highlighted, tall, onDismiss, ch
   usePlacement(() => {
     if (!menu.current || !anchor.current) return;
     const box = anchor.current.getBoundingClientRect();
-    menu.current.style.width = `${box.width}px`;
+    menu.current.style.minWidth = `${box.width}px`;
     side.current ??= sideFor(menu.current, box);
     const room = `${roomOn(side.current, box)}px`;
     menu.current.style.maxHeight = tall ? room : `min(var(--usual-height), ${room})`;
