@@ -31,9 +31,9 @@ export class EventsScreen {
     return this.page.locator(".events-header").getByRole("status");
   }
 
-  /** The tab panel on show. */
+  /** The tab panel on show. The reference has another inside it. */
   get panel() {
-    return this.page.getByRole("tabpanel");
+    return this.page.getByRole("tabpanel").first();
   }
 
   /** A button of the editor's action bar. */

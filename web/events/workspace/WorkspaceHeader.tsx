@@ -31,7 +31,7 @@ export function WorkspaceHeader() {
         <StatusLine />
       </div>
       <div className="events-header-actions">
-        <span className="muted small" aria-hidden>
+        <span className="muted small events-layout-label" aria-hidden>
           {t("layout.label")}
         </span>
         <Tabs
