@@ -68,7 +68,7 @@ export const transferTexts = {
     warningAcknowledge:
       "I understand that the selected warning items may change shared state, use side effects, or only apply partially.",
     warningTitle: "Warnings require confirmation",
-    workKept: "The imported file, your selections and your script edits are kept until you cancel the import.",
+    workKept: "The imported file, your selections and your script edits have been kept.",
   },
   launch: { export: "Export", import: "Import" },
 } as const;
