@@ -29,7 +29,7 @@ class HttpSession {
 public:
     HttpSession(CertificateRule rule, Timeout timeout)
         : rule_(std::move(rule)), timeout_(timeout), proxy_settings_(system_proxy_settings()) {
-        TlsConnection::prepare();
+        TlsSession::prepare();
     }
 
     Task<Answer> send(Request request) {
@@ -74,8 +74,9 @@ private:
     Task<TlsConnection> connection_to(const Url& url) {
         if (auto idle = std::exchange(idle_, std::nullopt); idle && idle_origin_ == url.origin() && idle->is_quiet())
             co_return std::move(*idle);
-        auto proxy = choose_proxy(proxy_settings_, url);
-        auto connection = co_await TlsConnection::open(url, std::move(proxy), rule_);
+        const auto proxy = choose_proxy(proxy_settings_, url);
+        auto socket = co_await connect_tcp(url, proxy);
+        auto connection = co_await TlsConnection::open(std::move(socket), url.host, rule_);
         if (first_fingerprint_.empty())
             first_fingerprint_ = connection.fingerprint();
         co_return connection;

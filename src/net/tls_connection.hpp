@@ -1,27 +1,21 @@
 #pragma once
 
-#include "base/task.hpp"
 #include "net/answer_reader.hpp"
-#include "net/pin.hpp"
-#include "net/proxy.hpp"
-
-#include <memory>
+#include "net/tcp.hpp"
+#include "net/tls_session.hpp"
 
 namespace tarn::net {
 
 /// The one transport under HTTPS and WebSocket. One exists only after a handshake whose certificate its rule accepted.
 /// Destroying it closes the socket at once.
+///
+/// Asio's TLS stream does not serve here. It hides bytes that it has read ahead, so that an idle connection cannot be
+/// judged, and it goes through the pool for every record and every write, each time waking another worker.
 class TlsConnection {
 public:
-    /// Fails with "builder error" if TLS cannot be set up on this system. Only the first success does any work.
-    static void prepare();
-
-    /// Fails with a `PinRefused` if the rule refuses the server's certificate.
-    static Task<TlsConnection> open(Url url, std::optional<Proxy> proxy, CertificateRule rule);
-
-    TlsConnection(TlsConnection&&) noexcept;
-    TlsConnection& operator=(TlsConnection&&) noexcept;
-    ~TlsConnection();
+    /// Fails with a `PinRefused` if the rule refuses the server's certificate. The handshake's last message may wait
+    /// for the first `write`, to share its packet.
+    static Task<TlsConnection> open(Socket socket, std::string host, CertificateRule rule);
 
     Task<> write(std::string_view bytes);
     /// The next bytes, valid until the next read. None at the end of the stream.
@@ -29,17 +23,21 @@ public:
     /// Feeds the reader until its answer is complete.
     Task<> read_answer(AnswerReader& reader);
 
-    /// False once the server has closed the connection or sent something unasked.
+    /// False once the server has closed the connection or sent something unasked. It is then of no further use.
     [[nodiscard]] bool is_quiet();
-    void enable_keep_alive();
-    [[nodiscard]] const std::string& fingerprint() const;
+    [[nodiscard]] const std::string& fingerprint() const { return session_->fingerprint(); }
 
 private:
-    struct State;
+    TlsConnection(Socket socket, std::string host, CertificateRule rule);
 
-    explicit TlsConnection(std::unique_ptr<State> state);
+    Task<> send_output();
+    /// Sends what the session has to say and feeds it what comes back. False at the end of the stream.
+    Task<bool> receive();
 
-    std::unique_ptr<State> state_;
+    Socket socket_;
+    std::unique_ptr<TlsSession> session_;
+    /// For the bytes from the socket until the session has them, then for those that it has decrypted.
+    std::vector<char> buffer_;
 };
 
 } // namespace tarn::net

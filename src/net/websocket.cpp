@@ -47,10 +47,11 @@ void check_acceptance(const RawAnswer& answer, const std::string& key) {
 } // namespace
 
 Task<WebSocket> WebSocket::open(Url url, std::string pin) {
+    auto tcp = co_await connect_tcp(url, std::nullopt);
+    // From the handshakes on the client waits without a time limit: nothing else would tell it that the server is gone.
+    enable_keep_alive(tcp);
     auto rule = CertificateRule::only(std::move(pin));
-    auto connection = co_await TlsConnection::open(url, std::nullopt, std::move(rule));
-    // The client never speaks on this connection, so nothing else would tell it that the server is gone.
-    connection.enable_keep_alive();
+    auto connection = co_await TlsConnection::open(std::move(tcp), url.host, std::move(rule));
 
     const auto key = encode_base64(random_bytes(16));
     const auto handshake = write_handshake(url, key);

@@ -76,3 +76,23 @@ test("a request whose connection breaks is not sent again", async ({ client, ser
   );
   expect(requestLines(server)).toEqual(["GET /api/health", "DELETE /api/backups/b"]);
 });
+
+test("an answer that nobody asked for is not taken for that to the next request", async ({ client, startPeer }) => {
+  const answer = (status: number, body: string) =>
+    `HTTP/1.1 ${status} \r\nContent-Length: ${String(body.length).padStart(5, "0")}\r\n\r\n${body}`;
+  // The health answer fills one TLS record exactly, so what follows it arrives with it but is still to be decrypted.
+  const health = answer(200, JSON.stringify(Array(7).fill("")).padEnd(16_384 - answer(200, "").length));
+  const peer = await startPeer("tls", (socket, request) =>
+    socket.write(request.startsWith("GET /api/health") ? health + answer(200, "{}") : answer(409, "refused")),
+  );
+  const args = { profile: peer.profile, accessToken: "token", backupId: "b" };
+  expect(await client.failure("delete_backup", args)).toBe("409 refused");
+});
+
+test("a request far larger than the socket's buffer arrives whole", async ({ client, server, session }) => {
+  const body = Array.from({ length: 1_000_000 }, (_, index) => index).join();
+  server.traffic.override("POST /api/large", { body: {} });
+  await client.call("send_api_request", { ...session, request: { method: "POST", path: "/api/large", body } });
+  // Compared here, as a difference between such texts would take minutes to print.
+  expect(server.traffic.requestsTo("POST /api/large").map((request) => request.body === `"${body}"`)).toEqual([true]);
+});
