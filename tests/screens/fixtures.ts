@@ -1,7 +1,7 @@
 import { test as base, expect } from "@playwright/test";
 import { type StandIn, startStandIn } from "../../tools/stand-in-server";
 import { Headless } from "../support/headless";
-import { App } from "./support/app";
+import { App, holdToasts } from "./support/app";
 import { Host } from "./support/host";
 
 interface Fixtures {
@@ -38,6 +38,7 @@ export const test = base.extend<Fixtures>({
 
   app: async ({ page, client, server, host: _attached }, use) => {
     const app = new App(page, client, server);
+    await page.addInitScript(holdToasts);
     await use(app);
     expect(app.unexpectedErrors).toEqual([]);
   },

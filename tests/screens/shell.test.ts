@@ -79,6 +79,20 @@ test("a dialog takes the focus, keeps it and gives it back", async ({ app, page 
   await expect(app.button("Delete selected profile")).toBeFocused();
 });
 
+test("a toast stays while it is pointed at, and leaves by itself afterwards", async ({ app, page }) => {
+  await page.clock.install();
+  await app.signIn("client-settings");
+  await app.button("Save client settings").click();
+  await app.expectToast("Client settings saved.");
+  await page.clock.fastForward(60_000);
+  await app.expectToast("Client settings saved.");
+
+  await app.toast.getByRole("status").hover();
+  await page.mouse.move(0, 0);
+  await page.clock.fastForward(6000);
+  await expect(app.toast).toBeHidden();
+});
+
 test("the banner follows a server that goes away and returns", async ({ app, server }) => {
   await app.signIn();
   await expect(app.page.getByRole("article", { name: "TARN event stream" })).toContainText("Connected");

@@ -14,8 +14,9 @@ test("a backup is deleted only when the native box is accepted", async ({ startD
 
   await press(window, "Delete backup");
   await (await window.dialog()).cancel();
+  const refreshed = server.traffic.nextRequest("GET /api/backups");
   await press(window, "Refresh");
-  await waitForText(window, "Backup page refreshed.");
+  await refreshed;
   expect(server.traffic.requestsTo("DELETE /api/backups/:id")).toEqual([]);
 
   await press(window, "Delete backup");

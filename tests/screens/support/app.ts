@@ -10,6 +10,20 @@ interface Credentials {
   password: string;
 }
 
+/**
+ * Runs in the page. Points at each toast as it appears, which stops its clock: a stalled machine cannot miss it, and a
+ * wrong one cannot pass by expiring. A toast therefore covers the account menu until it is dismissed.
+ */
+export function holdToasts() {
+  const pointedAt = new WeakSet<Element>();
+  new MutationObserver(() => {
+    const toast = document.querySelector(".notification-toast");
+    if (!toast || pointedAt.has(toast)) return;
+    pointedAt.add(toast);
+    toast.dispatchEvent(new PointerEvent("pointerover", { bubbles: true }));
+  }).observe(document, { childList: true, subtree: true });
+}
+
 /** The user interface as its user meets it. */
 export class App {
   /** What the page has written to its console as errors, and what it has thrown, less what the test expects. */
@@ -104,7 +118,7 @@ export class App {
   }
 
   async dismissToast() {
-    // Not a click, which would leave the pointer where it pauses the next toast, and could miss one that expires.
+    // Not a click, which would take the focus and leave the pointer where its moving on releases the next toast.
     await this.toast.getByRole("button").evaluateAll((buttons: HTMLElement[]) => buttons[0]?.click());
   }
 
