@@ -11,7 +11,7 @@ test("a first profile is saved, trusted on first use and leads to sign-in", asyn
   await app.field("Server base URL").press("Enter");
   await app.expectRoute("login");
   await expect(page.getByText("Connecting to Driftwood")).toBeVisible();
-  await app.expectToast("Accepted first-use trust and continued with startup for the selected profile. (+1 more)");
+  await app.expectToast("Accepted first-use trust and continued with startup for the selected profile.");
 
   const [profile] = await client.commands.list_connection_profiles();
   expect(profile).toMatchObject({ label: "Driftwood", pinnedServerIdentity: server.fingerprint });
@@ -77,6 +77,20 @@ test("the late answer of one server does not sign in under another profile", asy
   await app.button("Probe selected server").click();
   await app.expectToast("Server probe succeeded.");
   await expect(page.getByRole("button", { name: "Open account menu" })).toBeVisible();
+  expect(other.traffic.requests.filter(({ headers }) => headers.authorization)).toEqual([]);
+  await other.close();
+});
+
+test("a profile that is pointed at another server takes no sign-in along", async ({ app, page, server }) => {
+  const other = await startStandIn({ world: "fresh" });
+  await app.signIn("profiles");
+  await app.field("Server base URL").fill(other.baseUrl);
+  await app.button("Save profile").click();
+  await app.dialog.getByRole("button", { name: "Replace trust" }).click();
+  await app.expectRoute("owner-bootstrap");
+
+  await expect(page.getByRole("button", { name: "Open account menu" })).toBeVisible();
+  await expect.poll(() => server.stream.sockets.length).toBe(0);
   expect(other.traffic.requests.filter(({ headers }) => headers.authorization)).toEqual([]);
   await other.close();
 });

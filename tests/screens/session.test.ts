@@ -47,6 +47,29 @@ test("a sign-in stays when the server's data fails to load", async ({ app, serve
   await expect(app.page.getByText("Refresh the server details to load runtime state.")).toBeVisible();
 });
 
+test("signing in over a session leaves nothing of the account before", async ({ app, page, server }) => {
+  server.players.add({ name: "Juniper" });
+  await app.signIn("players");
+  await expect(page.getByRole("rowheader", { name: "Juniper" })).toBeVisible();
+  await app.goTo("client-settings");
+  await app.field("Attempt session restore automatically for the selected profile").click();
+
+  server.traffic.override("GET /api/players", { status: 403 });
+  const { username, password } = server.directory.addUserWith(["players.view"]);
+  await submitSignIn(app, username, password);
+  await expect(page.getByText("Refresh the roster to load player data.")).toBeVisible();
+});
+
+test("a restore that finds nothing does not hold up the opening of the profile", async ({ app, server }) => {
+  await app.storeSettings({ autoAcceptFirstUseTrust: false });
+  const probe = server.traffic.override("GET /api/health", { hold: true });
+  await app.start({ ...server.profile, pinnedServerIdentity: null });
+  await app.button("Restore session").click();
+  await app.expectErrorToast("No saved session was available for this profile.");
+  probe.release();
+  await expect(app.dialog).toContainText(server.fingerprint);
+});
+
 test("a refused restore says why", async ({ app, server, client }) => {
   await client.commands.login_owner(server.profile, server.owner.username, server.owner.password);
   await app.storeSettings({ autoRestoreSession: false });
@@ -140,6 +163,35 @@ test.describe("an expired session", () => {
     await app.expectErrorToast(/operator session .* Recover from Server Profiles/);
     await app.expectRoute("profiles");
     await expect(app.banner).toContainText("Sign-in required");
+  });
+
+  test("that cannot be restored is given up once for all the calls that meet it", async ({ app, server, host }) => {
+    await app.signIn("backups");
+    await expect(app.button("Save backup settings")).toBeEnabled();
+    server.sessions.revoke();
+    const refresh = server.traffic.override("POST /api/auth/refresh", { hold: true });
+    await app.button("Create backup now").click();
+    await refresh.reached;
+    await app.goTo("operators");
+    await expect.poll(() => server.traffic.requestsTo("GET /api/users").length).toBe(1);
+    refresh.release();
+
+    await app.expectRoute("profiles");
+    await host.settled();
+    await expect(app.toast).toHaveText(/before creating a backup\.$/);
+    expect(host.callsOf("restore_owner_session")).toHaveLength(2);
+  });
+
+  test("costs no unsaved edits", async ({ app, server }) => {
+    await app.signIn("install");
+    await app.field("Install root").fill("D:\\Elsewhere");
+    await app.goTo("backups");
+    await expect(app.button("Save backup settings")).toBeEnabled();
+    server.sessions.expireAccessTokens();
+    await app.button("Refresh").click();
+    await app.expectToast("Operator session restored.");
+    await app.goTo("install");
+    await expect(app.field("Install root")).toHaveValue("D:\\Elsewhere");
   });
 
   test("is not restored again for a load that its recovery started", async ({ app, server, host }) => {

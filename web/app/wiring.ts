@@ -6,7 +6,8 @@ import { setServerToolsLoader } from "../shell";
 
 /** Connects the features that would otherwise have to import each other. */
 export function wireFeatures() {
-  setServerToolsLoader(loadServerTools);
+  // A recovery comes unasked, so it must not cost what the user has typed.
+  setServerToolsLoader((session) => loadServerTools(session, { unsavedEdits: "keep" }));
   setServerToolsPartners([provisioningTools, consoleTools, logTools, scheduleTools]);
   fillEmptyDraftPaths();
 }

@@ -39,10 +39,8 @@ export const saveProfile = () =>
 export const deleteProfile = (profileId: string) =>
   runLocalAction("delete-profile", async () => {
     await commandClient.deleteConnectionProfile(profileId);
-    const { selectedProfileId } = useSessionStore.getState();
-    const keptId = selectedProfileId === profileId ? null : selectedProfileId;
-    await reloadProfiles(keptId);
-    if (keptId === null) useProfilesStore.setState({ profileDraft: newConnectionProfile() });
+    await reloadProfiles();
+    if (!selectedProfile()) useProfilesStore.setState({ profileDraft: newConnectionProfile() });
     closeProfileDeleteDialog();
     return "Deleted profile.";
   });

@@ -1,5 +1,5 @@
-import { commandClient } from "../bridge";
-import { closeAccountMenu, dropSession, setRoute, useClientSettings, useSessionStore } from "../shell";
+import { type ConnectionProfile, commandClient } from "../bridge";
+import { closeAccountMenu, dropSession, selectedProfile, setRoute, useClientSettings, useSessionStore } from "../shell";
 import { newConnectionProfile, useProfilesStore } from "./store";
 
 /** Loads the list, and selects the remembered profile if the settings ask for that. */
@@ -19,16 +19,29 @@ export async function storeLastSelectedProfile(profileId: string | null) {
   await commandClient.saveLastSelectedProfileId(remember ? profileId : null);
 }
 
-/** The selected profile becomes a new record, so it is opened again. */
-export async function reloadProfiles(selectedProfileId: string | null) {
-  useSessionStore.setState({ profiles: await commandClient.listConnectionProfiles(), selectedProfileId });
+function forgetServer() {
+  useSessionStore.setState({ serverProbe: null });
+  dropSession();
+}
+
+const serverKeys = ["id", "baseUrl", "pinnedServerIdentity"] satisfies (keyof ConnectionProfile)[];
+
+/** The selected profile becomes a new record, so it is opened again. Without `profileId` the selection stays. */
+export async function reloadProfiles(profileId?: string) {
+  const profiles = await commandClient.listConnectionProfiles();
+  const before = selectedProfile();
+  const selected = profiles.find(({ id }) => id === (profileId ?? before?.id));
+  // Another address or identity may be another server, which must get neither the token nor the data of the last one.
+  if (serverKeys.some((key) => selected?.[key] !== before?.[key])) forgetServer();
+
+  const selectedProfileId = selected?.id ?? null;
+  useSessionStore.setState({ profiles, selectedProfileId });
   await storeLastSelectedProfile(selectedProfileId);
 }
 
 /** Forgets all that belongs to the profile that was selected, and shows the list. */
 export function leaveProfile() {
-  useSessionStore.setState({ serverProbe: null });
-  dropSession();
+  forgetServer();
   useProfilesStore.setState({ profileToDelete: null, trustDialog: null });
   closeAccountMenu();
   setRoute("profiles");

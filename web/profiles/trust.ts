@@ -7,9 +7,8 @@ import { trustDialogState, useProfilesStore } from "./store";
 export async function pinIdentity(profile: ConnectionProfile, fingerprint: string) {
   const pinned = { ...profile, pinnedServerIdentity: fingerprint };
   await commandClient.saveConnectionProfile(pinned);
-  if (selectedProfile()?.id !== profile.id) return reloadProfiles(selectedProfile()?.id ?? null);
-  await reloadProfiles(profile.id);
-  useProfilesStore.setState({ profileDraft: pinned, trustDialog: null });
+  await reloadProfiles();
+  if (selectedProfile()?.id === profile.id) useProfilesStore.setState({ profileDraft: pinned });
 }
 
 /** What must happen about the server's identity before work can go on. */

@@ -53,6 +53,8 @@ export async function completeSignIn(
   route: RouteKey,
   message: string,
 ) {
+  // The sign-in page can be reached while signed in, and this may be another account.
+  if (currentSession()) dropSession();
   const session = holdSession(profile, loginResult, "user");
   setRoute(route);
   try {
@@ -80,7 +82,8 @@ export function restoreSession(profile: ConnectionProfile, { origin, failureRout
     try {
       loginResult = await refreshSavedSession(profile);
       if (!loginResult) {
-        dropSession();
+        // Without a session there is nothing to drop but a probe that the opening of the profile still waits for.
+        if (currentSession()) dropSession();
         return { kind: "nothing-saved" };
       }
       const session = holdSession(profile, loginResult, origin);
@@ -151,7 +154,8 @@ export async function withSession<Result>(
     return await action(session);
   } catch (expiry) {
     if (!isRecoverable(session, expiry)) throw expiry;
-    const renewed = await renewSession(session, expiry).catch(async (failure: unknown) => {
+    // A recovery that shares the exchange signs the user out when it fails, and has then said all there is to say.
+    const renewed = await withinServerScope(renewSession(session, expiry)).catch(async (failure: unknown) => {
       await recoverExpiredSession(session, failure, contextMessage);
       throw failure;
     });
