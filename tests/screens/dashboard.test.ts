@@ -96,6 +96,19 @@ test.describe("with a running server", () => {
     expect(host.callsOf("get_server_status")).toHaveLength(polls + 1);
   });
 
+  test("metrics that arrive after the server has stopped are not shown", async ({ app, page, server }) => {
+    await app.signIn("install");
+    const status = server.traffic.override("GET /api/server/status", { hold: true });
+    await app.button("Refresh server details").click();
+    await status.reached;
+    server.runtime.stop();
+    await app.goTo("dashboard");
+    await expect(reading(page, "Palworld game server")).toHaveText("Stopped");
+    status.release();
+    await app.expectToast("Server details refreshed.");
+    await expect(card(page, "Server FPS")).toBeHidden();
+  });
+
   test("live events change the page, and those of the wrong shape never break it", async ({ app, page, server }) => {
     await app.signIn("dashboard");
     await expect(card(page, "Players online")).toBeVisible();

@@ -49,6 +49,8 @@ export function setServerToolsPartners(inOrder: ServerToolsPartner[]) {
 
 export function applyServerSnapshot(serverSnapshot: ServerSnapshotResponse, unsavedEdits: UnsavedEdits = "replace") {
   useRuntimeStore.setState({ serverSnapshot });
+  // The live event does the same, but the stream may be down.
+  if (serverSnapshot.runtime.status === "stopped") useRuntimeStore.setState({ liveStatus: null });
   for (const partner of partners) partner.onSnapshot?.(serverSnapshot, unsavedEdits);
 }
 
@@ -65,12 +67,15 @@ async function loadSnapshot(session: Session, unsavedEdits?: UnsavedEdits) {
 }
 
 async function loadLiveStatus(session: Session) {
+  // No poll follows for a server that has stopped meanwhile, so a late outcome would stay on show.
+  const isStillActive = () => isRuntimeActive(useRuntimeStore.getState().serverSnapshot?.runtime.status);
   try {
-    holdLiveStatus(await commandClient.getServerStatus(session.profile, session.accessToken));
+    const liveStatus = await commandClient.getServerStatus(session.profile, session.accessToken);
+    if (isStillActive()) holdLiveStatus(liveStatus);
   } catch (failure) {
     const expiredMessage =
       "The saved operator session expired while refreshing live status. Recover from Server Profiles if sign-in is required again.";
-    if (await recoverExpiredSession(session, failure, expiredMessage)) return;
+    if ((await recoverExpiredSession(session, failure, expiredMessage)) || !isStillActive()) return;
     degradeLiveStatus("Live server status could not be refreshed yet. TARN is using the last successful update.");
   }
 }
