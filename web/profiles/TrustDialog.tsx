@@ -2,12 +2,13 @@ import { ShieldCheck, ShieldX, X } from "lucide-react";
 import { Button, Card, Modal } from "../shell";
 import { closeTrustDialog, useProfilesStore } from "./store";
 import { acceptTrust, replaceTrust } from "./trust";
+import "./profiles.css";
 
 function FingerprintCard({ label, fingerprint }: { label: string; fingerprint: string }) {
   return (
     <Card>
       <span className="muted small">{label}</span>
-      <code>{fingerprint}</code>
+      <code className="fingerprint">{fingerprint}</code>
     </Card>
   );
 }

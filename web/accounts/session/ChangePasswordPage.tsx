@@ -32,7 +32,7 @@ export function ChangePasswordPage() {
       subtitle="Change the current operator password, then sign back in with the updated credentials."
     >
       <Panel title="Password management">
-        <MetaGrid>
+        <MetaGrid className="meta-grid-inline">
           <MetaItem label="Selected profile">{profile?.label ?? "none selected"}</MetaItem>
           <MetaItem label="Current operator">{username ?? "not signed in"}</MetaItem>
         </MetaGrid>
