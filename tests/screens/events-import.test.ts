@@ -24,6 +24,7 @@ const bundle = writeBundle(
 
 const createRoute = "POST /api/events/import/preview";
 const loadRoute = "GET /api/events/import/preview/:id";
+const storageKey = "tarn-event-transfer-workflow";
 const applyAgain = "The import review was refreshed. Review any updated warnings or duplicates, then apply again.";
 
 const test = base.extend<{ importFile: (content?: string | Buffer) => Promise<void> }>({
@@ -39,7 +40,7 @@ const test = base.extend<{ importFile: (content?: string | Buffer) => Promise<vo
 const box = (page: Page, name: string) => page.getByRole("checkbox", { name });
 const card = (page: Page, name: string) => page.locator(".transfer-item").filter({ has: box(page, name) });
 const pageError = (page: Page) => page.locator(".transfer-page").getByRole("alert");
-const storedWorkflow = (page: Page) => page.evaluate(() => sessionStorage.getItem("tarn-event-transfer-workflow"));
+const storedWorkflow = (page: Page) => page.evaluate((key) => sessionStorage.getItem(key), storageKey);
 
 async function openScript(page: Page, name: string) {
   await card(page, name).getByRole("button", { name: "View script" }).click();
@@ -82,14 +83,16 @@ test("a review is applied with its dependencies, edits and acknowledgement", asy
   await expect(await openScript(page, "Shipped")).toHaveAttribute("aria-readonly", "true");
   await app.expectWellFormed();
 
-  server.traffic.override("POST /api/events/import/apply", {
-    status: 500,
-    body: { message: "Disk full." },
-    once: true,
-  });
+  const applyRoute = "POST /api/events/import/apply";
+  server.traffic.override(applyRoute, { status: 500, body: { message: "Disk full." }, once: true });
   await apply.click();
   await expect(pageError(page)).toHaveText("Disk full.");
+  const held = server.traffic.override(applyRoute, { hold: true });
   await apply.click();
+  await held.reached;
+  await expect(box(page, "Counter")).toBeDisabled();
+  await expect(page.getByRole("textbox", { name: "Script of Welcome" })).toHaveAttribute("aria-readonly", "true");
+  held.release();
   await app.expectToast("Imported 2 event(s), 2 reusable function(s), and updated 1 managed TARN event(s).");
   await expect(events.names).toHaveText(["Shipped", "Welcome", "Counter"]);
   expect(server.events.definitions[1]?.script).toBe("greet() # edited");
@@ -122,6 +125,19 @@ test("a blocked function can be dropped once nothing needs it, and Cancel waits 
   expect(await storedWorkflow(page)).toBeNull();
   await page.evaluate(() => location.assign("#/events-import-review"));
   await app.expectErrorToast("Event import review is no longer available. Run the import again.");
+});
+
+test("the acknowledgement stays in view below a long list of warnings", async ({ app, events, importFile, page }) => {
+  await page.setViewportSize({ width: 1080, height: 720 });
+  await events.open();
+  await importFile(
+    writeBundle(
+      Array.from({ length: 40 }, (_, at) => event(`Counter ${at}`, "SET global.a = 1")),
+      [],
+    ),
+  );
+  await expect(box(page, "I understand")).toBeInViewport();
+  await app.expectWellFormed();
 });
 
 test("a stale review is made again on Apply, and asks to apply again", async ({
@@ -185,9 +201,18 @@ test("the work outlives a reload and an outage, but not a refusal", async ({
   await expect(pageError(page)).toContainText("Starting.");
 
   server.events.transfer.reviews.clear();
-  server.traffic.override(createRoute, { drop: true, once: true });
-  await app.button("Try again").click();
-  await expect.poll(() => server.traffic.requestsTo(createRoute).length).toBe(2);
+  for (const [route, fault, error] of [
+    [loadRoute, { body: "<html>" }, "Failed to load the import review."],
+    [loadRoute, { body: {} }, "did not return a preview session ID"],
+    [createRoute, { status: 429, body: { message: "Slow down." } }, "Slow down."],
+    [createRoute, { body: {} }, "did not return a preview session ID"],
+    [createRoute, { drop: true }, "TARN"],
+  ] as const) {
+    const { reached } = server.traffic.override(route, { ...fault, once: true });
+    await app.button("Try again").click();
+    await reached;
+    await expect(pageError(page)).toContainText(error);
+  }
   await app.button("Try again").click();
   await expectChoicesKept(page);
 
@@ -212,11 +237,36 @@ test("the work does not outlive the session", async ({ app, events, importFile, 
   expect(await storedWorkflow(page)).toBeNull();
 
   // Nor does it wait for whoever signs in after a start that restored no session.
-  await page.evaluate((text) => sessionStorage.setItem("tarn-event-transfer-workflow", `${text}`), stored);
+  await page.evaluate(({ key, text }) => sessionStorage.setItem(key, `${text}`), { key: storageKey, text: stored });
   await page.reload();
   await app.expectRoute("login");
   await expect.poll(() => storedWorkflow(page)).toBeNull();
 });
+
+for (const [whose, permissions, profileId] of [
+  ["another server", ["events.view", "events.manage"], "another"],
+  ["an account that may no longer import", ["events.view"], undefined],
+] as const) {
+  test(`the stored work of ${whose} is dropped unsent`, async ({ app, page, server }) => {
+    const workflow = {
+      profileId: profileId ?? server.profile.id,
+      previewSessionId: "lost",
+      createdAt: "",
+      rawText: bundle,
+      selection: {},
+      scriptDrafts: {},
+      warningAcknowledged: false,
+    };
+    await page.addInitScript(([key, text]) => sessionStorage.setItem(key, text), [
+      storageKey,
+      JSON.stringify(workflow),
+    ] as const);
+    await app.signIn(undefined, server.directory.addUserWith([...permissions]));
+    await app.expectRoute("events");
+    expect(await storedWorkflow(page)).toBeNull();
+    expect(server.traffic.requestsTo(loadRoute)).toEqual([]);
+  });
+}
 
 test("an import that cannot start, or would cost typed work, leaves the workspace as it is", async ({
   app,

@@ -1,3 +1,5 @@
+import { writeFileSync } from "node:fs";
+import { join } from "node:path";
 import type { StandIn } from "../../tools/stand-in-server";
 import { expect, test } from "./fixtures";
 import type { Host } from "./support/host";
@@ -24,15 +26,25 @@ function expireToken(server: StandIn) {
 
 interface Screen {
   route: string;
+  /** The answer to the one file dialog that the screen opens. */
+  pickFile?: (server: StandIn, folder: string) => string | null;
   /** Buttons to press on the way to the work. */
   open?: string[];
   /** What the user has typed and must not lose, by the fields' labels. */
   drafts: Record<string, string>;
+  /** Boxes that the user has ticked or cleared, which must stay so. */
+  boxes?: Record<string, boolean>;
   /** The button that asks the server. */
   action: string;
 }
 
 const password = "a long enough password";
+
+function exportedBundle({ events }: StandIn, folder: string) {
+  const file = join(folder, "events.json");
+  writeFileSync(file, events.transfer.export(events.definitions.map(({ id }) => id)).bundleText);
+  return file;
+}
 
 const screens: Screen[] = [
   { route: "client-settings", drafts: {}, action: "Probe selected server" },
@@ -53,6 +65,21 @@ const screens: Screen[] = [
   { route: "players", open: ["Ban"], drafts: { Message: "Griefing" }, action: "Ban player" },
   { route: "backups", drafts: { "Retention count": "3" }, action: "Save backup settings" },
   { route: "events", drafts: { "Event name": "Renamed" }, action: "Save" },
+  {
+    route: "events-export",
+    pickFile: () => null,
+    drafts: {},
+    boxes: { "Dice roll": false },
+    action: "Export selected",
+  },
+  {
+    route: "events",
+    pickFile: exportedBundle,
+    open: ["Import"],
+    drafts: {},
+    boxes: { "Chat commands": false, "I understand": true },
+    action: "Apply selected imports",
+  },
 ];
 
 /** Waits until the answers so far have led to no further call. A page that retries without end never gets there. */
@@ -65,13 +92,16 @@ async function expectQuiet(host: Host) {
   await expect.poll(furtherCalls, { intervals: [0] }).toBe(0);
 }
 
-for (const { route, open = [], drafts, action } of screens) {
-  test(`${route}: "${action}" reports each fault and keeps the work`, async ({ app, page, server, host }) => {
+for (const { route, pickFile, open = [], drafts, boxes = {}, action } of screens) {
+  test(`${route}: "${action}" reports each fault and keeps the work`, async ({ app, client, page, server, host }) => {
     server.owner.password = password;
     await app.signIn(route);
     await expectQuiet(host);
+    if (pickFile) host.answerNextDialog(pickFile(server, client.home));
     for (const name of open) await app.button(name).first().click();
     for (const [label, text] of Object.entries(drafts)) await app.field(label).fill(text);
+    const box = (name: string) => page.getByRole("checkbox", { name });
+    for (const [name, checked] of Object.entries(boxes)) await box(name).setChecked(checked);
     const failure = page.getByRole("alert");
 
     async function pressAction() {
@@ -82,6 +112,7 @@ for (const { route, open = [], drafts, action } of screens) {
     async function expectWorkKept() {
       await expect(app.button(action)).toBeEnabled();
       for (const [label, text] of Object.entries(drafts)) await expect(app.field(label)).toHaveValue(text);
+      for (const [name, checked] of Object.entries(boxes)) await expect(box(name)).toBeChecked({ checked });
     }
 
     for (const [name, startFault] of Object.entries(faults)) {
@@ -106,7 +137,7 @@ for (const { route, open = [], drafts, action } of screens) {
   });
 }
 
-const routes = [...screens.map(({ route }) => route), "profiles", "owner-bootstrap"];
+const routes = new Set([...screens.map(({ route }) => route), "profiles", "owner-bootstrap"]);
 
 for (const [name, startFault] of Object.entries({ ...faults, "expires the token": expireToken })) {
   test(`every screen opens while the server ${name}`, async ({ app, page, server, host }) => {

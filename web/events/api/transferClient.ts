@@ -10,19 +10,14 @@ import type * as Api from "./transferRecords";
 /** Its message is the text to show; `code` tells a lost review from other failures. */
 export class TransferFailure extends Error {
   readonly code: string | undefined;
+  /** The server said no, as opposed to being out of reach, out of order, busy or unintelligible. */
+  readonly refused: boolean;
 
-  constructor(
-    readonly result: ApiRequestResult,
-    fallback: string,
-  ) {
+  constructor(result: ApiRequestResult, fallback: string) {
     super(transferFailureText(result, fallback));
     this.code = transferErrorCode(result);
-  }
-
-  /** No answer came, or the server was out of order or busy: it has not refused the request. */
-  get mayPass(): boolean {
-    const { error } = this.result;
-    return error !== null && (error.status === null || error.status >= 500 || [408, 429].includes(error.status));
+    const status = result.error?.status ?? 0;
+    this.refused = status >= 400 && status < 500 && ![408, 429].includes(status);
   }
 }
 
@@ -61,6 +56,13 @@ const readImportPreview = record<Api.EventImportPreview>({
   ),
 });
 
+/** Taken for a review without items, an answer that is none would wipe out the choices made on the real one. */
+function readReview(json: unknown) {
+  const preview = readImportPreview(json);
+  if (!preview.previewSessionId.trim()) throw new Error(t("transfer.import.noPreviewId"));
+  return preview;
+}
+
 const readBundle = record<Api.EventExportBundle>({ suggestedFilename: text, bundleText: text });
 
 const readImportResult = record<Api.EventImportResult>({
@@ -84,16 +86,17 @@ export const transferClient = {
     return bundle;
   },
   async createReview(rawText: string, fallback: string) {
-    const preview = readImportPreview(await send(fallback, "POST", "/api/events/import/preview", { rawText }));
-    if (!preview.previewSessionId.trim()) throw new Error(t("transfer.import.noPreviewId"));
-    return preview;
+    return readReview(await send(fallback, "POST", "/api/events/import/preview", { rawText }));
   },
   async loadReview(id: string) {
-    return readImportPreview(await send(t("transfer.import.loadError"), "GET", reviewPath(id)));
+    return readReview(await send(t("transfer.import.loadError"), "GET", reviewPath(id)));
   },
-  /** A review that the server could not drop expires by itself, so the answer is not read. */
-  async cancelReview(id: string) {
-    await apiRequest("DELETE", reviewPath(id));
+  cancelReview(id: string) {
+    try {
+      apiRequest("DELETE", reviewPath(id));
+    } catch {
+      // A review that cannot be dropped expires by itself, which is also why nobody waits for the answer.
+    }
   },
   async applyReview(selection: Api.EventImportSelection) {
     return readImportResult(await send(t("transfer.import.applyError"), "POST", "/api/events/import/apply", selection));

@@ -48,7 +48,8 @@ function Terms({ preview, warned, acknowledged }: TermsProps) {
     <Panel className="transfer-scroll transfer-terms">
       {warned.length > 0 && (
         <Card tone="warning" title={t("transfer.import.warningTitle")}>
-          <ul>
+          {/* biome-ignore lint/a11y/noNoninteractiveTabindex: a long list scrolls, by keyboard too */}
+          <ul tabIndex={0} aria-label={t("transfer.import.warningTitle")}>
             {warned.map(({ id, name }) => (
               <li key={id}>{name}</li>
             ))}

@@ -23,7 +23,11 @@ function scriptHelp(item: ReviewItem) {
   return t(`transfer.import.${item.applyMode === "update_managed" ? "managedScriptHelp" : "eventScriptHelp"}`);
 }
 
+/** What is changed once the choices have been sent would seem to count, and would not. */
+const useApplying = () => useReview(({ activity }) => activity === "applying");
+
 function Script({ item }: { item: ReviewItem }) {
+  const applying = useApplying();
   const script = useWorkflow((workflow) => entryFor(workflow?.scriptDrafts ?? {}, item.id) ?? item.script);
   const expanded = useReview(({ expandedIds }) => expandedIds.includes(item.id));
   // Not the draft alone: a script that has been emptied must stay within reach.
@@ -46,7 +50,7 @@ function Script({ item }: { item: ReviewItem }) {
         <LazyScriptEditor
           label={t("transfer.import.scriptOf", { name: item.name })}
           value={script}
-          readOnly={!isEditable(item)}
+          readOnly={applying || !isEditable(item)}
           onChange={(text) => editScript(item.id, text)}
         />
       )}
@@ -57,6 +61,7 @@ function Script({ item }: { item: ReviewItem }) {
 type ImportReviewItemCardProps = { item: ReviewItem; items: ReviewItem[]; selection: Record<string, boolean> };
 
 export function ImportReviewItemCard({ item, items, selection }: ImportReviewItemCardProps) {
+  const applying = useApplying();
   const description = item.description || (isEventItem(item) && metaLine(item));
   return (
     <EntryCard
@@ -65,7 +70,7 @@ export function ImportReviewItemCard({ item, items, selection }: ImportReviewIte
         <Checkbox
           label={<strong>{item.name}</strong>}
           checked={entryFor(selection, item.id) ?? false}
-          disabled={isLocked(items, selection, item)}
+          disabled={applying || isLocked(items, selection, item)}
           onChange={(chosen) => chooseItem(items, item, chosen)}
         />
       }

@@ -6,8 +6,8 @@ import { t } from "../texts";
 /** The server names the file. It has no say in where it goes, on any platform. */
 export function bundleFileName(suggested: string): string {
   const name = suggested
-    .trim()
-    .replace(/^.*[/\\]|^[a-z]:/is, "")
+    .replace(/^.*[/\\]/s, "")
+    .replace(/^(\s*[a-z]:)+/i, "")
     .trim();
   return /^\.*$/.test(name) ? "tarn-events.json" : name;
 }

@@ -52,9 +52,8 @@ function giveUp(message: string) {
 /** Only the server's refusal ends the import. An outage must not cost the operator's edits. */
 function failToShow(failure: unknown, fallback: string) {
   const error = apiFailureText(failure, fallback);
-  if (failure instanceof TransferFailure && failure.mayPass)
-    useReview.setState({ activity: null, error, mayRetry: true });
-  else giveUp(error);
+  if (failure instanceof TransferFailure && failure.refused) giveUp(error);
+  else useReview.setState({ activity: null, error, mayRetry: true });
 }
 
 const lossCodes = ["preview_expired", "preview_missing", "preview_stale"];
@@ -121,7 +120,6 @@ export const toggleScript = (id: string) =>
     expandedIds: expandedIds.includes(id) ? expandedIds.filter((other) => other !== id) : [...expandedIds, id],
   }));
 
-/** The server drops a review by itself in the end, so nobody is kept waiting for its answer. */
 export function cancelImport() {
   const id = useWorkflow.getState()?.previewSessionId;
   if (id) transferClient.cancelReview(id);

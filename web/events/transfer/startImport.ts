@@ -15,7 +15,7 @@ async function reviewChosenFile() {
   if (rawText === null) return;
   const { previewSessionId } = await withinVisit(transferClient.createReview(rawText, t("transfer.import.startError")));
   // The editor was open while the file was on its way.
-  if (!(await mayDiscardDraft())) return void transferClient.cancelReview(previewSessionId);
+  if (!(await mayDiscardDraft())) return transferClient.cancelReview(previewSessionId);
   setWorkflow({
     profileId: session.profile.id,
     previewSessionId,

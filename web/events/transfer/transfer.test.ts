@@ -82,6 +82,7 @@ test.each([
   ["..\\..\\Startup\\run.bat", "run.bat"],
   ["a\n/../b.json", "b.json"],
   ["C:events.json", "events.json"],
+  ["a/C:events.json", "events.json"],
   ["exports/", "tarn-events.json"],
   ["../..", "tarn-events.json"],
 ])("the suggested file name %j becomes %j", (suggested, name) => {
