@@ -8,7 +8,7 @@ test("an export counts as done only once its file is written", async ({ app, cli
   server.events.transfer.suggestedFilename = "../../.config/autostart/run.desktop";
   await events.open();
   await app.button("Export").click();
-  const outcome = page.locator(".transfer-outcome");
+  const outcome = page.locator(".events-notice-slot");
   await expect(page.locator(".transfer-choice")).toHaveText(["Left out USER • Disabled", "Kept TARN • Runnable"]);
   await expect(page.getByText("2 selected")).toBeVisible();
   await app.button("Clear all").click();
@@ -41,7 +41,7 @@ test("an export counts as done only once its file is written", async ({ app, cli
 test("the server's failures are shown, and an empty bundle is not saved", async ({ app, page, server }) => {
   server.events.add({ name: "One" });
   await app.signIn("events-export");
-  const error = page.locator(".transfer-outcome").getByRole("alert");
+  const error = page.locator(".events-notice-slot").getByRole("alert");
   await expect(page.getByText("1 selected")).toBeVisible();
   server.traffic.override("POST /api/events/export", { body: { suggestedFilename: "events.json" } });
   await app.button("Export selected").click();

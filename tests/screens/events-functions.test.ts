@@ -73,7 +73,12 @@ test("a late validation is dropped, and a refused save keeps the draft", async (
   await expect(events.panel).toContainText("Validation issue");
 });
 
-test("deleting a function asks first, and shows what it does to the open event", async ({ app, events, server }) => {
+test("deleting a function asks first, and shows what it does to the open event", async ({
+  app,
+  events,
+  page,
+  server,
+}) => {
   server.events.library.addFunction({ name: "greet", script: "function greet()\nend\n" });
   server.events.add({ name: "Caller", script: "greet()\n" });
   await events.open();
@@ -83,8 +88,11 @@ test("deleting a function asks first, and shows what it does to the open event",
   await expect(app.dialog).toContainText("Currently referenced by 1 event scripts and 0 custom functions.");
   await dialogButton(app, "Delete").click();
   await expect(app.dialog).toContainText("Remove greet?");
+  await dialogButton(app, "Cancel").first().click();
+  await expect(dialogButton(app, "Delete")).toBeFocused();
   expect(server.events.library.functions).toHaveLength(1);
 
+  await page.keyboard.press("Enter");
   await dialogButton(app, "Delete").first().click();
   await expect(events.info).toHaveText("Custom function deleted.");
   await expect(events.panel).toContainText("No custom functions are available yet.");

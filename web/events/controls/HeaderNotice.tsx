@@ -1,6 +1,7 @@
 import { X } from "lucide-react";
 import { AppNotice, type NoticeTone } from "../../shell";
 import { t } from "../texts";
+import "./header-notice.css";
 
 type HeaderNoticeProps = { tone: NoticeTone; message: string; onDismiss: () => void };
 

@@ -38,8 +38,15 @@ function Validation({ validation, stored }: { validation: ScriptValidationResult
   );
 }
 
-/** The question stands at the end of a dialog that may scroll. The focus brings it into view, and has it read out. */
-const takeFocus = (element: HTMLElement | null) => element?.focus();
+/** The question stands at the end of a dialog that may scroll. It holds the focus while it shows, and so is read out. */
+function takeFocus(element: HTMLElement | null) {
+  const asker = document.activeElement;
+  element?.focus();
+  element?.scrollIntoView();
+  return () => {
+    if (asker instanceof HTMLElement) asker.focus();
+  };
+}
 
 function DeleteQuestion({ stored }: { stored: ReusableFunction }) {
   const saving = useRunning("savingFunction");

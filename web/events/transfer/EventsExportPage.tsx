@@ -88,7 +88,7 @@ export function EventsExportPage() {
           <h2>{t("transfer.export.title")}</h2>
           <p className="page-subtitle">{t("transfer.export.description")}</p>
         </div>
-        <div className="transfer-outcome">
+        <div className="events-notice-slot">
           <Outcome />
         </div>
         <Button variant="secondary" icon={ArrowLeft} onClick={() => navigateTo("events")}>

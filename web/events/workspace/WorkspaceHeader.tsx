@@ -27,7 +27,7 @@ export function WorkspaceHeader() {
   return (
     <div className="events-header">
       <h2>{t("header.title")}</h2>
-      <div className="events-header-status">
+      <div className="events-notice-slot">
         <StatusLine />
       </div>
       <div className="events-header-actions">
