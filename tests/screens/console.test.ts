@@ -38,6 +38,7 @@ test("commands are queued, run in turn and answered in the output", async ({ app
   await app.button("Queue command").click();
   await app.expectToast("Console command started.");
   await expect(app.field(draft)).toHaveValue("");
+  await expect(app.field(draft)).toBeFocused();
   await app.field(draft).fill("Save");
   await app.button("Queue command").click();
   await app.expectToast("Console command queued.");
@@ -132,6 +133,11 @@ test("no console, no rights and odd events leave the page whole", async ({ app, 
   server.emit({ type: "console.output", line: { timestamp: "noon", source: "rcon", text: {} } });
   server.emit({ type: "console.output", line: { source: "rcon", text: "no id either" } });
   await expect(output(page)).toHaveText("[noon] rcon: [n/a] rcon: no id either");
+
+  server.emit({ type: "console.state_changed", state: { currentJob: job({}), queuedJobs: [job({})] } });
+  await expect(jobs(page)).toHaveCount(2);
+  server.emit({ type: "console.state_changed", state: { currentJob: job({ jobId: "job-2", command: "Info" }) } });
+  await expect(jobs(page)).toHaveText([/^Info/]);
 });
 
 test("a guided shutdown is checked and sent, and the announcement is the dashboard's", async ({ app, server }) => {

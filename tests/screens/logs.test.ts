@@ -34,7 +34,7 @@ test("the active log opens by itself, follows its tail on any page, and is searc
   await app.goTo("logs");
   await expect(text(page)).toHaveText("Saved. <b>Zoë</b> joined 😀");
   await expect(content(page)).toContainText(/32 bytes.*following active log.*search not active.*the current end/s);
-  await expect(files(page).last()).toContainText(/Reopen.*Pal\.log — selected.*32 bytes/);
+  await expect(files(page).last()).toContainText(/Pal\.log — selectedReopen.*32 bytes/);
   await app.expectWellFormed();
 
   await app.field("Search selected log content").fill(" ZOË ");

@@ -23,7 +23,7 @@ export function AuditEntry({ summary, caption, action, children }: AuditEntryPro
         </div>
         {action}
       </div>
-      <MetaGrid className="audit-entry-facts">{children}</MetaGrid>
+      <MetaGrid className="meta-grid-compact audit-entry-facts">{children}</MetaGrid>
     </li>
   );
 }

@@ -2,22 +2,22 @@ import { Download, RefreshCw } from "lucide-react";
 import { Button, Checkbox, Page, Panel, TextField, usePermission } from "../../shell";
 import { AuditList, type AuditListProps } from "./AuditList";
 import { loadAuditEvents, useAuditStore } from "./store";
-import "./audit.css";
 
 function LoadButtons() {
   const nextCursor = useAuditStore((state) => state.nextCursor);
   const style = { variant: "secondary", accent: "info", disabled: !usePermission("audit.view") } as const;
   return (
-    <div className="button-row">
-      <Button {...style} icon={RefreshCw} onClick={() => loadAuditEvents()}>
-        Refresh audit log
-      </Button>
+    <>
+      {/* It stands first: were the refresh to slide into its place, one click too many would drop the loaded pages. */}
       {nextCursor && (
         <Button {...style} icon={Download} onClick={() => loadAuditEvents(nextCursor)}>
           Load more
         </Button>
       )}
-    </div>
+      <Button {...style} icon={RefreshCw} onClick={() => loadAuditEvents()}>
+        Refresh audit log
+      </Button>
+    </>
   );
 }
 
@@ -25,7 +25,7 @@ function Filters() {
   const filterText = useAuditStore((state) => state.filterText);
   const linkedOnly = useAuditStore((state) => state.linkedOnly);
   return (
-    <>
+    <div className="output-filters">
       <TextField
         label="Filter audit events"
         placeholder="Search summary, action, actor, target, or detail"
@@ -37,20 +37,19 @@ function Filters() {
         checked={linkedOnly}
         onChange={(linkedOnly) => useAuditStore.setState({ linkedOnly })}
       />
-    </>
+    </div>
   );
 }
 
 export function AuditPage({ onOpenPlayer }: AuditListProps) {
   return (
-    <Page layout="fill">
-      <Panel level="h2" title="Operator audit log" className="audit-panel">
-        <div className="audit-toolbar">
+    <Page layout="fill" title="Audit" subtitle="Who did what on this server, and when." actions={<LoadButtons />}>
+      <div className="output-panels">
+        <Panel title="Operator audit log">
           <Filters />
-          <LoadButtons />
-        </div>
-        <AuditList onOpenPlayer={onOpenPlayer} />
-      </Panel>
+          <AuditList onOpenPlayer={onOpenPlayer} />
+        </Panel>
+      </div>
     </Page>
   );
 }

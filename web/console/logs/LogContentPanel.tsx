@@ -26,7 +26,7 @@ function SearchControls() {
   const searchText = useLogsStore((state) => state.logSearchText);
   const matchesOnly = useLogsStore((state) => state.logSearchMatchesOnly);
   return (
-    <div className="logs-search">
+    <div className="output-filters">
       <TextField
         label="Search selected log content"
         placeholder="Search the selected log chunk"
@@ -45,14 +45,14 @@ function SearchControls() {
 function LogFacts({ item, matchCount }: { item: LogListItem; matchCount: number | null }) {
   const streamState = useEventStreamStatus((status) => status.state);
   return (
-    <MetaGrid className="meta-grid-inline logs-facts">
+    <MetaGrid className="meta-grid-compact output-facts logs-facts">
       <MetaItem label="Selected log">{item.label}</MetaItem>
       <MetaItem label="Path">{normalizeWindowsPath(item.pathHint)}</MetaItem>
+      <MetaItem label="Active">{logActiveText(item)}</MetaItem>
       <MetaItem label="Modified">{formatTimestamp(item.lastModifiedAt)}</MetaItem>
       <MetaItem label="Size">
         <span className="tabular">{logSizeText(item)}</span>
       </MetaItem>
-      <MetaItem label="Active">{logActiveText(item)}</MetaItem>
       <MetaItem label="Live tail">{liveTailText(item, streamState)}</MetaItem>
       <MetaItem label="Search matches">
         <span className="tabular">{searchMatchesText(matchCount)}</span>

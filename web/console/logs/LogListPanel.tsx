@@ -17,15 +17,27 @@ import {
   useEventStreamStatus,
 } from "../../shell";
 import { LiveScroller } from "../output/LiveScroller";
+import { withKeys } from "../output/rowKeys";
 import { openManagedLog } from "./actions";
 import { filterLogs, logActiveText, logSizeText } from "./rules";
 import { selectedLogId, useLiveLogs, useLogsStore } from "./store";
 
 const LogFile = memo(function LogFile({ item, isOpen }: { item: LogListItem; isOpen: boolean }) {
+  const path = normalizeWindowsPath(item.pathHint);
   return (
     <li className={classNames("record-item logs-file", isOpen && "logs-file-open")}>
       <div className="logs-file-header">
-        <strong>{item.label}</strong>
+        <div className="logs-file-title">
+          <strong className="truncate" title={item.label}>
+            {item.label}
+          </strong>
+          <p className="logs-file-path muted">
+            <span className="truncate" title={path}>
+              {path}
+            </span>
+            {isOpen && <span className="logs-file-mark"> — selected</span>}
+          </p>
+        </div>
         <Button
           variant="secondary"
           size="small"
@@ -36,15 +48,8 @@ const LogFile = memo(function LogFile({ item, isOpen }: { item: LogListItem; isO
           {isOpen ? "Reopen" : "Open"}
         </Button>
       </div>
-      <p className="logs-file-path muted">
-        {normalizeWindowsPath(item.pathHint)}
-        {isOpen && " "}
-        {isOpen && <span>— selected</span>}
-      </p>
-      <MetaGrid className="meta-grid-inline">
-        <MetaItem label="Modified" span="row">
-          {formatTimestamp(item.lastModifiedAt)}
-        </MetaItem>
+      <MetaGrid className="meta-grid-compact">
+        <MetaItem label="Modified">{formatTimestamp(item.lastModifiedAt)}</MetaItem>
         <MetaItem label="Size">
           <span className="tabular">{logSizeText(item)}</span>
         </MetaItem>
@@ -69,8 +74,8 @@ function LogList() {
   return (
     <LiveScroller label="Log files" follow="start" className="live-scroller-flush">
       <ul className="record-list">
-        {shown.map((item) => (
-          <LogFile key={item.logId} item={item} isOpen={item.logId === openId} />
+        {withKeys(shown, ({ logId }) => logId).map(({ key, row: item }) => (
+          <LogFile key={key} item={item} isOpen={item.logId === openId} />
         ))}
       </ul>
     </LiveScroller>

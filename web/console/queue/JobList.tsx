@@ -2,6 +2,7 @@ import { ListChecks } from "lucide-react";
 import type { ConsoleJobSummary } from "../../bridge";
 import { EmptyState, formatTimestamp, MetaGrid, MetaItem, Pill } from "../../shell";
 import { LiveScroller } from "../output/LiveScroller";
+import { withKeys } from "../output/rowKeys";
 import { jobStateLabel, jobStateTone, jobsOf } from "./rules";
 import { useLiveConsole } from "./store";
 
@@ -12,12 +13,14 @@ function Job({ job, messageLabel }: { job: ConsoleJobSummary; messageLabel: stri
         <strong className="mono">{job.command}</strong>
         <Pill tone={jobStateTone(job.state)}>{jobStateLabel(job.state)}</Pill>
       </div>
-      <MetaGrid className="meta-grid-inline">
+      <MetaGrid className="meta-grid-compact">
         <MetaItem label="Submitted by">
           <bdi>{job.submittedBy}</bdi>
         </MetaItem>
         <MetaItem label="Queued at">{formatTimestamp(job.queuedAt)}</MetaItem>
-        <MetaItem label={messageLabel}>{job.latestMessage}</MetaItem>
+        <MetaItem label={messageLabel} span="row">
+          {job.latestMessage}
+        </MetaItem>
       </MetaGrid>
     </li>
   );
@@ -32,8 +35,8 @@ export function JobList() {
   return (
     <LiveScroller label="Console jobs" follow="start" className="live-scroller-flush">
       <ul className="record-list">
-        {jobs.map((job) => (
-          <Job key={job.jobId} job={job} messageLabel={job === currentJob ? "Latest update" : "Status"} />
+        {withKeys(jobs, ({ jobId }) => jobId).map(({ key, row: job }) => (
+          <Job key={key} job={job} messageLabel={job === currentJob ? "Latest update" : "Status"} />
         ))}
       </ul>
     </LiveScroller>

@@ -2,7 +2,7 @@ import { memo } from "react";
 import type { ConsoleLine } from "../../bridge";
 import { formatTimestamp, Panel } from "../../shell";
 import { LiveScroller } from "../output/LiveScroller";
-import { withKeys } from "./rules";
+import { withKeys } from "../output/rowKeys";
 import { useLiveConsole } from "./store";
 
 const Line = memo(function Line({ timestamp, source, text }: ConsoleLine) {
@@ -20,8 +20,8 @@ function Output() {
     <LiveScroller label="Console lines" follow="end" className="log-content">
       <pre>
         {lines.length === 0 && <span className="muted">(no console output yet)</span>}
-        {withKeys(lines).map(({ key, line }) => (
-          <Line key={key} {...line} />
+        {withKeys(lines, ({ id }) => id).map(({ key, row }) => (
+          <Line key={key} {...row} />
         ))}
       </pre>
     </LiveScroller>

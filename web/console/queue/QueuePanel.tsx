@@ -1,4 +1,5 @@
 import { Activity } from "lucide-react";
+import { useRef } from "react";
 import { runtimeStatusLabel, useServerSnapshot } from "../../runtime";
 import { Button, Form, MetaGrid, MetaItem, Panel, TextAreaField, useBusy, usePermission } from "../../shell";
 import { JobList } from "./JobList";
@@ -12,7 +13,7 @@ function QueueFacts() {
   const queuedCount = useLiveConsole((state) => state.consoleState.queuedJobs.length);
 
   return (
-    <MetaGrid className="console-facts">
+    <MetaGrid className="output-facts console-facts">
       <MetaItem label="RCON capability">{snapshot?.capabilities.rcon.summary ?? loading}</MetaItem>
       <MetaItem label="Runtime">{snapshot ? runtimeStatusLabel(snapshot.runtime.status) : loading}</MetaItem>
       <MetaItem label="Current command">
@@ -28,10 +29,18 @@ function CommandForm() {
   const draft = useConsoleStore((state) => state.consoleCommandDraft);
   const permitted = usePermission("console.command");
   const busy = useBusy("console-command");
+  const box = useRef<HTMLTextAreaElement>(null);
+
+  function submit() {
+    // The button is about to be disabled, and would take the focus with it.
+    box.current?.focus();
+    void queueConsoleCommand();
+  }
 
   return (
-    <Form className="stack-tight" onSubmit={queueConsoleCommand}>
+    <Form className="stack-tight" onSubmit={submit}>
       <TextAreaField
+        ref={box}
         label="Freeform console command"
         className="console-command"
         rows={4}

@@ -27,13 +27,3 @@ export const isRefused = ({ submitted, job }: ConsoleCommandResponse) => !submit
 
 export const refusalText = ({ errorMessage, latestMessage }: ConsoleJobSummary) =>
   errorMessage?.trim() || latestMessage.trim() || "The request could not be completed.";
-
-/** Gives each line a key of its own for rendering, even where the server has repeated an id or left it out. */
-export function withKeys(lines: ConsoleLine[]) {
-  const uses = new Map<string, number>();
-  return lines.map((line) => {
-    const use = uses.get(line.id) ?? 0;
-    uses.set(line.id, use + 1);
-    return { key: `${use} ${line.id}`, line };
-  });
-}
