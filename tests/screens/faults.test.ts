@@ -29,7 +29,7 @@ interface Screen {
   /** The answer to the one file dialog that the screen opens. */
   pickFile?: (server: StandIn, folder: string) => string | null;
   /** Buttons to press on the way to the work. */
-  open?: string[];
+  open?: (string | RegExp)[];
   /** What the user has typed and must not lose, by the fields' labels. */
   drafts: Record<string, string>;
   /** Boxes that the user has ticked or cleared, which must stay so. */
@@ -64,6 +64,12 @@ const screens: Screen[] = [
   { route: "audit", drafts: { "Filter audit events": "backup" }, action: "Refresh audit log" },
   { route: "players", open: ["Ban"], drafts: { Message: "Griefing" }, action: "Ban player" },
   { route: "backups", drafts: { "Retention count": "3" }, action: "Save backup settings" },
+  {
+    route: "schedules",
+    open: [/^Nightly world save/],
+    drafts: { "Task Name": "Renamed", Description: "Before the raid" },
+    action: "Save Task",
+  },
   { route: "events", drafts: { "Event name": "Renamed" }, action: "Save" },
   {
     route: "events-export",

@@ -54,8 +54,10 @@ test("each kind of recurrence sends only its own fields, and comes back as saved
     await app.field("Task Name").press("Enter");
     await app.expectToast(`Task " ${kind} job" updated.`);
     expect(sentBody("PUT", "/:id")).toEqual({ ...body, enabled: false });
+    await expect(schedules.rows.filter({ hasText: `${kind} job` })).toHaveText(` ${kind} job${kind}Disabled`);
   }
-  await expect(schedules.rows).toHaveText(kinds.map(({ kind }) => ` ${kind} job${kind}Disabled`));
+  // Not by their order: a new task stands first or last, as its answer or its live event arrives first.
+  await expect(schedules.rows).toHaveCount(kinds.length);
 });
 
 test("the hint says why a draft cannot be saved, and a refused save keeps it", async ({ app, server, schedules }) => {
@@ -84,7 +86,7 @@ test("the hint says why a draft cannot be saved, and a refused save keeps it", a
   await app.choose("Recurrence type", "Monthly");
   await app.field("Day of Month").fill("32");
   await app.button("Save Task").click();
-  await expect(error).toHaveText(/^400 .*the task would never run/);
+  await expect(error).toHaveText(/^[^{]*the task would never run[^{]*400 \{"code":.*the task would never run/);
 
   server.traffic.override(`POST ${tasksRoute}`, { status: 502, body: "no route to 10.0.0.7:8212", once: true });
   await app.field("Day of Month").clear();
@@ -176,6 +178,7 @@ test("a task is run at once, and deleted after a confirmation", async ({ app, se
   await app.expectToast('Task "Nightly" deleted.');
   await expect(schedules.editor).toBeHidden();
   await expect(app.page.getByText("No scheduled tasks yet.")).toBeVisible();
+  await expect(app.button("New Task")).toBeFocused();
 });
 
 test("a type and a zone that the client does not know are kept", async ({ app, page, server, schedules }) => {

@@ -1,18 +1,10 @@
 import { CalendarClock, Lock, Plus } from "lucide-react";
-import { useLayoutEffect } from "react";
-import {
-  AppNotice,
-  Button,
-  EmptyState,
-  Page,
-  Panel,
-  useLoginResult,
-  usePermission,
-  useSelectedProfile,
-} from "../shell";
+import { useLayoutEffect, useRef } from "react";
+import { Button, EmptyState, Page, Panel, useLoginResult, usePermission, useSelectedProfile } from "../shell";
 import { reloadTasks } from "./actions";
 import { DeleteTaskDialog } from "./DeleteTaskDialog";
 import { newDraft, saveHint } from "./draft";
+import { FailureNotice } from "./FailureNotice";
 import { MonthCalendar } from "./MonthCalendar";
 import { endVisit, openEditor, useSchedulesPage } from "./store";
 import { TaskEditor } from "./TaskEditor";
@@ -39,6 +31,7 @@ export function SchedulesPage() {
   const mayManage = usePermission("scheduler.manage");
   const loadError = useSchedulesPage((state) => state.loadError);
   const draftKey = useSchedulesPage((state) => state.draftKey);
+  const newTaskButton = useRef<HTMLButtonElement>(null);
 
   if (!mayView) {
     return (
@@ -55,13 +48,14 @@ export function SchedulesPage() {
       title="Task Schedules"
       subtitle="Create and manage scheduled tasks for automated game server operations."
     >
-      {loadError && <AppNotice tone="error" role="alert" message={loadError} />}
+      {loadError && <FailureNotice text={loadError} />}
       <div className="schedules-columns">
         <Panel className="schedules-sidebar">
           <MonthCalendar />
           <TaskRows />
           {mayManage && (
             <Button
+              ref={newTaskButton}
               variant={draftKey ? "secondary" : "primary"}
               size="small"
               icon={Plus}
@@ -73,7 +67,7 @@ export function SchedulesPage() {
           )}
         </Panel>
         {draftKey ? (
-          <TaskEditor key={draftKey} completionData={completionData} />
+          <TaskEditor key={draftKey} completionData={completionData} fallbackFocus={newTaskButton} />
         ) : (
           <EmptyState icon={CalendarClock}>{mayManage ? saveHint(null) : "Open a task to view it."}</EmptyState>
         )}

@@ -1,9 +1,10 @@
 import { Play, Save, Trash2, X } from "lucide-react";
-import { useEffect, useId, useRef } from "react";
+import { type RefObject, useEffect, useId, useRef } from "react";
 import { type CompletionCatalog, ScriptEditor } from "../events";
-import { AppNotice, Button, Checkbox, Form, Panel, TextField, Tooltip, useBusy, usePermission } from "../shell";
+import { Button, Checkbox, Form, Panel, TextField, Tooltip, useBusy, usePermission } from "../shell";
 import { runTaskNow, saveTask } from "./actions";
 import { saveHint } from "./draft";
+import { FailureNotice } from "./FailureNotice";
 import { RecurrenceDetail, RecurrenceFields } from "./RecurrenceFields";
 import { closeEditor, editDraft, setPendingDelete, useSchedulesPage, useSelectedTask } from "./store";
 import "./editor.css";
@@ -50,20 +51,27 @@ function ManageButtons({ formId, hint }: { formId: string; hint: string | null }
   );
 }
 
+interface TaskEditorProps {
+  completionData: CompletionCatalog;
+  /** Gets the focus back where the row that opened the editor has gone. */
+  fallbackFocus: RefObject<HTMLElement | null>;
+}
+
 /** A closing editor takes the focus with it. This hands it back to the button that opened the editor. */
-function useFocusReturn() {
+function useFocusReturn(fallback: TaskEditorProps["fallbackFocus"]) {
   const opener = useRef(document.activeElement);
   useEffect(
     () => () => {
-      if (document.activeElement === document.body && opener.current instanceof HTMLElement) opener.current.focus();
+      const target = opener.current?.isConnected ? opener.current : fallback.current;
+      if (document.activeElement === document.body && target instanceof HTMLElement) target.focus();
     },
-    [],
+    [fallback],
   );
 }
 
 /** Mounted anew for each draft. */
-export function TaskEditor({ completionData }: { completionData: CompletionCatalog }) {
-  useFocusReturn();
+export function TaskEditor({ completionData, fallbackFocus }: TaskEditorProps) {
+  useFocusReturn(fallbackFocus);
   const formId = useId();
   const mayManage = usePermission("scheduler.manage");
   const draft = useSchedulesPage((state) => state.draft);
@@ -90,7 +98,7 @@ export function TaskEditor({ completionData }: { completionData: CompletionCatal
         </>
       }
     >
-      {editorError && <AppNotice tone="error" role="alert" message={editorError} />}
+      {editorError && <FailureNotice text={editorError} />}
       <Form id={formId} className="schedule-form" onSubmit={saveTask}>
         <div className="schedule-field-row">
           <TextField

@@ -54,7 +54,7 @@ export class App {
     return this.page.getByRole("dialog");
   }
 
-  button(name: string) {
+  button(name: string | RegExp) {
     return this.page.getByRole("button", { name, exact: true });
   }
 
