@@ -60,13 +60,14 @@ interface TaskEditorProps {
 /** A closing editor takes the focus with it. This hands it back to the button that opened the editor. */
 function useFocusReturn(fallback: TaskEditorProps["fallbackFocus"]) {
   const opener = useRef(document.activeElement);
-  useEffect(
-    () => () => {
+  useEffect(() => {
+    function giveBack() {
       const target = opener.current?.isConnected ? opener.current : fallback.current;
       if (document.activeElement === document.body && target instanceof HTMLElement) target.focus();
-    },
-    [fallback],
-  );
+    }
+    // Not at once: the delete dialog closes in the same render, and keeps the page inert until it has.
+    return () => queueMicrotask(giveBack);
+  }, [fallback]);
 }
 
 /** Mounted anew for each draft. */
