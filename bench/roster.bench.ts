@@ -96,6 +96,10 @@ const benchmark: Benchmark = async () => {
       { own: () => time(body, through(client)), node: () => time(body, throughNode) },
       { rounds: 15 },
     );
+    const running = await interleavedMedians(
+      { single: () => time(body, through(client)), tenfold: () => time(tenfoldBody, through(client)) },
+      { rounds: 15 },
+    );
     const { single, tenfold } = await interleavedMedians(
       { single: () => timeOnNewClient(body), tenfold: () => timeOnNewClient(tenfoldBody) },
       { rounds: 15 },
@@ -108,6 +112,14 @@ const benchmark: Benchmark = async () => {
         measured: own,
         baseline: node,
         limit: { atMost: 1.5 },
+      },
+      {
+        what: "list_live_players, 100,000 rows, on a running client",
+        against: "10,000 rows on a running client",
+        unit: "ms",
+        measured: running.tenfold,
+        baseline: running.single,
+        limit: { atMost: 12 },
       },
       {
         what: "list_live_players, 100,000 rows, on a new client",

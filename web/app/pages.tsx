@@ -15,7 +15,7 @@ function openInPlayers(playerId: string) {
   void selectPlayer(playerId);
 }
 
-const pages: Partial<Record<RouteKey, ReactNode>> = {
+const pages: Record<RouteKey, ReactNode> = {
   profiles: <ServerProfilesPage />,
   "client-settings": <ClientSettingsPage />,
 
