@@ -1,5 +1,4 @@
 export { ClientSettingsPage } from "./ClientSettingsPage";
-export { readinessLabel } from "./labels";
 export { reconnectLiveUpdates, useLiveUpdates } from "./liveUpdates";
 export { useProfileOpening } from "./opening";
 export { ProfileDeleteDialog } from "./ProfileDeleteDialog";

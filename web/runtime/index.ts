@@ -6,6 +6,6 @@ export * from "./liveEvents";
 export { useLiveStatusPoll } from "./liveStatusPoll";
 export { RuntimeStopDialog } from "./RuntimeStopDialog";
 export * from "./serverTools";
-export { isRuntimeActive, runtimeStatusLabel, runtimeStatusTone } from "./status";
-export { type ServerSnapshot, useRuntime, useRuntimeStatus, useRuntimeStore, useServerSnapshot } from "./store";
+export { runtimeStatusLabel } from "./status";
+export { useRuntime, useRuntimeStatus, useRuntimeStore, useServerSnapshot } from "./store";
 export { useRunControl } from "./useRunControl";
