@@ -119,3 +119,32 @@ test("new entries show at the top, but do not move what is being read", async ({
   await expect(summaries(page)).toHaveCount(29);
   await expect.poll(async () => Math.abs((await top()) - place)).toBeLessThan(2);
 });
+
+test("live entries keep the newest thousand, and a refresh brings the paging back", async ({ app, page, server }) => {
+  await app.signIn("audit");
+  arrangeTrail(server, 30);
+  await app.button("Refresh audit log").click();
+  await expect(summaries(page)).toHaveCount(25);
+  const live = (from: number, to: number) => {
+    for (let index = from; index <= to; index++) note(server, `Live ${index}`);
+  };
+
+  live(1, 975);
+  await expect(summaries(page).first()).toHaveText("Live 975");
+  await expect(summaries(page)).toHaveCount(1000);
+  await expect(app.button("Load more")).toBeVisible();
+
+  // Past the thousandth, the oldest go, and with them the page that would follow them.
+  live(976, 1005);
+  await expect(summaries(page).first()).toHaveText("Live 1005");
+  await expect(summaries(page)).toHaveCount(1000);
+  await expect(summaries(page).last()).toHaveText("Live 6");
+  await expect(app.button("Load more")).toBeHidden();
+
+  await app.button("Refresh audit log").click();
+  await app.expectToast("Activity history loaded.");
+  await expect(summaries(page)).toHaveCount(25);
+  await expect(summaries(page).last()).toHaveText("Live 981");
+  await app.button("Load more").click();
+  await expect(summaries(page)).toHaveCount(50);
+});

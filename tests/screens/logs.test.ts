@@ -42,6 +42,7 @@ test("the active log opens by itself, follows its tail on any page, and is searc
   await app.field("Show only matching lines for the selected log search").check();
   tail(server, logId, "Saved.\nZoë left\n");
   await expect(text(page)).toHaveText("<b>Zoë</b> joined 😀 Zoë left");
+  await expect.poll(() => text(page).textContent()).toBe("<b>Zoë</b> joined 😀\nZoë left");
   await app.field("Search selected log content").fill("nobody");
   await expect(content(page)).toContainText("0 matching lines(no matching lines in the current log chunk)");
 

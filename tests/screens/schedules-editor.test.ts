@@ -86,7 +86,7 @@ test("the hint says why a draft cannot be saved, and a refused save keeps it", a
   await app.choose("Recurrence type", "Monthly");
   await app.field("Day of Month").fill("32");
   await app.button("Save Task").click();
-  await expect(error).toHaveText(/^[^{]*the task would never run[^{]*400 \{"code":.*the task would never run/);
+  await expect(error).toHaveText('400 {"code":"invalid_scheduled_task","message":"the task would never run"}');
 
   server.traffic.override(`POST ${tasksRoute}`, { status: 502, body: "no route to 10.0.0.7:8212", once: true });
   await app.field("Day of Month").clear();

@@ -99,11 +99,12 @@ test("a failed load keeps the list, and a slow one undoes no change", async ({
 }) => {
   const task = server.schedules.add({ name: "Nightly" });
   await app.signIn();
-  server.traffic.override(`GET ${tasksRoute}`, { status: 404, body: "no scheduler", once: true });
+  const body = { code: "not_found", message: "No scheduler here." };
+  server.traffic.override(`GET ${tasksRoute}`, { status: 404, body, once: true });
   await app.goTo("schedules");
-  await app.expectErrorToast("404 no scheduler");
+  await app.expectErrorToast("No scheduler here.");
   const error = page.getByRole("region", { name: "Task Schedules" }).getByRole("alert");
-  await expect(error).toHaveText("404 no scheduler");
+  await expect(error).toHaveText(`404 ${JSON.stringify(body)}`);
   await schedules.open("Nightly");
 
   await app.goTo("client-settings");

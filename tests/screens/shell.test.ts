@@ -1,6 +1,13 @@
 import { mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
+import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures";
+
+const navigationEntries = (page: Page) =>
+  page
+    .getByRole("navigation")
+    .getByRole("button")
+    .evaluateAll((all) => all.map((button) => button.ariaLabel));
 
 test("a damaged store blocks start-up until a retry finds it mended", async ({ app, page, client }) => {
   const store = join(client.dataFolder, "profiles.json");
@@ -39,13 +46,7 @@ test("before a sign-in the main pages are out of reach", async ({ app, page }) =
 test("an account sees only the pages it may, and the guard moves it off the others", async ({ app, page, server }) => {
   await app.signIn(undefined, server.directory.addUserWith(["audit.view", "users.view"]));
   await app.expectRoute("audit");
-  const buttons = page.getByRole("navigation").getByRole("button");
-  expect(await buttons.evaluateAll((all) => all.map((button) => button.ariaLabel))).toEqual([
-    "Server Profiles",
-    "Client Settings",
-    "Users & Roles",
-    "Audit",
-  ]);
+  expect(await navigationEntries(page)).toEqual(["Server Profiles", "Client Settings", "Users & Roles", "Audit"]);
 
   const historyLength = await page.evaluate(() => history.length);
   await app.button("Users & Roles").click();
@@ -56,6 +57,17 @@ test("an account sees only the pages it may, and the guard moves it off the othe
   await app.expectRoute("audit");
   expect(server.traffic.requestsTo("GET /api/backups")).toEqual([]);
   expect(server.traffic.requestsTo("GET /api/server/snapshot")).toEqual([]);
+});
+
+test("only a permission that is true opens a page", async ({ app, page, server }) => {
+  const permissions = { "audit.view": true, "logs.view": 1, "users.view": "yes", "backups.view": "false" };
+  server.traffic.override("POST /api/auth/refresh", { body: { ...server.sessions.open(server.owner), permissions } });
+  await app.signIn();
+  await page.evaluate(() => location.assign("#/logs"));
+  await app.expectRoute("audit");
+  expect(await navigationEntries(page)).toEqual(["Server Profiles", "Client Settings", "Audit"]);
+  await expect(app.button("Refresh audit log")).toBeEnabled();
+  expect(server.traffic.requestsTo("GET /api/logs")).toEqual([]);
 });
 
 test("a sign-in answer without user and permissions still gives a page", async ({ app, page, server }) => {

@@ -33,16 +33,21 @@ test("a role and a user are created, and that user signs in with the role's righ
 });
 
 test("keys without a box survive an edit, and a deleted role hands its users on", async ({ app, page, server }) => {
-  const permissions = { "logs.view": true, "scheduler.view": true };
+  // Only true grants: the others are counted and ticked as nothing, and go back as they came.
+  const odd = { "audit.view": 1, "backups.view": "yes", "users.view": "false" };
+  const permissions = { "logs.view": true, "scheduler.view": true, ...odd };
   const role = server.directory.addRole({ name: "Night shift", permissions });
   server.directory.addUser({ username: "ada", roleId: role.id });
   await app.signIn("operators");
+  await expect(entry(page, "Night shift")).toContainText("Permissions2");
 
   await pressIn(page, "Night shift", "Edit role");
+  await expect(app.dialog.getByRole("checkbox", { checked: true })).toHaveCount(1);
   await app.field("View managed logs").uncheck();
   await app.button("Save role").click();
   await app.expectToast("Role Night shift updated.");
-  expect(role.permissions).toEqual({ "logs.view": false, "scheduler.view": true });
+  expect(role.permissions).toEqual({ "logs.view": false, "scheduler.view": true, ...odd });
+  await expect(entry(page, "Night shift")).toContainText("Permissions1");
 
   await pressIn(page, "Night shift", "Delete role");
   await app.dialog.getByRole("button", { name: "Delete role" }).click();

@@ -92,8 +92,9 @@ export function applyPlayerHistoryUpdated(received: object) {
 }
 
 export function applyPlayerAuditCreated(event: AuditEventRecord) {
-  const { selection, historyDetail, auditEvents } = useSelectionStore.getState();
+  const { selection, historyDetail, auditEvents, auditCursor } = useSelectionStore.getState();
   const watchedId = historyDetail?.playerId ?? selection?.lookupId;
-  if (watchedId && isAuditEventForPlayer(event, watchedId))
-    useSelectionStore.setState({ auditEvents: prependAuditEvent(auditEvents, event) });
+  if (!watchedId || !isAuditEventForPlayer(event, watchedId)) return;
+  const held = prependAuditEvent({ events: auditEvents, cursor: auditCursor }, event);
+  useSelectionStore.setState({ auditEvents: held.events, auditCursor: held.cursor });
 }

@@ -39,7 +39,8 @@ export const allPermissions = [
 ] as const;
 
 export type Permission = (typeof allPermissions)[number];
-export type PermissionSet = Record<string, boolean>;
+/** A role may be given values other than booleans, so that a client can be tried on them: only `true` grants. */
+export type PermissionSet = Record<string, unknown>;
 
 export function permissionSet(granted: readonly Permission[]): PermissionSet {
   return Object.fromEntries(granted.map((permission) => [permission, true]));

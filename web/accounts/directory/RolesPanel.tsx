@@ -1,13 +1,10 @@
 import { Shield, ShieldPlus } from "lucide-react";
-import { isObject, type RoleRecord } from "../../bridge";
-import { Button, EmptyState, formatTimestamp, Panel, Pill, usePermission } from "../../shell";
+import type { RoleRecord } from "../../bridge";
+import { Button, EmptyState, formatTimestamp, grantedCount, Panel, Pill, usePermission } from "../../shell";
 import { useAccountDialog } from "./AccountDialog";
 import { DirectoryEntry } from "./DirectoryEntry";
 import { RoleDialog } from "./RoleDialog";
 import { ownerRoleId, useSortedRoles } from "./store";
-
-const grantedCount = (permissions: unknown) =>
-  isObject(permissions) ? Object.values(permissions).filter(Boolean).length : 0;
 
 export function RolesPanel() {
   const roles = useSortedRoles();

@@ -1,5 +1,13 @@
 import { expect, test } from "vitest";
-import { auditActorLabel, filterAuditEvents, isAuditEventForPlayer, readAuditEvent } from "./entries";
+import type { AuditEventRecord } from "../../bridge";
+import {
+  auditActorLabel,
+  filterAuditEvents,
+  heldAuditLimit,
+  isAuditEventForPlayer,
+  prependAuditEvent,
+  readAuditEvent,
+} from "./entries";
 
 const relatedPlayer = { playerId: "p-1", latestDisplayName: "alice", latestPlatformId: "steam_42" };
 const kick = readAuditEvent({ id: "kick", actorType: "owner_user", actorLabel: "Mira", relatedPlayer, detail: "Spam" });
@@ -34,4 +42,19 @@ test("an actor is named by its kind", () => {
 
 test("an entry concerns the player that it is linked to or aimed at", () => {
   expect([kick, unban, backup].map((event) => isAuditEventForPlayer(event, "p-1"))).toEqual([true, true, false]);
+});
+
+test("live entries keep the newest ones held, and the cursor only while none is dropped", () => {
+  const entry = (id: number, summary = `Entry ${id}`) => readAuditEvent({ id: `${id}`, summary });
+  /** "1000" (the newest) to "1". */
+  const full = Array.from({ length: heldAuditLimit }, (_, index) => entry(heldAuditLimit - index));
+  const prepend = (events: AuditEventRecord[], event: AuditEventRecord) => {
+    const held = prependAuditEvent({ events, cursor: "next" }, event);
+    return [held.events.length, held.events[0]?.summary, held.events.at(-1)?.id, held.cursor];
+  };
+
+  expect(prepend(full, entry(500, "Corrected"))).toEqual([1000, "Corrected", "1", "next"]);
+  expect(prepend(full, entry(1001))).toEqual([1000, "Entry 1001", "2", null]);
+  // Pages loaded by hand may hold more. A live entry brings them down to the limit.
+  expect(prepend([...full, entry(0), entry(-1)], entry(1000))).toEqual([1000, "Entry 1000", "1", null]);
 });

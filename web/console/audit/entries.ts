@@ -35,11 +35,23 @@ export function relatedPlayerLabel({ relatedPlayer: player }: AuditEventRecord) 
 export const isAuditEventForPlayer = (event: AuditEventRecord, playerId: string) =>
   event.relatedPlayer?.playerId === playerId || event.target === playerId;
 
+/** Live entries push the oldest out past this many, so that a client left open for days does not grow without end. */
+export const heldAuditLimit = 1000;
+
+export interface HeldAuditEvents {
+  events: AuditEventRecord[];
+  /** Where the next page begins. */
+  cursor: string | null;
+}
+
 /** Puts a live entry first. One with the same id gives way to it. */
-export const prependAuditEvent = (events: AuditEventRecord[], event: AuditEventRecord) => [
-  event,
-  ...events.filter(({ id }) => id !== event.id),
-];
+export function prependAuditEvent({ events, cursor }: HeldAuditEvents, event: AuditEventRecord): HeldAuditEvents {
+  const held = [event, ...events.filter(({ id }) => id !== event.id)];
+  if (held.length <= heldAuditLimit) return { events: held, cursor };
+  // The next page would follow entries that are gone, and leave a gap where they stood. A refresh brings the latest
+  // page back, and its cursor with it.
+  return { events: held.slice(0, heldAuditLimit), cursor: null };
+}
 
 /** Adds a page's entries at the end, less those that are there already: one may have arrived live before. */
 export function appendAuditEvents(events: AuditEventRecord[], page: AuditEventRecord[]) {

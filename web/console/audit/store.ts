@@ -31,4 +31,7 @@ export const loadAuditEvents = (cursor: string | null = null) =>
   });
 
 export const applyAuditCreated = (event: AuditEventRecord) =>
-  useAuditStore.setState(({ events }) => ({ events: prependAuditEvent(events, event) }));
+  useAuditStore.setState(({ events, nextCursor }) => {
+    const held = prependAuditEvent({ events, cursor: nextCursor }, event);
+    return { events: held.events, nextCursor: held.cursor };
+  });

@@ -22,7 +22,7 @@ test.each([7, 1001, log.length])("text that arrives %i characters at a time is k
 
   const { blocks, matchCount } = searchLogChunk(held, " Alarm ", true);
   expect(matchCount).toBe(9);
-  expect(textOf(blocks).trimEnd().split("\n")).toEqual(lines.filter((line) => line.includes("ALARM")));
+  expect(textOf(blocks)).toBe(lines.filter((line) => line.includes("ALARM")).join("\n"));
 });
 
 test("a search follows the text as it grows, and the query as it changes", () => {

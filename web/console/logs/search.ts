@@ -39,6 +39,12 @@ const keepMatchingLines = rememberingLastQuery(({ index, text }, query): LogBloc
   return { index, text: `${lines.join("\n")}\n` };
 });
 
+/** The matching lines are joined by line ends, and none follows the last: a copied result ends with its last line. */
+function joinedLines(blocks: LogBlock[]) {
+  const last = blocks.at(-1);
+  return last ? [...blocks.slice(0, -1), { index: last.index, text: last.text.slice(0, -1) }] : blocks;
+}
+
 export function searchLogChunk(content: LogText, searchText: string, matchesOnly: boolean): LogSearchResult {
   const query = searchText.trim().toLowerCase();
   const blocks = blocksOf(content);
@@ -46,7 +52,7 @@ export function searchLogChunk(content: LogText, searchText: string, matchesOnly
 
   const matching = blocks.filter((block) => countMatchingLines(block, query) > 0);
   return {
-    blocks: matchesOnly ? matching.map((block) => keepMatchingLines(block, query)) : blocks,
+    blocks: matchesOnly ? joinedLines(matching.map((block) => keepMatchingLines(block, query))) : blocks,
     matchCount: matching.reduce((sum, block) => sum + countMatchingLines(block, query), 0),
   };
 }

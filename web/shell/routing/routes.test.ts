@@ -15,7 +15,12 @@ test.each([
 test.each([
   ["dashboard", { "players.view": true, "server.view": false }, "players"],
   ["server-settings", { "config.view": true }, "settings"],
-  ["server-settings", { "config.view": true, "server.view": 1 }, "dashboard"],
+  ["server-settings", { "config.view": true, "server.view": true }, "dashboard"],
+  [
+    "server-settings",
+    { "server.view": 1, "config.view": "yes", "players.view": "false", "console.view": true },
+    "console",
+  ],
   ["events-import-review", { "audit.view": true, "users.view": true }, "audit"],
   ["schedules", {}, "schedules"],
   ["logs", null, "change-password"],

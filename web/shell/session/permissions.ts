@@ -41,5 +41,12 @@ export const grantablePermissions = [
 export type PermissionKey =
   (typeof grantablePermissions)[number]["key"] | "scheduler.view" | "scheduler.manage" | "discord.view";
 
-/** A permission set is the server's own JSON. Anything that is not an object grants nothing. */
-export const grants = (permissions: unknown, key: PermissionKey) => isObject(permissions) && Boolean(permissions[key]);
+// A permission set is the server's own JSON, and only `true` grants: a 1, a "yes" or a "false" grants nothing. Anything
+// that is not an object grants nothing either.
+const isGrant = (value: unknown) => value === true;
+
+export const grants = (permissions: unknown, key: PermissionKey) => isObject(permissions) && isGrant(permissions[key]);
+
+/** How many keys of a set grant, whether the role editor offers them or not. */
+export const grantedCount = (permissions: unknown) =>
+  isObject(permissions) ? Object.values(permissions).filter(isGrant).length : 0;
