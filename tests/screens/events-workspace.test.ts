@@ -184,3 +184,19 @@ test("without the right to view events the dashboard has no card and asks for no
   await expect(page.getByRole("article", { name: "TARN events", exact: true })).toBeHidden();
   expect(server.traffic.requestsTo("GET /api/events")).toEqual([]);
 });
+
+test("the dashboard's card loads again when the server is back from an outage", async ({ app, page, server }) => {
+  server.events.add({ name: "Feed" });
+  await app.signIn();
+  const card = page.getByRole("article", { name: "TARN events" });
+  await expect(card).toContainText("Healthy");
+  server.listener.goAway();
+  await expect(app.banner).toContainText("Live updates reconnecting");
+  await app.goTo("client-settings");
+  await app.goTo("dashboard");
+  await expect(card).toContainText("Unavailable");
+
+  server.listener.comeBack();
+  await expect(app.banner).toBeHidden();
+  await expect(card).toContainText("Healthy");
+});

@@ -162,3 +162,38 @@ test("the roster follows the game server's status, and the audit page opens a pl
   await app.expectRoute("players");
   await expect.poll(() => server.traffic.requestsTo("GET /api/players/history/:id")).toHaveLength(2);
 });
+
+test("a roster that could not be loaded says so, and loads again on the next visit and the server's return", async ({
+  app,
+  page,
+  server,
+}) => {
+  const liveData = page.locator(".players-summary").getByText(/^(Connected|Unavailable)$/);
+  const emptyRoster = page.getByText("Players appear here after a roster refresh");
+  server.players.add({ name: "Juniper", isOnline: true });
+  server.traffic.override("GET /api/players", { status: 500, once: true });
+  await app.signIn("players");
+  await expect(page.getByText("The TARN server could not complete that request right now.").first()).toBeVisible();
+  await expect(emptyRoster).toBeHidden();
+  await expect(liveData).toHaveText("Unavailable");
+  await app.expectWellFormed();
+
+  await app.goTo("dashboard");
+  await app.goTo("players");
+  await expect(row(page, "Juniper")).toBeVisible();
+  await expect(liveData).toHaveText("Connected");
+
+  server.listener.goAway();
+  await expect(app.banner).toContainText("Live updates reconnecting");
+  await app.button("Refresh players").click();
+  await expect(page.getByText("Roster not refreshed.")).toBeVisible();
+  await expect(row(page, "Juniper")).toBeVisible();
+  await expect(liveData).toHaveText("Unavailable");
+  await app.expectWellFormed();
+
+  server.players.add({ name: "Rowan", isOnline: true });
+  server.listener.comeBack();
+  await expect(row(page, "Rowan")).toBeVisible();
+  await expect(page.getByText("Roster not refreshed.")).toBeHidden();
+  await expect(liveData).toHaveText("Connected");
+});

@@ -1,5 +1,7 @@
-import { startStandIn } from "../../tools/stand-in-server";
+import { type StandIn, startStandIn } from "../../tools/stand-in-server";
+import type { Headless } from "../support/headless";
 import { expect, test } from "./fixtures";
+import type { App } from "./support/app";
 
 test("a first profile is saved, trusted on first use and leads to sign-in", async ({ app, page, server, client }) => {
   await app.start();
@@ -123,4 +125,39 @@ test("client settings act at once, and saving them keeps newer event preferences
     eventsListPanelWidth: 500,
   });
   expect(await client.commands.load_last_selected_profile_id()).toBeNull();
+});
+
+test.describe("a certificate changed while signed in brings the mismatch banner, whose action replaces the pin", () => {
+  const replaceFromBanner = async (app: App, client: Headless, server: StandIn) => {
+    await expect(app.banner).toContainText("Server identity mismatch");
+    await app.expectWellFormed();
+    await app.banner.getByRole("button", { name: "Replace trust" }).click();
+    await app.expectToast("Replaced the pinned server identity for this profile.");
+    // The profile is opened again with its new pin.
+    await app.expectToast("Operator session restored.");
+    await app.expectRoute("dashboard");
+    await expect(app.banner).toBeHidden();
+    expect(await client.commands.list_connection_profiles()).toEqual([server.profile]);
+  };
+
+  test("met by the live stream", async ({ app, page, server, client }) => {
+    await app.signIn("dashboard");
+    server.listener.changeCertificate();
+    await replaceFromBanner(app, client, server);
+    await expect(page.getByRole("article", { name: "TARN event stream" })).toContainText("Connected");
+  });
+
+  test("met by a command", async ({ app, page, server, client }) => {
+    await app.signIn("players");
+    // The open stream is kept, so only the command can tell.
+    server.listener.changeCertificate({ keepConnections: true });
+    await app.button("Refresh players").click();
+    await app.expectErrorToast("Pinned server identity mismatch.");
+    await app.dismissToast();
+    await replaceFromBanner(app, client, server);
+    await app.goTo("players");
+    await app.button("Refresh players").click();
+    await app.expectToast("Players roster refreshed.");
+    await expect(page.getByText(/identity mismatch/)).toBeHidden();
+  });
 });

@@ -2,7 +2,7 @@ import { consoleTools, logTools } from "../console";
 import { fillEmptyDraftPaths, provisioningTools } from "../provisioning";
 import { loadServerTools, setServerToolsPartners } from "../runtime";
 import { scheduleTools } from "../schedules";
-import { setServerToolsLoader } from "../shell";
+import { setServerToolsLoader, watchPinnedIdentity } from "../shell";
 
 /** Connects the features that would otherwise have to import each other. */
 export function wireFeatures() {
@@ -10,4 +10,5 @@ export function wireFeatures() {
   setServerToolsLoader((session) => loadServerTools(session, { unsavedEdits: "keep" }));
   setServerToolsPartners([provisioningTools, consoleTools, logTools, scheduleTools]);
   fillEmptyDraftPaths();
+  watchPinnedIdentity();
 }

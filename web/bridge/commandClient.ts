@@ -1,4 +1,5 @@
 import { type Commands, commandArguments } from "./commands.generated";
+import { isPinMismatchError } from "./failures";
 import { invoke, isDesktopShell } from "./host";
 import type { ConnectionProfile } from "./records.generated";
 import { withinServerScope } from "./serverScope";
@@ -11,11 +12,24 @@ type Wrappers = { [Command in keyof Commands as CamelCase<Command>]: Commands[Co
 
 const camelCase = (name: string) => name.replace(/_(.)/g, (_, letter: string) => letter.toUpperCase());
 
+let onPinMismatch = (_profile: ConnectionProfile) => {};
+
+/** Has `handle` told of every call that met another identity than the one pinned to the profile it was made with. */
+export function whenPinMismatched(handle: (profile: ConnectionProfile) => void) {
+  onPinMismatch = handle;
+}
+
 function wrap(command: string, keys: readonly string[]) {
   const reachesServer = keys.includes("profile") && command !== "save_connection_profile";
+  const profileAt = keys.indexOf("profile");
   return (...values: unknown[]) => {
     const answer = invoke(command, Object.fromEntries(keys.map((key, index) => [key, values[index] ?? null])));
-    return reachesServer ? withinServerScope(answer) : answer;
+    if (!reachesServer) return answer;
+    answer.catch((failure) => {
+      // The generated table puts a profile at this place.
+      if (isPinMismatchError(failure)) onPinMismatch(values[profileAt] as ConnectionProfile);
+    });
+    return withinServerScope(answer);
   };
 }
 

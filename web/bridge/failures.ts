@@ -106,6 +106,10 @@ export function describeCommandError(failure: unknown): string {
   );
 }
 
+/** True when the server presented another identity than the one pinned to its profile. */
+export const isPinMismatchError = (failure: unknown) =>
+  failureText(failure).includes("Pinned server identity mismatch");
+
 /** True when the server does not have the feature that was asked for. */
 export const isNotFoundError = (failure: unknown) => failureText(failure).trim().startsWith("404 ");
 

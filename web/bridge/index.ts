@@ -1,4 +1,4 @@
-export { commandClient } from "./commandClient";
+export { commandClient, whenPinMismatched } from "./commandClient";
 export * from "./failures";
 export { invoke, isDesktopShell, listen } from "./host";
 export type * from "./records.generated";

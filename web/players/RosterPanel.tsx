@@ -1,4 +1,4 @@
-import { SearchX, Users } from "lucide-react";
+import { CloudOff, SearchX, Users } from "lucide-react";
 import { useMemo } from "react";
 import { EmptyState, formatTimestamp, MetaGrid, MetaItem, Panel } from "../shell";
 import { PlayersTable } from "./PlayersTable";
@@ -8,7 +8,9 @@ import { useRosterStore } from "./store";
 export function RosterPanel() {
   const roster = useRosterStore((state) => state.roster);
   const filters = useRosterStore((state) => state.filters);
-  const isLive = useRosterStore((state) => state.liveDataStatus === "fresh");
+  const loadFailure = useRosterStore((state) => state.loadFailure);
+  // A roster that could not be loaded says nothing of the live data.
+  const isLive = useRosterStore((state) => state.liveDataStatus === "fresh" && !state.loadFailure);
   const refreshedAt = useRosterStore((state) => state.refreshedAt);
   const rows = useMemo(() => filterPlayerRoster(roster, filters), [roster, filters]);
 
@@ -35,6 +37,8 @@ export function RosterPanel() {
         <PlayersTable rows={rows} />
       ) : roster.length > 0 ? (
         <EmptyState icon={SearchX}>No players match the current filters.</EmptyState>
+      ) : loadFailure ? (
+        <EmptyState icon={CloudOff}>{loadFailure}</EmptyState>
       ) : (
         <EmptyState icon={Users}>
           Players appear here after a roster refresh, a live player connection, or a recorded moderation action.

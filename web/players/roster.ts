@@ -1,16 +1,21 @@
 import { useEffect } from "react";
-import { commandClient } from "../bridge";
+import { commandClient, describeCommandError } from "../bridge";
 import { useRuntimeStatus } from "../runtime";
-import { createLoadKey, runAction, runLoad, type Session, useBusy } from "../shell";
+import { createLoadKey, runAction, runLoad, type Session, useBusy, useStreamReturns } from "../shell";
 import { useRosterStore } from "./store";
 
 let newestLoad = 0;
 
 async function fetchRoster({ profile, accessToken }: Session) {
   const load = ++newestLoad;
-  const { items, ...status } = await commandClient.listLivePlayers(profile, accessToken);
   // A slow earlier answer would bring back a player who has been kicked since.
-  if (load === newestLoad) useRosterStore.setState({ roster: items, ...status });
+  try {
+    const { items, ...status } = await commandClient.listLivePlayers(profile, accessToken);
+    if (load === newestLoad) useRosterStore.setState({ roster: items, ...status, loadFailure: null });
+  } catch (failure) {
+    if (load === newestLoad) useRosterStore.setState({ loadFailure: describeCommandError(failure) });
+    throw failure;
+  }
 }
 
 export const loadPlayerRoster = () => runLoad("player-roster", fetchRoster);
@@ -23,11 +28,18 @@ export const refreshPlayerRoster = () =>
 
 const rosterLoadKey = createLoadKey();
 
-/** Loads on the first visit, and again when the game server's status has changed since. */
+/**
+ * Loads on the first visit, and again when the game server's status has changed since or the live stream has come
+ * back after an outage. A load that failed is tried again on the next visit.
+ */
 export function useRosterLoad() {
   const status = useRuntimeStatus() ?? "unknown";
+  const streamReturns = useStreamReturns();
   const loading = useBusy("player-roster");
   useEffect(() => {
-    if (!loading && rosterLoadKey.claim(status)) void loadPlayerRoster();
-  }, [status, loading]);
+    if (useRosterStore.getState().loadFailure) rosterLoadKey.forget();
+  }, []);
+  useEffect(() => {
+    if (!loading && rosterLoadKey.claim(status, String(streamReturns))) void loadPlayerRoster();
+  }, [status, streamReturns, loading]);
 }

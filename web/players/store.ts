@@ -9,6 +9,8 @@ interface RosterState {
   liveDataStatus: string;
   liveDataSummary: string | null;
   refreshedAt: string | null;
+  /** Why the last load failed; null once one has succeeded. */
+  loadFailure: string | null;
   filtersShown: boolean;
   filters: RosterFilters;
   expandedPlayerId: string | null;
@@ -21,6 +23,7 @@ export const useRosterStore = createServerStore<RosterState>(() => ({
   liveDataStatus: "fresh",
   liveDataSummary: null,
   refreshedAt: null,
+  loadFailure: null,
   filtersShown: false,
   filters: noFilters,
   expandedPlayerId: null,

@@ -33,5 +33,6 @@ export * from "./session/liveUpdates";
 export * from "./session/permissions";
 export * from "./session/recovery";
 export * from "./session/store";
+export { watchPinnedIdentity } from "./session/trustRecheck";
 export * from "./tones";
 export * from "./translations";

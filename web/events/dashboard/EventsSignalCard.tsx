@@ -2,7 +2,7 @@ import { ClipboardList } from "lucide-react";
 import { useEffect, useState } from "react";
 import { read } from "../../bridge";
 import { DashboardSignalCard } from "../../runtime";
-import { usePermission } from "../../shell";
+import { usePermission, useStreamReturns } from "../../shell";
 import { memberOf } from "../api/json";
 import { readDefinition } from "../api/readers";
 import { apiRequest } from "../api/request";
@@ -19,10 +19,23 @@ async function loadDashboardEvents(): Promise<DashboardEvents> {
   return { events: read.list(readDefinition)(events), loading: false, error: null };
 }
 
-/** Loads the definitions once for each time that the card comes on show, and forgets them when it goes. */
+/**
+ * Loads the definitions each time that the card comes on show, and again when the live stream has come back after an
+ * outage, which may have cost the last load. Forgets them when it goes.
+ */
 function LoadedCard() {
+  const streamReturns = useStreamReturns();
   const [state, setState] = useState<DashboardEvents>({ events: [], loading: true, error: null });
-  useEffect(() => void loadDashboardEvents().then(setState), []);
+  // biome-ignore lint/correctness/useExhaustiveDependencies: the stream's return is the reason to load again
+  useEffect(() => {
+    let superseded = false;
+    // The card goes on judging the list it has until the new one is here.
+    setState((held) => ({ ...held, loading: true }));
+    void loadDashboardEvents().then((loaded) => superseded || setState(loaded));
+    return () => {
+      superseded = true;
+    };
+  }, [streamReturns]);
   return <DashboardSignalCard label="TARN events" icon={ClipboardList} {...eventsSignal(state, Date.now())} />;
 }
 

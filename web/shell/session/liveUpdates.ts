@@ -20,3 +20,29 @@ export function liveUpdateStateTone(state: string): Tone {
   if (state === "degraded") return "warning";
   return state === "disconnected" ? "danger" : "info";
 }
+
+interface Outages {
+  /** How often the stream has come back after an outage. */
+  returns: number;
+  inOutage: boolean;
+}
+
+/** What a new status of the stream makes of the outages so far. */
+export function followOutages(held: Outages, { state, detail }: EventStreamStatus): Outages {
+  // A start that failed reports a detail; the quiet "disconnected" of a sign-out or a reset reports none.
+  if (state === "degraded" || (state === "disconnected" && detail !== null)) return { ...held, inOutage: true };
+  if (state === "connected" && held.inOutage) return { returns: held.returns + 1, inOutage: false };
+  return held;
+}
+
+const useStreamOutages = createServerStore<Outages>(() => ({ returns: 0, inOutage: false }));
+
+useEventStreamStatus.subscribe((status) =>
+  useStreamOutages.setState(followOutages(useStreamOutages.getState(), status)),
+);
+
+/**
+ * How often the live stream has come back after an outage in this sign-in. What the outage left failed or out of date
+ * loads again when it changes.
+ */
+export const useStreamReturns = () => useStreamOutages((state) => state.returns);
