@@ -36,31 +36,40 @@ test("changing one setting changes exactly that one among the values sent", asyn
   ]);
 });
 
-test("a revision conflict keeps the edits, and a reload resolves it", async ({ app, host, server }) => {
-  await app.signIn("settings");
+test("after a revision conflict a reload keeps the edits on the newer revision", async ({ app, host, server }) => {
+  const { game, supervision } = server.settings;
+  await app.signIn("server-settings");
+  await app.field("Keep alive").check();
+  await app.goTo("settings");
   const name = app.field("Server Name");
   await name.fill("Mine");
-  server.settings.game.change({ serverName: "Theirs" });
+  game.change({ serverName: "Theirs", serverDescription: "Theirs too" });
+  supervision.change({ gracefulShutdownWaitSeconds: 90 });
   await app.button("Save server settings").click();
   await app.expectErrorToast("Server settings changed before the save completed. Reload them and try again.");
 
-  host.answerNextDialog(false);
   await app.button("Reload settings").click();
-  await app.button("Save server settings").click();
-  await expect.poll(() => saves(server).map(({ palworld }) => palworld.values.serverName)).toEqual(["Mine", "Mine"]);
+  await app.expectToast("Server settings reloaded. Your 2 unsaved changes are kept; save to apply them.");
   await expect(name).toHaveValue("Mine");
-
-  host.answerNextDialog(true);
-  await app.button("Reload settings").click();
-  await expect(name).toHaveValue("Theirs");
-  await name.fill("Ours");
+  await expect(app.field("Server Description")).toHaveValue("Theirs too");
+  const newer = { palworld: game.revision, managedServer: supervision.revision };
   await app.button("Save server settings").click();
   await app.expectToast("Server settings saved.");
+  expect(saves(server)[1]).toMatchObject({
+    palworld: { baseRevision: newer.palworld, values: { serverName: "Mine", serverDescription: "Theirs too" } },
+    managedServer: { baseRevision: newer.managedServer, values: { keepAlive: true, gracefulShutdownWaitSeconds: 90 } },
+  });
+  expect(game.values).toMatchObject({ serverName: "Mine", serverDescription: "Theirs too" });
+  expect(supervision.values).toEqual({ keepAlive: true, gracefulShutdownWaitSeconds: 90 });
 
-  // With nothing to discard there is no question.
+  // Without a conflict, a reload over unsaved edits is a request to discard them, and asks first.
+  await name.fill("Unsaved");
+  host.answerNextDialog(true);
+  await app.button("Reload settings").click();
+  await expect(name).toHaveValue("Mine");
   await app.button("Reload settings").click();
   await app.expectToast("Server settings loaded.");
-  expect(host.callsOf("plugin:dialog|message")).toHaveLength(2);
+  expect(host.callsOf("plugin:dialog|message")).toHaveLength(1);
 });
 
 test("the checks before a save send nothing, and both pages save both sections", async ({ app, page, server }) => {

@@ -1,4 +1,5 @@
 import type { Page } from "@playwright/test";
+import type { StandIn } from "../../tools/stand-in-server";
 import { expect, test } from "./fixtures";
 
 const entry = (page: Page, name: string) => page.getByRole("listitem", { name, exact: true });
@@ -52,12 +53,85 @@ test("keys without a box survive an edit, and a deleted role hands its users on"
   await pressIn(page, "Night shift", "Delete role");
   await app.dialog.getByRole("button", { name: "Delete role" }).click();
   await app.expectErrorToast("Choose a replacement role for the users of this role");
-  await pressIn(page, "Night shift", "Delete role");
   await app.choose("Replacement role", "Owner");
   await app.dialog.getByRole("button", { name: "Delete role" }).click();
   await expect(entry(page, "ada")).toContainText("Owner");
   await expect(entry(page, "Night shift")).toBeHidden();
 });
+
+const refusals: {
+  what: string;
+  arrange?: (server: StandIn) => void;
+  open: [entry: string | null, button: string];
+  typed: Record<string, string | true>;
+  confirm: string;
+  refusal: string;
+  mend?: [field: string, value: string];
+  done: string;
+}[] = [
+  {
+    what: "a user created under a name in use (409)",
+    open: [null, "Add user"],
+    typed: { Username: "OWNER", Password: "ada's own password" },
+    confirm: "Create user",
+    refusal: "That operator username is already in use.",
+    mend: ["Username", "ada"],
+    done: "User ada created.",
+  },
+  {
+    what: "a user given too short a password (400)",
+    arrange: (server) => server.directory.addUser({ username: "ada" }),
+    open: ["ada", "Edit user"],
+    typed: { Username: "grace", "New password": "short" },
+    confirm: "Save user",
+    refusal: "Passwords must be at least 10 characters long",
+    mend: ["New password", "long enough by now"],
+    done: "User grace updated.",
+  },
+  {
+    what: "a role that the server fails to create (500)",
+    arrange: (server) => server.traffic.override("POST /api/roles", { status: 500, once: true }),
+    open: [null, "Add role"],
+    typed: { "Role name": "Scribe", "View managed logs": true },
+    confirm: "Create role",
+    refusal: "The TARN server could not complete that request right now.",
+    done: "Role Scribe created.",
+  },
+  {
+    what: "a role renamed to a name in use (409)",
+    arrange: (server) => server.directory.addRole({ name: "Night shift", permissions: {} }),
+    open: ["Night shift", "Edit role"],
+    typed: { "Role name": "owner", "View managed logs": true },
+    confirm: "Save role",
+    refusal: "That role name is already in use",
+    mend: ["Role name", "Day shift"],
+    done: "Role Day shift updated.",
+  },
+];
+
+for (const { what, arrange, open, typed, confirm, refusal, mend, done } of refusals) {
+  test(`the dialog of ${what} stays open with what was typed`, async ({ app, page, server }) => {
+    arrange?.(server);
+    await app.signIn("operators");
+    const [name, button] = open;
+    await (name ? pressIn(page, name, button) : app.button(button).click());
+    for (const [label, value] of Object.entries(typed)) {
+      await (value === true ? app.field(label).check() : app.field(label).fill(value));
+    }
+    await app.button(confirm).click();
+    await app.expectErrorToast(refusal);
+
+    await expect(app.button(confirm)).toBeEnabled();
+    for (const [label, value] of Object.entries(typed)) {
+      const field = app.field(label);
+      await (value === true ? expect(field).toBeChecked() : expect(field).toHaveValue(value));
+    }
+    if (mend) await app.field(mend[0]).fill(mend[1]);
+    await app.button(confirm).click();
+    await app.expectToast(done);
+    await expect(app.dialog).toBeHidden();
+  });
+}
 
 test("a call that ends late neither closes nor refills the dialog opened since", async ({ app, page, server }) => {
   server.directory.addUser({ username: "ada" });

@@ -18,12 +18,16 @@ interface AccountDialogProps {
   noun: "user" | "role";
   kind: keyof typeof titleVerbs;
   canConfirm: boolean;
-  onConfirm: () => Promise<unknown>;
+  /** Resolves with whether the call succeeded. */
+  onConfirm: () => Promise<boolean>;
   onClose: () => void;
   children: ReactNode;
 }
 
-/** The frame of the user and role dialogs. It closes when the confirmed call has ended, however it ended. */
+/**
+ * The frame of the user and role dialogs. It closes once the confirmed call has succeeded: after a refusal it stays
+ * open with what was typed, so that the user can mend it and confirm again.
+ */
 export function AccountDialog({ noun, kind, canConfirm, onConfirm, onClose, children }: AccountDialogProps) {
   const formId = useId();
   const deleting = kind === "delete";
@@ -53,7 +57,7 @@ export function AccountDialog({ noun, kind, canConfirm, onConfirm, onClose, chil
         </>
       }
     >
-      <Form id={formId} onSubmit={() => onConfirm().then(onClose)}>
+      <Form id={formId} onSubmit={() => onConfirm().then((succeeded) => succeeded && onClose())}>
         {children}
       </Form>
     </Modal>

@@ -14,15 +14,17 @@ import {
 import { settingsUnavailableMessage, validateGameSettings, validateManagedServerSettings } from "./rules";
 import {
   dropSettingsDocument,
-  hasUnsavedSettings,
   settingsLoadKey,
+  takeInKeepingEdits,
   takeInSettingsDocument,
+  unsavedSettingsCount,
   useHasSettingsDocument,
   useSettingsStore,
   useSettingsTabs,
 } from "./store";
 
 const unavailableCode = "managed_settings_unavailable";
+const conflictCode = "managed_settings_revision_conflict";
 const recover =
   "The saved operator session is no longer valid. Recover from Server Profiles before reloading server settings.";
 
@@ -57,12 +59,23 @@ export function useAutomaticSettingsLoad() {
   }, [held, loading, accessToken, path, status]);
 }
 
-export async function reloadManagedSettings() {
-  if (hasUnsavedSettings() && !(await askConfirmation("Reload the settings and discard your unsaved changes?"))) return;
+const keptEditsMessage = (count: number) =>
+  count === 1
+    ? "Server settings reloaded. Your unsaved change is kept; save to apply it."
+    : `Server settings reloaded. Your ${count} unsaved changes are kept; save to apply them.`;
 
-  async function reload(session: Session) {
-    await fetchSettings(session);
-    return "Server settings loaded.";
+export async function reloadManagedSettings() {
+  // After a save was refused as stale, the edits are what the user reloads for: they go on top of the newer revision.
+  const keepEdits = useSettingsStore.getState().revisionConflict;
+  if (!keepEdits && unsavedSettingsCount() > 0) {
+    if (!(await askConfirmation("Reload the settings and discard your unsaved changes?"))) return;
+  }
+
+  async function reload({ profile, accessToken }: Session) {
+    const document = await commandClient.getManagedSettings(profile, accessToken);
+    (keepEdits ? takeInKeepingEdits : takeInSettingsDocument)(document);
+    const kept = keepEdits ? unsavedSettingsCount() : 0;
+    return kept > 0 ? keptEditsMessage(kept) : "Server settings loaded.";
   }
 
   function onFailure(failure: unknown) {
@@ -77,7 +90,10 @@ export async function reloadManagedSettings() {
 export const reloadAfterSave = (session: Session) =>
   loadServerTools(session, { refreshManagedLogs: false, refreshLiveStatus: false });
 
-/** Both pages save both sections. A refused save leaves the document and the edits as they are. */
+/**
+ * Both pages save both sections. A refused save leaves the document and the edits as they are; one refused as stale
+ * marks them for the reload that keeps them.
+ */
 export async function saveManagedSettings() {
   const { settingsDocument, gameSettingsValues, managedServerSettingsValues } = useSettingsStore.getState();
   if (!settingsDocument) return;
@@ -100,7 +116,13 @@ export async function saveManagedSettings() {
     return "Server settings saved.";
   }
 
+  function onFailure(failure: unknown) {
+    if (failureCode(failure) === conflictCode) useSettingsStore.setState({ revisionConflict: true });
+    notifyFailure(failure);
+  }
+
   await runAction("save-managed-settings", save, {
+    onFailure,
     retry:
       "The saved operator session expired while saving server settings. Recover from Server Profiles if sign-in is required again.",
   });

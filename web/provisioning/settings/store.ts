@@ -1,9 +1,9 @@
 import { create } from "zustand";
-import { shallow } from "zustand/shallow";
 import type { ServerSettingsDocumentResponse } from "../../bridge";
 import { createLoadKey, createServerStore } from "../../shell";
 import type { GameSettingKey, GameSettings, ManagedServerSettings } from "../catalogue/catalogue";
 import { normalizeGameSettings, normalizeManagedServerSettings } from "../catalogue/values";
+import { carryEdits, editedKeys } from "./edits";
 
 /** Without a document the forms hold the defaults. */
 const stateOf = (settingsDocument: ServerSettingsDocumentResponse | null) => ({
@@ -12,6 +12,8 @@ const stateOf = (settingsDocument: ServerSettingsDocumentResponse | null) => ({
   managedServerSettingsValues: normalizeManagedServerSettings(settingsDocument?.managedServer.values),
   /** The message of the last load, if that failed for another reason than the settings being unavailable. */
   loadFailure: null as string | null,
+  /** The server refused the last save because another writer had saved since this document was read. */
+  revisionConflict: false,
 });
 
 export const useSettingsStore = createServerStore(() => stateOf(null));
@@ -29,13 +31,31 @@ export function dropSettingsDocument() {
   useSettingsStore.setState(stateOf(null));
 }
 
-export function hasUnsavedSettings() {
+/** How many values differ from those of the held document. */
+export function unsavedSettingsCount() {
   const { settingsDocument, gameSettingsValues, managedServerSettingsValues } = useSettingsStore.getState();
   const saved = stateOf(settingsDocument);
   return (
-    !shallow(gameSettingsValues, saved.gameSettingsValues) ||
-    !shallow(managedServerSettingsValues, saved.managedServerSettingsValues)
+    editedKeys(saved.gameSettingsValues, gameSettingsValues).length +
+    editedKeys(saved.managedServerSettingsValues, managedServerSettingsValues).length
   );
+}
+
+/** Takes in a newer revision of the document with the unsaved edits put on top of it. */
+export function takeInKeepingEdits(document: ServerSettingsDocumentResponse) {
+  useSettingsStore.setState((state) => {
+    const base = stateOf(state.settingsDocument);
+    const fresh = stateOf(document);
+    return {
+      ...fresh,
+      gameSettingsValues: carryEdits(base.gameSettingsValues, state.gameSettingsValues, fresh.gameSettingsValues),
+      managedServerSettingsValues: carryEdits(
+        base.managedServerSettingsValues,
+        state.managedServerSettingsValues,
+        fresh.managedServerSettingsValues,
+      ),
+    };
+  });
 }
 
 export const updateGameSetting = <Key extends GameSettingKey>(key: Key, value: GameSettings[Key]) =>

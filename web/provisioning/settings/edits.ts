@@ -1,0 +1,13 @@
+/** The keys whose value in `edited` is not the one in `base`, from which it was edited. */
+export const editedKeys = <Values extends object>(base: Values, edited: Values) =>
+  (Object.keys(edited) as (keyof Values)[]).filter((key) => !Object.is(edited[key], base[key]));
+
+/**
+ * Puts the edits made to `base` onto `fresh`, a newer revision of the same values: a key that the user changed keeps
+ * the user's value, whatever the newer revision holds for it, and every other key takes the newer value.
+ */
+export function carryEdits<Values extends object>(base: Values, edited: Values, fresh: Values): Values {
+  const carried = { ...fresh };
+  for (const key of editedKeys(base, edited)) carried[key] = edited[key];
+  return carried;
+}
