@@ -1,9 +1,9 @@
 import { whileBusy } from "./busy";
-import { notify, notifyFailure } from "./notifications/store";
+import { notify, notifyFailure, notifySuccess } from "./notifications/store";
 import { recoverExpiredSession, withSession } from "./session/recovery";
 import { currentSession, type Session } from "./session/store";
 
-/** The text to notify on success, if any. */
+/** The text to notify on success, if any. It shows as a success whatever its words. */
 // biome-ignore lint/suspicious/noConfusingVoidType: work without a success text returns nothing
 type Outcome = Promise<string | void>;
 
@@ -20,7 +20,7 @@ async function attempt(session: Session, work: (session: Session) => Outcome, op
   const { retry, recover, onFailure = notifyFailure } = options;
   try {
     const successText = await (retry ? withSession(session, retry, work) : work(session));
-    if (successText) notify(successText);
+    if (successText) notifySuccess(successText);
     return true;
   } catch (failure) {
     if (!recover || !(await recoverExpiredSession(session, failure, recover))) onFailure(failure);
@@ -52,7 +52,7 @@ export function runLocalAction(busyKey: string, work: () => Outcome) {
   return whileBusy(busyKey, async () => {
     try {
       const successText = await work();
-      if (successText) notify(successText);
+      if (successText) notifySuccess(successText);
     } catch (failure) {
       notifyFailure(failure);
     }
