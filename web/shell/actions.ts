@@ -1,4 +1,4 @@
-import { whileBusy } from "./busy";
+import { isBusy, whileBusy } from "./busy";
 import { notify, notifyFailure, notifySuccess } from "./notifications/store";
 import { recoverExpiredSession, withSession } from "./session/recovery";
 import { currentSession, type Session } from "./session/store";
@@ -14,6 +14,11 @@ export interface ActionOptions {
   recover?: string;
   /** Takes the place of notifying a failure. It does not see those that a recovery has dealt with. */
   onFailure?: (failure: unknown) => void;
+  /**
+   * Lets the action start again while it runs, for a read whose newest answer wins. Without it a second start is
+   * dropped, so that a double click on Save sends one save.
+   */
+  overlapping?: boolean;
 }
 
 async function attempt(session: Session, work: (session: Session) => Outcome, options: ActionOptions) {
@@ -34,7 +39,7 @@ async function attempt(session: Session, work: (session: Session) => Outcome, op
  */
 export async function runAction(busyKey: string, work: (session: Session) => Outcome, options: ActionOptions = {}) {
   const session = currentSession();
-  if (!session) return false;
+  if (!session || (isBusy(busyKey) && !options.overlapping)) return false;
   notify("");
   // No recovery can have started a click, so there is no circle to break.
   return whileBusy(busyKey, () => attempt({ ...session, mayRecover: true }, work, options));
@@ -46,8 +51,9 @@ export async function runLoad(busyKey: string, work: (session: Session) => Outco
   return session ? whileBusy(busyKey, () => attempt(session, work, options)) : false;
 }
 
-/** As `runAction`, for something that needs no session. */
-export function runLocalAction(busyKey: string, work: () => Outcome) {
+/** As `runAction`, for something that needs no session. It never overlaps itself. */
+export async function runLocalAction(busyKey: string, work: () => Outcome) {
+  if (isBusy(busyKey)) return;
   notify("");
   return whileBusy(busyKey, async () => {
     try {
