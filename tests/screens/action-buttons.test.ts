@@ -1,4 +1,4 @@
-import type { Page } from "@playwright/test";
+import type { Locator, Page } from "@playwright/test";
 import type { RoutePattern } from "../../tools/stand-in-server/core/traffic";
 import { expect, test } from "./fixtures";
 import type { App } from "./support/app";
@@ -61,6 +61,51 @@ test.describe("a double click sends one save", () => {
   }
 });
 
+const hasFocusRing = (button: Locator) => button.evaluate((element) => element.matches(":focus-visible"));
+
+test("a button that its action disables keeps the keyboard's focus, and its ring", async ({ app, page, server }) => {
+  server.players.add({ name: "Juniper", isOnline: true });
+  await app.signIn();
+  for (const { route, button, busyLabel, loaded, request } of [
+    {
+      route: "players",
+      button: "Refresh players",
+      busyLabel: "Refreshing...",
+      loaded: "Juniper",
+      request: "GET /api/players",
+    },
+    {
+      route: "backups",
+      button: "Create backup now",
+      busyLabel: "Creating backup...",
+      loaded: "No backups have been created yet.",
+      request: "POST /api/backups",
+    },
+  ] as const) {
+    await app.goTo(route);
+    await expect(page.locator(".app-shell-main").getByText(loaded).first()).toBeVisible();
+    const target = app.button(button).or(app.button(busyLabel));
+    await expect(target).toBeEnabled();
+    await target.focus();
+    expect(await hasFocusRing(target)).toBe(true);
+
+    const sent = server.traffic.requestsTo(request).length;
+    const held = server.traffic.override(request, { hold: true, once: true });
+    await page.keyboard.press("Enter");
+    await held.reached;
+    await expect(target).toHaveAttribute("aria-disabled", "true");
+    await expect(target).toBeFocused();
+    // While it is held down it takes no press.
+    await page.keyboard.press("Enter");
+    held.release();
+    await expect(target).toBeEnabled();
+    await expect(target).toBeFocused();
+    expect(await hasFocusRing(target)).toBe(true);
+    expect(server.traffic.requestsTo(request)).toHaveLength(sent + 1);
+    await app.dismissToast();
+  }
+});
+
 test("an action's outcome sets its tone, whatever its words", async ({ app, page, server }) => {
   server.players.add({ name: "Error404", isOnline: true });
   await app.signIn("players");
@@ -76,4 +121,26 @@ test("an action's outcome sets its tone, whatever its words", async ({ app, page
   await app.button("Save profile").click();
   await app.expectToast("Saved profile failed-over.");
   await expect(app.toast.locator(".app-notice")).toHaveClass(/app-notice-success/);
+});
+
+test("after a sign-in the focus is on the new page, and Tab reaches a control clear of the notification", async ({
+  app,
+  page,
+  server,
+}) => {
+  await app.start(server.profile);
+  await app.field("Operator username").fill(server.owner.username);
+  await app.field("Operator password").fill(server.owner.password);
+  await app.button("Sign in").focus();
+  await page.keyboard.press("Enter");
+  await app.expectToast("Operator sign-in succeeded.");
+  await app.expectRoute("dashboard");
+  await expect(page.locator(".app-shell-main")).toBeFocused();
+
+  await page.keyboard.press("Tab");
+  const focused = page.locator(":focus");
+  await expect(focused).toHaveAccessibleName("Start server");
+  const [control, toast] = await Promise.all([focused.boundingBox(), app.toast.boundingBox()]);
+  if (!control || !toast) throw new Error("The control or the notification is not on show.");
+  expect(control.y >= toast.y + toast.height || control.x + control.width <= toast.x).toBe(true);
 });
