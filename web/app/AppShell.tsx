@@ -1,4 +1,4 @@
-import { useEffect } from "react";
+import { useEffect, useRef } from "react";
 import { logOut } from "../accounts";
 import { useImportWorkflowGuard } from "../events";
 import { ProfileDeleteDialog, TrustDialog, useLiveUpdates, useProfileOpening } from "../profiles";
@@ -25,10 +25,29 @@ function BackgroundWork() {
   return null;
 }
 
+/**
+ * When the control that held the focus leaves with its page, as the sign-in button does, the focus would fall back to
+ * the start of the window, and the next Tab would find the header's controls under the notification that the change
+ * brought. It goes to the new page instead, whose first control that Tab then reaches.
+ */
+function useFocusFollowingRoute(route: string) {
+  const main = useRef<HTMLDivElement>(null);
+  const shownRoute = useRef(route);
+  useEffect(() => {
+    if (shownRoute.current === route) return;
+    shownRoute.current = route;
+    const focused = document.activeElement;
+    if (!focused || focused === document.body) main.current?.focus({ preventScroll: true });
+  }, [route]);
+  return main;
+}
+
 function MainArea() {
+  const route = useRoute();
+  const main = useFocusFollowingRoute(route);
   // The key gives each page a scroll position of its own, starting at the top.
   return (
-    <div key={useRoute()} className="app-shell-main" data-behind-modal>
+    <div key={route} ref={main} tabIndex={-1} className="app-shell-main" data-behind-modal>
       <StatusBanner />
       <CurrentPage />
     </div>

@@ -44,6 +44,7 @@ export async function selectPlayer(playerId: string, givenRow?: PlayerRosterRow,
       return `Player history loaded for ${player.latestDisplayName}.`;
     },
     {
+      overlapping: true,
       onFailure(failure) {
         if (!isCurrent()) return;
         useSelectionStore.setState({ historyFailure: describeCommandError(failure) });

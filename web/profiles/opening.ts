@@ -2,9 +2,9 @@ import { useEffect, useState } from "react";
 import type { ConnectionProfile } from "../bridge";
 import {
   isBusy,
-  notify,
   notifyError,
   notifyFailure,
+  notifySuccess,
   probeProfile,
   restoreSession,
   setRoute,
@@ -34,7 +34,7 @@ export async function openProfile(profile: ConnectionProfile) {
   const trustStep = trustStepFor(profile, probe);
   if (trustStep === "pin") {
     return pinIdentity(profile, probe.presentedFingerprint).then(
-      () => notify("Accepted first-use trust and continued with startup for the selected profile."),
+      () => notifySuccess("Accepted first-use trust and continued with startup for the selected profile."),
       notifyFailure,
     );
   }

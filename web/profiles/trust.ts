@@ -1,5 +1,12 @@
 import { type ConnectionProbeResult, type ConnectionProfile, commandClient } from "../bridge";
-import { probeServer, runLocalAction, selectedProfile, useClientSettings, useSessionStore } from "../shell";
+import {
+  notifyError,
+  probeServer,
+  runLocalAction,
+  selectedProfile,
+  useClientSettings,
+  useSessionStore,
+} from "../shell";
 import { reloadProfiles } from "./profileList";
 import { trustDialogState, useProfilesStore } from "./store";
 
@@ -32,9 +39,10 @@ export async function probeSelectedServer() {
         return "Accepted first-use trust and stored the server fingerprint.";
       case "ask":
         openTrustDialog(profile, probe);
-        return probe.trustState === "mismatch"
-          ? "Server probe detected a trust mismatch. Review the trust prompt before continuing."
-          : "Server probe succeeded. Review the trust prompt before continuing.";
+        if (probe.trustState !== "mismatch")
+          return "Server probe succeeded. Review the trust prompt before continuing.";
+        // The probe itself worked, but what it found is no success.
+        return notifyError("Server probe detected a trust mismatch. Review the trust prompt before continuing.");
       case "none":
         return "Server probe succeeded.";
     }

@@ -1,9 +1,9 @@
-import { whileBusy } from "./busy";
-import { notify, notifyFailure } from "./notifications/store";
+import { isBusy, whileBusy } from "./busy";
+import { notify, notifyFailure, notifySuccess } from "./notifications/store";
 import { recoverExpiredSession, withSession } from "./session/recovery";
 import { currentSession, type Session } from "./session/store";
 
-/** The text to notify on success, if any. */
+/** The text to notify on success, if any. It shows as a success whatever its words. */
 // biome-ignore lint/suspicious/noConfusingVoidType: work without a success text returns nothing
 type Outcome = Promise<string | void>;
 
@@ -14,13 +14,18 @@ export interface ActionOptions {
   recover?: string;
   /** Takes the place of notifying a failure. It does not see those that a recovery has dealt with. */
   onFailure?: (failure: unknown) => void;
+  /**
+   * Lets the action start again while it runs, for a read whose newest answer wins. Without it a second start is
+   * dropped, so that a double click on Save sends one save.
+   */
+  overlapping?: boolean;
 }
 
 async function attempt(session: Session, work: (session: Session) => Outcome, options: ActionOptions) {
   const { retry, recover, onFailure = notifyFailure } = options;
   try {
     const successText = await (retry ? withSession(session, retry, work) : work(session));
-    if (successText) notify(successText);
+    if (successText) notifySuccess(successText);
     return true;
   } catch (failure) {
     if (!recover || !(await recoverExpiredSession(session, failure, recover))) onFailure(failure);
@@ -34,7 +39,7 @@ async function attempt(session: Session, work: (session: Session) => Outcome, op
  */
 export async function runAction(busyKey: string, work: (session: Session) => Outcome, options: ActionOptions = {}) {
   const session = currentSession();
-  if (!session) return false;
+  if (!session || (isBusy(busyKey) && !options.overlapping)) return false;
   notify("");
   // No recovery can have started a click, so there is no circle to break.
   return whileBusy(busyKey, () => attempt({ ...session, mayRecover: true }, work, options));
@@ -46,13 +51,14 @@ export async function runLoad(busyKey: string, work: (session: Session) => Outco
   return session ? whileBusy(busyKey, () => attempt(session, work, options)) : false;
 }
 
-/** As `runAction`, for something that needs no session. */
-export function runLocalAction(busyKey: string, work: () => Outcome) {
+/** As `runAction`, for something that needs no session. It never overlaps itself. */
+export async function runLocalAction(busyKey: string, work: () => Outcome) {
+  if (isBusy(busyKey)) return;
   notify("");
   return whileBusy(busyKey, async () => {
     try {
       const successText = await work();
-      if (successText) notify(successText);
+      if (successText) notifySuccess(successText);
     } catch (failure) {
       notifyFailure(failure);
     }

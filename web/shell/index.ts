@@ -23,7 +23,7 @@ export { closeAccountMenu } from "./header/accountMenuState";
 export * from "./header/Header";
 export * from "./loadKey";
 export * from "./notifications/NotificationHost";
-export { isNotificationShown, notify, notifyError, notifyFailure } from "./notifications/store";
+export { isNotificationShown, notify, notifyError, notifyFailure, notifySuccess } from "./notifications/store";
 export * from "./oncePerFrame";
 export * from "./polling";
 export { type RouteKey, shellEntryOf } from "./routing/routes";

@@ -31,6 +31,7 @@ export class Host {
   readonly calls: { command: string; args: Record<string, unknown> }[] = [];
   readonly #dialogAnswers: unknown[] = [];
   readonly #answers: Promise<unknown>[] = [];
+  readonly #held = new Map<string, Promise<void>>();
 
   constructor(
     private readonly page: Page,
@@ -57,6 +58,16 @@ export class Host {
     this.#dialogAnswers.push(answer);
   }
 
+  /** Keeps the calls of `command` from the native side, as a slow disk would, until the returned function is called. */
+  hold(command: string) {
+    let release = () => {};
+    this.#held.set(command, new Promise((resolve) => (release = resolve)));
+    return () => {
+      this.#held.delete(command);
+      release();
+    };
+  }
+
   /** The arguments of each call so far of one command, or of one operation such as "plugin:dialog|message". */
   callsOf(command: string) {
     return this.calls.filter((call) => call.command === command).map((call) => call.args);
@@ -79,7 +90,7 @@ export class Host {
     }
     // These would start a program on the desktop of whoever runs the tests.
     if (command === "open_external_url" || command === "open_local_path") return null;
-    const answer = this.client.call(command, args);
+    const answer = Promise.resolve(this.#held.get(command)).then(() => this.client.call(command, args));
     this.#answers.push(answer);
     return answer;
   }

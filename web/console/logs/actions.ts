@@ -34,21 +34,34 @@ export const logTools: ServerToolsPartner = {
 };
 
 export const openManagedLog = (logId: string) =>
-  runAction("read-log", async (session) => {
-    await readFirstSection(session, logId);
-    return "Log opened.";
-  });
+  runAction(
+    "read-log",
+    async (session) => {
+      await readFirstSection(session, logId);
+      return "Log opened.";
+    },
+    { overlapping: true },
+  );
 
 export const loadNextLogSection = (logId: string, cursor: string) =>
-  runAction("read-log", async ({ profile, accessToken }) => {
-    const { content, truncated, nextCursor } = await commandClient.readManagedLog(profile, accessToken, logId, cursor);
-    const held = useLogsStore.getState().openLogSection;
-    // A second click or another opening has moved on meanwhile, and this section no longer follows the held text.
-    if (held?.logId !== logId || !held.truncated || held.nextCursor !== cursor) return;
-    const openLogSection = { ...held, content: appendLogText(held.content, content), truncated, nextCursor };
-    useLogsStore.setState({ openLogSection });
-    return "Loaded the next section of the log.";
-  });
+  runAction(
+    "read-log",
+    async ({ profile, accessToken }) => {
+      const { content, truncated, nextCursor } = await commandClient.readManagedLog(
+        profile,
+        accessToken,
+        logId,
+        cursor,
+      );
+      const held = useLogsStore.getState().openLogSection;
+      // A second click or another opening has moved on meanwhile, and this section no longer follows the held text.
+      if (held?.logId !== logId || !held.truncated || held.nextCursor !== cursor) return;
+      const openLogSection = { ...held, content: appendLogText(held.content, content), truncated, nextCursor };
+      useLogsStore.setState({ openLogSection });
+      return "Loaded the next section of the log.";
+    },
+    { overlapping: true },
+  );
 
 const recover =
   "The saved operator session is no longer valid. Recover from Server Profiles before reloading managed logs.";

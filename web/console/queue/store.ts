@@ -41,12 +41,17 @@ export async function queueConsoleCommand() {
   const draft = useConsoleStore.getState().consoleCommandDraft;
   if (!draft.trim()) return;
 
-  await runAction("console-command", async ({ profile, accessToken }) => {
-    const answer = await commandClient.submitConsoleCommand(profile, accessToken, draft.trim());
-    if (isRefused(answer)) return notifyError(refusalText(answer.job));
-    addQueuedJob(answer.job);
-    // What was typed while this one was on its way is the next command.
-    if (useConsoleStore.getState().consoleCommandDraft === draft) useConsoleStore.setState({ consoleCommandDraft: "" });
-    return answer.job.state === "running" ? "Console command started." : "Console command queued.";
-  });
+  await runAction(
+    "console-command",
+    async ({ profile, accessToken }) => {
+      const answer = await commandClient.submitConsoleCommand(profile, accessToken, draft.trim());
+      if (isRefused(answer)) return notifyError(refusalText(answer.job));
+      addQueuedJob(answer.job);
+      // What was typed while this one was on its way is the next command.
+      if (useConsoleStore.getState().consoleCommandDraft === draft)
+        useConsoleStore.setState({ consoleCommandDraft: "" });
+      return answer.job.state === "running" ? "Console command started." : "Console command queued.";
+    },
+    { overlapping: true },
+  );
 }

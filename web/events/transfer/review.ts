@@ -1,4 +1,4 @@
-import { currentRoute, navigateTo, notify, notifyError } from "../../shell";
+import { currentRoute, navigateTo, notifyError, notifySuccess } from "../../shell";
 import { apiFailureText } from "../api/results";
 import { TransferFailure, transferClient } from "../api/transferClient";
 import type { EventImportPreview, EventImportResult } from "../api/transferRecords";
@@ -81,7 +81,7 @@ async function recoverReview(lossCode: string) {
     updateWorkflow({ previewSessionId: preview.previewSessionId });
     // When the two clocks disagree, every review arrives expired, and one recovery would follow the other for ever.
     showPreview(preview, millisecondsLeft(preview, Date.now()) <= 0);
-    notify(
+    notifySuccess(
       t(lossCode === "preview_expired" ? "transfer.import.recoveredExpired" : "transfer.import.recoveredRecreated"),
     );
     return true;
@@ -127,7 +127,7 @@ export function cancelImport() {
 }
 
 function finishImport(result: EventImportResult, previewSessionId: string) {
-  notify(t("transfer.import.applied", result));
+  notifySuccess(t("transfer.import.applied", result));
   if (useWorkflow.getState()?.previewSessionId === previewSessionId) endImport();
 }
 

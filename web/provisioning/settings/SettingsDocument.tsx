@@ -6,8 +6,25 @@ import { reloadManagedSettings, saveManagedSettings, useAutomaticSettingsLoad } 
 import { settingsUnavailableMessage } from "./rules";
 import { useHasSettingsDocument, useSettingsStore } from "./store";
 
-export function SettingsButtons({ saveLabel }: { saveLabel: string }) {
+interface SaveButtonProps {
+  busyKey: string;
+  /** Whether there is a document to save. */
+  held: boolean;
+  onClick: () => void;
+  children: ReactNode;
+}
+
+/** Rests while its save runs, so that a second click sends nothing. */
+export function SaveButton({ busyKey, held, onClick, children }: SaveButtonProps) {
   const canEditConfig = usePermission("config.edit");
+  return (
+    <Button icon={Save} accent="success" busy={useBusy(busyKey)} disabled={!held || !canEditConfig} onClick={onClick}>
+      {children}
+    </Button>
+  );
+}
+
+export function SettingsButtons({ saveLabel }: { saveLabel: string }) {
   const held = useHasSettingsDocument();
   const loading = useBusy("managed-settings");
   return (
@@ -15,9 +32,9 @@ export function SettingsButtons({ saveLabel }: { saveLabel: string }) {
       <Button variant="secondary" icon={RefreshCw} accent="info" disabled={loading} onClick={reloadManagedSettings}>
         Reload settings
       </Button>
-      <Button icon={Save} accent="success" disabled={!held || !canEditConfig} onClick={saveManagedSettings}>
+      <SaveButton busyKey="save-managed-settings" held={held} onClick={saveManagedSettings}>
         {saveLabel}
-      </Button>
+      </SaveButton>
     </>
   );
 }

@@ -1,4 +1,4 @@
-import { Play, RefreshCw, Save } from "lucide-react";
+import { Play, RefreshCw } from "lucide-react";
 import {
   Button,
   Checkbox,
@@ -11,6 +11,7 @@ import {
   usePermission,
 } from "../../shell";
 import { launchArgumentsPreview } from "./launchArguments";
+import { SaveButton } from "./SettingsDocument";
 import {
   loadStartupOptions,
   saveStartupOptions,
@@ -21,16 +22,15 @@ import {
 
 export function StartupButtons() {
   const canViewConfig = usePermission("config.view");
-  const canEditConfig = usePermission("config.edit");
   const held = useStartupStore((state) => state.startupArgsDocument !== null);
   return (
     <>
       <Button variant="secondary" icon={RefreshCw} accent="info" disabled={!canViewConfig} onClick={loadStartupOptions}>
         Load startup options
       </Button>
-      <Button icon={Save} accent="success" disabled={!held || !canEditConfig} onClick={saveStartupOptions}>
+      <SaveButton busyKey="save-managed-startup-args" held={held} onClick={saveStartupOptions}>
         Save startup options
-      </Button>
+      </SaveButton>
     </>
   );
 }

@@ -1,11 +1,16 @@
-import { CircleCheck, Info, TriangleAlert, X } from "lucide-react";
+import { CircleCheck, Info, type LucideIcon, TriangleAlert, X } from "lucide-react";
 import type { AriaRole, ReactNode } from "react";
 import { classNames } from "../classNames";
 import "./notice.css";
 
-const icons = { success: CircleCheck, error: X, important: TriangleAlert, info: Info };
+export type NoticeTone = "success" | "error" | "important" | "info";
 
-export type NoticeTone = keyof typeof icons;
+// A map, so that a tone that came from outside the four finds nothing and falls back to the information icon.
+const icons = new Map<string, LucideIcon>([
+  ["success", CircleCheck],
+  ["error", X],
+  ["important", TriangleAlert],
+]);
 
 interface AppNoticeProps {
   tone: NoticeTone;
@@ -18,7 +23,7 @@ interface AppNoticeProps {
 }
 
 export function AppNotice({ tone, message, role = "status", variant = "stack", action, className }: AppNoticeProps) {
-  const Icon = icons[tone];
+  const Icon = icons.get(tone) ?? Info;
   return (
     <div className={classNames("app-notice", `app-notice-${tone}`, `app-notice-${variant}`, className)} role={role}>
       <span className="app-notice-icon" aria-hidden>

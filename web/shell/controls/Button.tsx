@@ -1,5 +1,5 @@
 import { LoaderCircle, type LucideIcon } from "lucide-react";
-import type { ComponentProps, ReactNode } from "react";
+import { type ComponentProps, type FocusEvent, type MouseEvent, type ReactNode, useState } from "react";
 import { classNames } from "../classNames";
 import { type Accent, accentClass } from "../tones";
 import { Tooltip } from "./Tooltip";
@@ -41,6 +41,31 @@ const buttonClasses = ({ variant = "primary", size, className }: ButtonProps) =>
 
 const iconSize = (size: ButtonProps["size"]) => (size === "small" ? 15 : 18);
 
+const refuse = (event: MouseEvent) => event.preventDefault();
+
+/**
+ * A disabled button loses the focus to the page, so a button that its own action disables would leave the keyboard
+ * nowhere. While it holds the focus it is only marked disabled, and takes no press; once the focus has gone, it is
+ * disabled for real. `busy` holds the focus in the same way.
+ */
+function useFocusKeeping({ disabled, onFocus, onBlur, onClick }: ComponentProps<"button">, busy = false) {
+  const [focused, setFocused] = useState(false);
+  const held = busy || (disabled && focused);
+  return {
+    disabled: disabled && !held,
+    onFocus(event: FocusEvent<HTMLButtonElement>) {
+      setFocused(true);
+      onFocus?.(event);
+    },
+    onBlur(event: FocusEvent<HTMLButtonElement>) {
+      setFocused(false);
+      onBlur?.(event);
+    },
+    onClick: held ? refuse : onClick,
+    ...(held && { "aria-disabled": true }),
+  };
+}
+
 /** A `busy` button shows a spinner and cannot be pressed, but unlike a disabled one it keeps the focus. */
 export function Button({
   variant,
@@ -58,7 +83,8 @@ export function Button({
       type="button"
       className={buttonClasses({ variant, size, className })}
       {...button}
-      {...(busy && { "aria-busy": true, "aria-disabled": true, onClick: (event) => event.preventDefault() })}
+      {...useFocusKeeping(button, busy)}
+      {...(busy && { "aria-busy": true })}
     >
       <ButtonContent
         icon={Icon && <Icon className={busy ? "spinner" : undefined} size={iconSize(size)} strokeWidth={2} />}
@@ -79,7 +105,7 @@ export function IconButton({ variant = "secondary", size, icon: Icon, accent, la
   const className = buttonClasses({ variant, size, className: classNames("icon-button", button.className) });
   return (
     <Tooltip label={label}>
-      <button type="button" aria-label={label} {...button} className={className}>
+      <button type="button" aria-label={label} {...button} {...useFocusKeeping(button)} className={className}>
         <ButtonIcon
           icon={<Icon size={iconSize(size)} strokeWidth={2} />}
           iconClassName={accent && accentClass(accent)}

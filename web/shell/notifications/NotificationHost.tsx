@@ -4,6 +4,7 @@ import { AppNotice } from "../controls/AppNotice";
 import {
   type AppNotification,
   dismissNotification,
+  isVisible,
   pauseNotification,
   resumeNotification,
   sweepNotifications,
@@ -48,7 +49,8 @@ function Toast({ notification: { id, tone, message }, waiting }: { notification:
 
 /** Shows the newest notification, with a count of those behind it. */
 export function NotificationHost() {
-  const [newest, ...others] = useNotifications();
+  const newest = useNotifications((list) => list.find(isVisible));
+  const waiting = useNotifications((list) => list.filter(isVisible).length - 1);
   const hasAny = newest !== undefined;
 
   useEffect(() => {
@@ -60,7 +62,7 @@ export function NotificationHost() {
   if (!newest) return null;
   return (
     <section className="notification-host" aria-label="System notifications">
-      <Toast key={newest.id} notification={newest} waiting={others.length} />
+      <Toast key={newest.id} notification={newest} waiting={waiting} />
     </section>
   );
 }

@@ -1,8 +1,11 @@
 import { beforeEach, expect, test, vi } from "vitest";
 import {
+  dismissNotification,
+  isVisible,
   notificationTone,
   notify,
   notifyFailure,
+  notifySuccess,
   pauseNotification,
   resumeNotification,
   sweepNotifications,
@@ -15,7 +18,12 @@ beforeEach(() => {
   return () => vi.useRealTimers();
 });
 
-const messages = () => useNotifications.getState().map(({ message }) => message);
+/** What is still to be shown, newest first. */
+const messages = () =>
+  useNotifications
+    .getState()
+    .filter(isVisible)
+    .map(({ message }) => message);
 
 function messagesAfter(milliseconds: number) {
   vi.advanceTimersByTime(milliseconds);
@@ -32,9 +40,15 @@ test.each([
   expect(notificationTone(message)).toBe(tone);
 });
 
-test("a failure has the error tone whatever its words", () => {
+test("a known outcome sets the tone whatever the words say", () => {
   notifyFailure('409 {"code":"managed_settings_revision_conflict"}');
-  expect(useNotifications.getState()).toMatchObject([{ tone: "error", message: expect.stringContaining("completed") }]);
+  notifySuccess("Submitted a kick request for Error404.");
+  notifySuccess("Saved profile failed-over.");
+  expect(useNotifications.getState()).toMatchObject([
+    { tone: "success", message: "Saved profile failed-over." },
+    { tone: "success", message: "Submitted a kick request for Error404." },
+    { tone: "error", message: expect.stringContaining("completed") },
+  ]);
 });
 
 test("each tone has its lifetime, and an empty text dismisses only the newest", () => {
@@ -65,4 +79,31 @@ test("a paused notification keeps the time it had left", () => {
   resumeNotification(id);
   expect(messagesAfter(1_999)).toEqual(["Saved."]);
   expect(messagesAfter(1)).toEqual([]);
+});
+
+test("a dismissed or expired notification keeps its place, and never shows or merges again", () => {
+  notify("Backup created.");
+  const [created] = useNotifications.getState();
+  notify("Backup deleted.");
+  dismissNotification(created?.id ?? 0);
+  expect(messages()).toEqual(["Backup deleted."]);
+  notify("Backup created.");
+  expect(useNotifications.getState().map(({ id, dismissed }) => ({ id, dismissed }))).toEqual([
+    { id: (created?.id ?? 0) + 2, dismissed: false },
+    { id: (created?.id ?? 0) + 1, dismissed: false },
+    { id: created?.id, dismissed: true },
+  ]);
+  expect(messagesAfter(5_000)).toEqual(["Backup deleted."]);
+  expect(useNotifications.getState()).toHaveLength(3);
+});
+
+test("the list holds fifty entries, dismissed ones included, so the oldest leave even unread", () => {
+  for (let count = 1; count <= 30; count++) notify(`Note ${count}.`);
+  for (const { id } of useNotifications.getState().slice(0, 10)) dismissNotification(id);
+  for (let count = 31; count <= 51; count++) notify(`Note ${count}.`);
+  const list = useNotifications.getState();
+  expect(list).toHaveLength(50);
+  expect(list.at(-1)?.message).toBe("Note 2.");
+  // 51 notified, 10 dismissed, and the first one pushed out.
+  expect(messages()).toHaveLength(40);
 });

@@ -8,7 +8,7 @@ import {
   withinServerScope,
 } from "../../bridge";
 import { whileBusy } from "../busy";
-import { notify, notifyError } from "../notifications/store";
+import { notifyError, notifySuccess } from "../notifications/store";
 import type { RouteKey } from "../routing/routes";
 import { setRoute } from "../routing/store";
 import { onResetServerState } from "../serverState";
@@ -59,7 +59,7 @@ export async function completeSignIn(
   setRoute(route);
   try {
     await loadServerTools({ ...session, mayRecover: true });
-    notify(message);
+    notifySuccess(message);
   } catch (failure) {
     notifyError(`${message} Initial server data load failed: ${describeCommandError(failure)}`);
   }
@@ -89,7 +89,7 @@ export function restoreSession(profile: ConnectionProfile, { origin, failureRout
       const session = holdSession(profile, loginResult, origin);
       if (successRoute) setRoute(successRoute);
       await loadServerTools(session);
-      notify(restoredMessage);
+      notifySuccess(restoredMessage);
       return { kind: "restored" };
     } catch (failure) {
       dropSession();
@@ -128,7 +128,7 @@ async function recover(profile: ConnectionProfile, contextMessage: string) {
 export async function recoverExpiredSession(session: Session, failure: unknown, contextMessage: string) {
   if (!isRecoverable(session, failure)) return false;
   if (!pendingRecovery && successorOf(session)) {
-    notify(restoredMessage);
+    notifySuccess(restoredMessage);
     return true;
   }
   pendingRecovery ??= recover(session.profile, contextMessage);
