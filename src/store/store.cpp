@@ -13,6 +13,8 @@
 namespace tarn {
 namespace {
 
+namespace fs = std::filesystem;
+
 /// With its blanks it cannot begin a token, and so tells a sealed entry from one in the clear.
 constexpr std::string_view sealed_marker = "sealed v1 ";
 
@@ -53,9 +55,15 @@ ProfileStore Store::load() const {
 void Store::update(const std::function<void(ProfileStore&)>& change) {
     const std::scoped_lock lock(mutex_);
     const auto path = locate_();
-    auto content = load_profile_store(path);
-    change(content);
-    save_profile_store(path, content);
+    // A second running client saves through the same file, and without the lock one of two saves would be lost.
+    const auto outcome = platform::with_file_lock(fs::path(path) += ".lock", lock_patience_, [&] {
+        auto content = load_profile_store(path);
+        change(content);
+        save_profile_store(path, content);
+    });
+    if (outcome == platform::LockOutcome::busy)
+        fail("Another running {} is using profiles.json, so nothing was changed. Try again in a moment.",
+             identity::product_name);
 }
 
 void Store::delete_profile(const std::string& profile_id) {

@@ -4,6 +4,7 @@
 #include "platform/sealer.hpp"
 #include "store/records.hpp"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -23,8 +24,12 @@ public:
 
     [[nodiscard]] ProfileStore load() const;
 
-    /// Loads, changes and saves, as one operation.
+    /// Loads, changes and saves, as one operation, which no other process that uses the file can break into. Fails
+    /// and changes nothing when another one keeps the file for longer than the lock patience.
     void update(const std::function<void(ProfileStore&)>& change);
+
+    /// Replaces the few seconds that an update waits for another process to finish with the file.
+    void set_lock_patience(std::chrono::milliseconds patience) { lock_patience_ = patience; }
 
     /// Removes every profile with this id, along with its token and its selection.
     void delete_profile(const std::string& profile_id);
@@ -41,6 +46,7 @@ private:
     platform::Sealer sealer_;
     /// Held for file work only, never while the keyring is awaited.
     mutable std::mutex mutex_;
+    std::chrono::milliseconds lock_patience_ = std::chrono::seconds(5);
     /// The profiles deleted in this run. Guarded by `mutex_`.
     std::set<std::string> deleted_ids_;
 };

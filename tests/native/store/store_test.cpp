@@ -1,6 +1,7 @@
 #include "store/store.hpp"
 
 #include "platform/files.hpp"
+#include "support/failure_of.hpp"
 #include "support/run_task.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -13,6 +14,7 @@
 namespace tarn {
 namespace {
 
+using testing::failure_of;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using testing::run_task;
@@ -105,6 +107,27 @@ TEST_F(SavedTokens, OverlappingOperationsLoseNoChange) {
 
     EXPECT_EQ(store.load().profiles.size(), thread_count * rounds);
     EXPECT_EQ(store.load().refreshTokens.value.size(), thread_count * rounds);
+}
+
+TEST_F(SavedTokens, AnUpdateFailsUnchangedWhileAnotherHoldsTheFile) {
+    auto holder = open_store();
+    auto other = open_store();
+    other.set_lock_patience({});
+    const auto select = [&](Store& store, std::string id) {
+        store.update([&](ProfileStore& content) { content.lastSelectedProfileId = std::move(id); });
+    };
+
+    holder.update([&](ProfileStore& content) {
+        content.lastSelectedProfileId = "held";
+        EXPECT_EQ(failure_of([&] { select(other, "other"); }),
+                  "Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.");
+        EXPECT_THROW(run_task(other.save_refresh_token("a", "token")), Failure);
+    });
+
+    EXPECT_EQ(other.load().lastSelectedProfileId, "held");
+    EXPECT_THAT(other.load().refreshTokens.value, ::testing::IsEmpty());
+    select(other, "other");
+    EXPECT_EQ(holder.load().lastSelectedProfileId, "other");
 }
 
 } // namespace
