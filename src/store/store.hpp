@@ -34,11 +34,12 @@ public:
     /// Removes every profile with this id, along with its token and its selection.
     void delete_profile(const std::string& profile_id);
 
-    /// Nothing when no token is saved for the profile, or when the key that sealed it is out of reach.
-    Task<std::optional<std::string>> load_saved_refresh_token(std::string profile_id);
-    /// Keeps nothing for a profile that has been deleted: its sign-in may have been under way then, and no screen
-    /// would be left from which to remove the token.
-    Task<> save_refresh_token(std::string profile_id, std::string token);
+    /// Nothing when no token is saved for the profile, when the key that sealed it is out of reach, or when the
+    /// profile saved under its id names another server than this one.
+    Task<std::optional<std::string>> load_saved_refresh_token(ConnectionProfile profile);
+    /// Keeps nothing for a profile that has been deleted, or that has been saved with another server: its sign-in may
+    /// have been under way then, and the token belongs to the server that issued it.
+    Task<> save_refresh_token(ConnectionProfile profile, std::string token);
     void remove_saved_refresh_token(const std::string& profile_id);
 
 private:
