@@ -2,13 +2,8 @@
 
 #include "access/base_url.hpp"
 #include "base/failure.hpp"
-#include "base/text.hpp"
 
 namespace tarn {
-
-std::string trimmed_pin(const ConnectionProfile& profile) {
-    return std::string(trim(profile.pinnedServerIdentity.value_or("")));
-}
 
 ApiClient::ApiClient(const ConnectionProfile& profile, net::Timeout timeout)
     : base_url_(profile.baseUrl), pin_(trimmed_pin(profile)), http_(pin_, timeout) {}

@@ -3,7 +3,7 @@
 #include "access/endpoint.hpp"
 #include "access/timings.hpp"
 #include "net/http_client.hpp"
-#include "store/records.hpp"
+#include "store/profile_server.hpp"
 #include "json/json.hpp"
 
 namespace tarn {
@@ -20,9 +20,6 @@ struct ApiRequest {
     /// Replaces the client's time-out for this request.
     std::optional<net::Timeout> timeout;
 };
-
-/// The fingerprint that the profile's connections accept. Empty, and so accepting none, when it pins nothing.
-std::string trimmed_pin(const ConnectionProfile& profile);
 
 /// One command's way to a profile's server. Every connection that it opens accepts only the profile's pin.
 /// It must outlive the tasks that use it, and they run one after the other.

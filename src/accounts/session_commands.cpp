@@ -29,14 +29,14 @@ Task<LoginResponse> login_owner(Store& store, SessionQueue& queue, const Connect
     auto client = build_api_client(profile);
     co_await require_trusted_profile(client);
     auto session = co_await post_public_json<LoginResponse>(client, endpoint("/api/auth/login"), body);
-    co_await store.save_refresh_token(profile.id, session.refreshToken);
+    co_await store.save_refresh_token(profile, session.refreshToken);
     co_return session;
 }
 
 Task<std::optional<LoginResponse>> restore_owner_session(Store& store, SessionQueue& queue,
                                                          const ConnectionProfile& profile) {
     const auto turn = co_await queue.wait_turn(profile.id);
-    const auto saved_token = co_await store.load_saved_refresh_token(profile.id);
+    const auto saved_token = co_await store.load_saved_refresh_token(profile);
     if (!saved_token)
         co_return std::nullopt;
 
@@ -51,13 +51,13 @@ Task<std::optional<LoginResponse>> restore_owner_session(Store& store, SessionQu
         store.remove_saved_refresh_token(profile.id);
         fail("Saved session refresh failed. {}", cause.text());
     }
-    co_await store.save_refresh_token(profile.id, session.refreshToken);
+    co_await store.save_refresh_token(profile, session.refreshToken);
     co_return session;
 }
 
 Task<> logout_owner(Store& store, SessionQueue& queue, const ConnectionProfile& profile) {
     const auto turn = co_await queue.wait_turn(profile.id);
-    const auto saved_token = co_await store.load_saved_refresh_token(profile.id);
+    const auto saved_token = co_await store.load_saved_refresh_token(profile);
     if (saved_token) {
         const auto body = json::object("refreshToken", *saved_token);
         auto client = build_api_client(profile);

@@ -4,11 +4,16 @@
 #include "bridge/invoke.hpp"
 #include "json/json.hpp"
 
+#include <map>
+
 namespace tarn {
 
 /// The arguments of one call. Every fault is thrown as a `Failure` with the text that the page gets.
 class Arguments {
 public:
+    /// By key. A value that nests too deep to be read is none, and is refused once it is asked for.
+    using Members = std::map<std::string, std::optional<json::Value>, std::less<>>;
+
     /// Fails with the reader's message when the arguments are not JSON.
     explicit Arguments(const Invoke& invoke);
 
@@ -28,7 +33,8 @@ private:
     [[noreturn]] void refuse(std::string_view key, const Failure& cause) const;
 
     std::string command_;
-    std::optional<json::Value> values_;
+    /// None when the call carried raw bytes.
+    std::optional<Members> members_;
 };
 
 } // namespace tarn

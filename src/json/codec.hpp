@@ -74,7 +74,7 @@ struct Codec<Value> {
 template <>
 struct Codec<Raw> {
     static constexpr Type type{.kind = Kind::untyped};
-    static void read(Reader& reader, Raw& raw) { raw.text = reader.skip(); }
+    static void read(Reader& reader, Raw& raw) { raw.text = reader.skip().text; }
     static void write(Writer& writer, const Raw& raw) { writer.write_raw(raw.text); }
 };
 

@@ -102,11 +102,12 @@ void Reader::begin_member_value() {
         fail_ahead("expected `:`");
 }
 
-std::string_view Reader::skip() {
+Reader::Skipped Reader::skip() {
     skip_white_space();
     const char* start = next_;
     // The closing brackets that are still due: a stack on the heap, since the text decides how deep it gets.
     std::string closers;
+    std::size_t depth = 0;
     while (true) {
         switch (peek()) {
         case Token::null:
@@ -124,13 +125,14 @@ std::string_view Reader::skip() {
         case Token::array:
         case Token::object:
             closers.push_back(*next_++ == '[' ? array.closer : object.closer);
+            depth = std::max(depth, closers.size());
             just_opened_ = true;
             break;
         }
         while (!closers.empty() && !next_item(closers.back() == array.closer ? array : object))
             closers.pop_back();
         if (closers.empty())
-            return {start, next_};
+            return {.text = {start, next_}, .depth = depth};
         if (closers.back() == object.closer) {
             expect_key();
             skip_string();
@@ -209,7 +211,7 @@ void Reader::expect_literal(std::string_view literal) {
 void Reader::open() {
     ++next_;
     if (--nesting_budget_ == 0)
-        fail_here("recursion limit exceeded");
+        fail_here(nesting_fault);
     just_opened_ = true;
 }
 

@@ -26,8 +26,14 @@ using Number = std::variant<std::uint64_t, std::int64_t, double>;
 /// An `expected` parameter completes the message "invalid type: ..., expected " for a value of another kind.
 class Reader {
 public:
-    explicit Reader(std::string_view text, Source source = Source::document)
-        : begin_(text.data()), next_(begin_), end_(begin_ + text.size()), source_(source) {}
+    /// The container that would open this level of nesting fails, with `nesting_fault`.
+    static constexpr int nesting_limit = 128;
+    static constexpr std::string_view nesting_fault = "recursion limit exceeded";
+
+    explicit Reader(std::string_view text, Source source = Source::document) : Reader(text, text, source) {}
+    /// Reads `part`, a piece of `text`, and places its faults in the whole text.
+    Reader(std::string_view text, std::string_view part, Source source = Source::document)
+        : begin_(text.data()), next_(part.data()), end_(part.data() + part.size()), source_(source) {}
 
     [[nodiscard]] Source source() const { return source_; }
 
@@ -55,8 +61,13 @@ public:
     std::optional<std::string_view> next_key();
     void begin_member_value();
 
-    /// Passes over the next value, checking only its grammar, and returns its text. Any depth is fine.
-    std::string_view skip();
+    struct Skipped {
+        std::string_view text;
+        /// How deeply its arrays and objects nest: 0 for a plain value.
+        std::size_t depth;
+    };
+    /// Passes over the next value, checking only its grammar. Any depth is fine.
+    Skipped skip();
 
     /// Makes sure that only white space is left.
     void finish();
@@ -107,7 +118,7 @@ private:
     const char* end_;
     Source source_;
     /// Bounds the recursion of whoever builds values from this reader.
-    int nesting_budget_ = 128;
+    int nesting_budget_ = nesting_limit;
     /// True between an opening bracket and its first item, where no comma belongs.
     bool just_opened_ = false;
     std::string unescaped_;

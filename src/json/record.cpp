@@ -43,13 +43,15 @@ void read_object_shape(Reader& reader, const Type& type, void* record) {
     }
 }
 
+/// The fields after the end take their defaults, up to the first that has none: the count names that field.
 void check_short_array(const Reader& reader, const Type& type, std::size_t length) {
     const auto has_default = [](const Field& field) { return field.presence == Presence::defaulted; };
     const auto absent = type.fields.subspan(length);
-    if (std::ranges::all_of(absent, has_default))
+    const auto defaulted = static_cast<std::size_t>(std::ranges::find_if_not(absent, has_default) - absent.begin());
+    if (defaulted == absent.size())
         return;
-    reader.fail_here(fmt::format("invalid length {}, expected struct {} with {} element{}", length, type.name,
-                                 type.fields.size(), type.fields.size() == 1 ? "" : "s"));
+    reader.fail_here(fmt::format("invalid length {}, expected struct {} with {} element{}", length + defaulted,
+                                 type.name, type.fields.size(), type.fields.size() == 1 ? "" : "s"));
 }
 
 void close_full_array(Reader& reader, const Type& type) {

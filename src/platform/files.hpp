@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,5 +22,13 @@ void write_text_file(const std::filesystem::path& path, std::string_view text);
 /// Replaces the file with one that only its owner may read, creating the folders above it. Whenever the program or
 /// the machine stops, the file holds either its old content or the new; on return the new content is on the disk.
 void replace_private_file(const std::filesystem::path& path, std::string_view text);
+
+enum class LockOutcome { done, busy };
+
+/// Runs `work` while holding an advisory lock on the file at `path`, which every process that asks for the same lock
+/// honours, and which the system releases when the process ends. Creates the file, and the folders above it, and
+/// leaves them. Runs nothing and answers `busy` when another holder keeps the lock for longer than `patience`.
+LockOutcome with_file_lock(const std::filesystem::path& path, std::chrono::milliseconds patience,
+                           const std::function<void()>& work);
 
 } // namespace tarn::platform

@@ -1,6 +1,7 @@
 #include "store/commands.hpp"
 
 #include "bridge/commands.hpp"
+#include "store/profile_server.hpp"
 #include "store/store.hpp"
 
 #include <algorithm>
@@ -15,10 +16,14 @@ std::vector<ConnectionProfile> list_connection_profiles(const Store& store) {
 void save_connection_profile(Store& store, const ConnectionProfile& profile) {
     store.update([&](ProfileStore& content) {
         const auto saved = std::ranges::find(content.profiles, profile.id, &ConnectionProfile::id);
-        if (saved == content.profiles.end())
+        if (saved == content.profiles.end()) {
             content.profiles.push_back(profile);
-        else
-            *saved = profile;
+            return;
+        }
+        // Another address or identity may be another server, which must never be sent the last one's refresh token.
+        if (!names_same_server(*saved, profile))
+            content.refreshTokens.value.erase(profile.id);
+        *saved = profile;
     });
 }
 

@@ -4,6 +4,7 @@
 #include "platform/files.hpp"
 #include "platform/folders.hpp"
 #include "platform/keyring.hpp"
+#include "store/profile_server.hpp"
 #include "json/json.hpp"
 
 #include <fmt/core.h>
@@ -12,6 +13,8 @@
 
 namespace tarn {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// With its blanks it cannot begin a token, and so tells a sealed entry from one in the clear.
 constexpr std::string_view sealed_marker = "sealed v1 ";
@@ -38,6 +41,12 @@ void save_profile_store(const std::filesystem::path& path, const ProfileStore& c
     platform::replace_private_file(path, json::write(content, json::Layout::pretty));
 }
 
+/// Whether the profile saved under the id reaches another server than `profile`, which the page may still hold.
+bool names_other_server(const ProfileStore& content, const ConnectionProfile& profile) {
+    const auto saved = std::ranges::find(content.profiles, profile.id, &ConnectionProfile::id);
+    return saved != content.profiles.end() && !names_same_server(*saved, profile);
+}
+
 } // namespace
 
 Store::Store() : Store(resolve_profile_store_path, desktop_keyring) {}
@@ -53,9 +62,15 @@ ProfileStore Store::load() const {
 void Store::update(const std::function<void(ProfileStore&)>& change) {
     const std::scoped_lock lock(mutex_);
     const auto path = locate_();
-    auto content = load_profile_store(path);
-    change(content);
-    save_profile_store(path, content);
+    // A second running client saves through the same file, and without the lock one of two saves would be lost.
+    const auto outcome = platform::with_file_lock(fs::path(path) += ".lock", lock_patience_, [&] {
+        auto content = load_profile_store(path);
+        change(content);
+        save_profile_store(path, content);
+    });
+    if (outcome == platform::LockOutcome::busy)
+        fail("Another running {} is using profiles.json, so nothing was changed. Try again in a moment.",
+             identity::product_name);
 }
 
 void Store::delete_profile(const std::string& profile_id) {
@@ -68,10 +83,11 @@ void Store::delete_profile(const std::string& profile_id) {
     });
 }
 
-Task<std::optional<std::string>> Store::load_saved_refresh_token(std::string profile_id) {
-    const auto tokens = load().refreshTokens.value;
-    const auto found = tokens.find(profile_id);
-    if (found == tokens.end())
+Task<std::optional<std::string>> Store::load_saved_refresh_token(ConnectionProfile profile) {
+    const auto content = load();
+    const auto& tokens = content.refreshTokens.value;
+    const auto found = tokens.find(profile.id);
+    if (found == tokens.end() || names_other_server(content, profile))
         co_return std::nullopt;
 
     const auto& entry = found->second;
@@ -80,12 +96,12 @@ Task<std::optional<std::string>> Store::load_saved_refresh_token(std::string pro
     co_return co_await sealer_.open(entry.substr(sealed_marker.size()));
 }
 
-Task<> Store::save_refresh_token(std::string profile_id, std::string token) {
+Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token) {
     const auto sealed = co_await sealer_.seal(std::move(token));
     update([&](ProfileStore& content) {
-        const bool listed = std::ranges::count(content.profiles, profile_id, &ConnectionProfile::id) > 0;
-        if (listed || !deleted_ids_.contains(profile_id))
-            content.refreshTokens.value[profile_id] = std::string(sealed_marker) + sealed;
+        const bool listed = std::ranges::count(content.profiles, profile.id, &ConnectionProfile::id) > 0;
+        if (listed ? !names_other_server(content, profile) : !deleted_ids_.contains(profile.id))
+            content.refreshTokens.value[profile.id] = std::string(sealed_marker) + sealed;
     });
 }
 

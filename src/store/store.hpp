@@ -4,6 +4,7 @@
 #include "platform/sealer.hpp"
 #include "store/records.hpp"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -23,17 +24,22 @@ public:
 
     [[nodiscard]] ProfileStore load() const;
 
-    /// Loads, changes and saves, as one operation.
+    /// Loads, changes and saves, as one operation, which no other process that uses the file can break into. Fails
+    /// and changes nothing when another one keeps the file for longer than the lock patience.
     void update(const std::function<void(ProfileStore&)>& change);
+
+    /// Replaces the few seconds that an update waits for another process to finish with the file.
+    void set_lock_patience(std::chrono::milliseconds patience) { lock_patience_ = patience; }
 
     /// Removes every profile with this id, along with its token and its selection.
     void delete_profile(const std::string& profile_id);
 
-    /// Nothing when no token is saved for the profile, or when the key that sealed it is out of reach.
-    Task<std::optional<std::string>> load_saved_refresh_token(std::string profile_id);
-    /// Keeps nothing for a profile that has been deleted: its sign-in may have been under way then, and no screen
-    /// would be left from which to remove the token.
-    Task<> save_refresh_token(std::string profile_id, std::string token);
+    /// Nothing when no token is saved for the profile, when the key that sealed it is out of reach, or when the
+    /// profile saved under its id names another server than this one.
+    Task<std::optional<std::string>> load_saved_refresh_token(ConnectionProfile profile);
+    /// Keeps nothing for a profile that has been deleted, or that has been saved with another server: its sign-in may
+    /// have been under way then, and the token belongs to the server that issued it.
+    Task<> save_refresh_token(ConnectionProfile profile, std::string token);
     void remove_saved_refresh_token(const std::string& profile_id);
 
 private:
@@ -41,6 +47,7 @@ private:
     platform::Sealer sealer_;
     /// Held for file work only, never while the keyring is awaited.
     mutable std::mutex mutex_;
+    std::chrono::milliseconds lock_patience_ = std::chrono::seconds(5);
     /// The profiles deleted in this run. Guarded by `mutex_`.
     std::set<std::string> deleted_ids_;
 };

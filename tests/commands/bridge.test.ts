@@ -11,13 +11,18 @@ describe("bad input", () => {
     const cases: [args: object | string | Buffer, message: string][] = [
       [{ profile: "\ud800" }, "lone surrogate in hex escape at line 1 column 18"],
       [Buffer.from('{"profile":"\xff"}', "latin1"), "invalid unicode code point at line 1 column 13"],
-      [`{"profile":${closed}}`, "recursion limit exceeded at line 1 column 138"],
+    ];
+    const refusals: [args: object | string, cause: string][] = [
+      [{ profile: 5 }, "invalid type: integer `5`, expected struct ConnectionProfile"],
+      [`{"profile":${closed}}`, "recursion limit exceeded"],
     ];
     for (const command of ["save_connection_profile", "probe_server"]) {
       for (const [args, message] of cases) expect(await client.failure(command, args)).toBe(message);
-      expect(await client.failure(command, { profile: 5 })).toBe(
-        `invalid args \`profile\` for command \`${command}\`: invalid type: integer \`5\`, expected struct ConnectionProfile`,
-      );
+      for (const [args, cause] of refusals) {
+        expect(await client.failure(command, args)).toBe(
+          `invalid args \`profile\` for command \`${command}\`: ${cause}`,
+        );
+      }
     }
     expect(await client.call("list_connection_profiles")).toEqual([]);
   });

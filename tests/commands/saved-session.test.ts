@@ -2,7 +2,7 @@ import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { availableParallelism } from "node:os";
 import { join } from "node:path";
 import { expect } from "vitest";
-import type { Behaviour, StandIn } from "../../tools/stand-in-server";
+import { type Behaviour, type StandIn, startStandIn } from "../../tools/stand-in-server";
 import type { Headless } from "../support/headless";
 import { test } from "./fixtures";
 
@@ -83,30 +83,99 @@ test("a server that is away costs nobody their saved session", async ({ client, 
   expect(await client.commands.restore_owner_session(server.profile)).not.toBeNull();
 });
 
+type Profile = StandIn["profile"];
+const edits: [change: string, effect: "keeps" | "removes", edit: (profile: Profile, other: Profile) => Profile][] = [
+  ["another label", "keeps", (profile) => ({ ...profile, label: "Renamed" })],
+  [
+    "the same address and pin, written otherwise",
+    "keeps",
+    ({ baseUrl, pinnedServerIdentity, ...rest }) => ({
+      ...rest,
+      baseUrl: ` ${baseUrl.replace("https", "HTTPS")}/ `,
+      pinnedServerIdentity: `\t${pinnedServerIdentity}\n`,
+    }),
+  ],
+  ["another address", "removes", (profile, other) => ({ ...profile, baseUrl: other.baseUrl })],
+  ["another pin", "removes", (profile, other) => ({ ...profile, pinnedServerIdentity: other.pinnedServerIdentity })],
+];
+
+test.for(edits)("a profile saved with %s %s its sign-in", async ([, effect, edit], { client, server }) => {
+  const other = await startStandIn();
+  try {
+    await client.commands.save_connection_profile(server.profile);
+    await signIn(client, server);
+    const edited = edit(server.profile, other.profile);
+    await client.commands.save_connection_profile(edited);
+    expect(savedSessions(client)).toEqual(effect === "keeps" ? [server.profile.id] : []);
+
+    // Accepting the new server's identity, as "Replace trust" does, brings nothing back.
+    const trusted = {
+      ...edited,
+      pinnedServerIdentity: (edited.baseUrl === other.baseUrl ? other : server).fingerprint,
+    };
+    await client.commands.save_connection_profile(trusted);
+    const restored = await client.commands.restore_owner_session(trusted);
+    expect(restored === null ? "removes" : "keeps").toBe(effect);
+    expect(other.traffic.requestsTo(refresh)).toEqual([]);
+  } finally {
+    await other.close();
+  }
+});
+
 test("a sign-in whose token cannot be saved gives no session", async ({ client, server }) => {
   mkdirSync(client.dataFolder);
   writeFileSync(storeFile(client), "{}");
   await expect(signIn(client, server)).rejects.toMatch(/missing field `profiles`/);
 });
 
-test.for([
+const midwayChanges: [change: string, make: (client: Headless, profile: Profile) => Promise<null>][] = [
+  ["deleted", (client, profile) => client.commands.delete_connection_profile(profile.id)],
+  [
+    "moved to another server",
+    (client, profile) => client.commands.save_connection_profile({ ...profile, baseUrl: "https://127.0.0.1:9" }),
+  ],
+];
+const signIns = [
   ["login_owner", "POST /api/auth/login"],
   ["restore_owner_session", refresh],
-] as const)("a profile deleted during %s is left without a token", async ([command, route], { client, server }) => {
-  const { profile, owner } = server;
-  await client.commands.save_connection_profile(profile);
-  await signIn(client, server);
-  const held = server.traffic.override(route, { hold: true });
-  const signingIn = client.call(command, { profile, username: owner.username, password: owner.password });
-  await held.reached;
-  await client.commands.delete_connection_profile(profile.id);
-  held.release();
-  expect(await signingIn).toHaveProperty("refreshToken");
-  expect(savedSessions(client)).toEqual([]);
+] as const;
+const midwaySignIns = midwayChanges.flatMap(([change, make]) =>
+  signIns.map(([command, route]) => [change, command, route, make] as const),
+);
 
-  await client.commands.save_connection_profile(profile);
-  await signIn(client, server);
-  expect(savedSessions(client)).toEqual([profile.id]);
+test.for(midwaySignIns)(
+  "a profile %s during %s is left without a token",
+  async ([, command, route, make], { client, server }) => {
+    const { profile, owner } = server;
+    await client.commands.save_connection_profile(profile);
+    await signIn(client, server);
+    const held = server.traffic.override(route, { hold: true });
+    const signingIn = client.call(command, { profile, username: owner.username, password: owner.password });
+    await held.reached;
+    await make(client, profile);
+    held.release();
+    expect(await signingIn).toHaveProperty("refreshToken");
+    expect(savedSessions(client)).toEqual([]);
+
+    await client.commands.save_connection_profile(profile);
+    await signIn(client, server);
+    expect(savedSessions(client)).toEqual([profile.id]);
+  },
+);
+
+test("a profile that names another server than the saved one finds no sign-in", async ({ client, server }) => {
+  const other = await startStandIn();
+  try {
+    await client.commands.save_connection_profile(server.profile);
+    await signIn(client, server);
+    const elsewhere = { ...other.profile, id: server.profile.id };
+    for (const command of ["restore_owner_session", "logout_owner"]) {
+      expect(await client.call(command, { profile: elsewhere })).toBeNull();
+    }
+    expect(other.traffic.requests).toEqual([]);
+  } finally {
+    await other.close();
+  }
 });
 
 test("overlapping restores each send the token that the one before saved", async ({ client, server }) => {

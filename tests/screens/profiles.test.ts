@@ -34,7 +34,12 @@ test("without automatic trust nothing is pinned until the user agrees", async ({
   expect(host.callsOf("restore_owner_session")).toHaveLength(1);
 });
 
-test("another certificate stops at the mismatch dialog, which can replace the pin", async ({ app, page, server }) => {
+test("another certificate stops at the mismatch dialog, which can replace the pin", async ({
+  app,
+  page,
+  server,
+  host,
+}) => {
   await app.signIn();
   const pinned = server.fingerprint;
   server.listener.changeCertificate();
@@ -45,9 +50,12 @@ test("another certificate stops at the mismatch dialog, which can replace the pi
   await app.expectWellFormed();
   expect(server.traffic.requestsTo("POST /api/auth/refresh")).toHaveLength(refreshes);
 
+  // Whoever holds the new certificate is sent no saved sign-in: the user signs in anew.
   await app.dialog.getByRole("button", { name: "Replace trust" }).click();
-  await app.expectRoute("dashboard");
+  await app.expectRoute("login");
   await expect(app.dialog).toBeHidden();
+  await host.settled();
+  expect(server.traffic.requestsTo("POST /api/auth/refresh")).toHaveLength(refreshes);
 });
 
 test("a failed probe shows the list, where a click on the profile tries again", async ({ app, page, server }) => {
@@ -94,6 +102,25 @@ test("a profile that is pointed at another server takes no sign-in along", async
   await expect(page.getByRole("button", { name: "Open account menu" })).toBeVisible();
   await expect.poll(() => server.stream.sockets.length).toBe(0);
   expect(other.traffic.requests.filter(({ headers }) => headers.authorization)).toEqual([]);
+  await other.close();
+});
+
+test("a profile moved to another server with an owner asks to sign in there", async ({ app, page, host }) => {
+  const other = await startStandIn();
+  await app.signIn("profiles");
+  await app.field("Server base URL").fill(other.baseUrl);
+  await app.button("Save profile").click();
+  await app.dialog.getByRole("button", { name: "Replace trust" }).click();
+  await app.expectRoute("login");
+  await expect(page.getByText("Connecting to Stand-in server")).toBeVisible();
+  await host.settled();
+  expect(other.traffic.requestsTo("POST /api/auth/refresh")).toEqual([]);
+
+  await app.field("Operator username").fill(other.owner.username);
+  await app.field("Operator password").fill(other.owner.password);
+  await app.button("Sign in").click();
+  await app.expectRoute("dashboard");
+  expect(other.traffic.requestsTo("POST /api/auth/login")).toHaveLength(1);
   await other.close();
 });
 

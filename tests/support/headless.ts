@@ -13,8 +13,14 @@ export interface HeadlessOptions {
   env?: Record<string, string>;
   /** The `home` of another instance, to see what it stored. Whoever made the folder removes it. */
   home?: string;
-  /** In milliseconds, in place of the real waits of the probes and the live stream. */
-  timings?: { request?: number; websocketProbe?: number; firstRetry?: number; longestRetry?: number };
+  /** In milliseconds, in place of the real waits of the probes, the live stream and the lock on the store. */
+  timings?: {
+    request?: number;
+    websocketProbe?: number;
+    firstRetry?: number;
+    longestRetry?: number;
+    storeLock?: number;
+  };
 }
 
 interface PendingCall {

@@ -46,6 +46,11 @@ test("a new user's way: first start, restart, an outage, and a changed certifica
   const shown = await window.waitFor<string>("document.querySelector('[role=dialog]')?.innerText");
   expect(shown.match(/[0-9a-f]{64}/g)).toEqual([server.fingerprint, pinned]);
   await press(window, "Replace trust");
+  // A sign-in is not carried over to a certificate that the user has only now accepted.
+  await waitForRoute(window, "login");
+  await fill(window, "Operator username", "ada");
+  await fill(window, "Operator password", password);
+  await press(window, "Sign in");
   await waitForRoute(window, "dashboard");
   expect(await window.close()).toBe(0);
 

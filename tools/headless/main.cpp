@@ -8,7 +8,8 @@
 // Calls may overlap. A line that is no call is answered with the id null. At the end of its input the program answers
 // the calls under way and exits with 0.
 //
-// TARN_TIMINGS, a JSON object such as {"firstRetry":5}, replaces some of the waits by so many milliseconds.
+// TARN_TIMINGS, a JSON object such as {"firstRetry":5}, replaces some of the waits by so many milliseconds: those of
+// the probes and the live stream, and the wait for another process to finish with profiles.json ("storeLock").
 
 #include "output.hpp"
 
@@ -16,6 +17,7 @@
 #include "app/application.hpp"
 #include "base/text.hpp"
 #include "shell/framework.hpp"
+#include "store/store.hpp"
 
 #include <cstdlib>
 #include <iostream>
@@ -36,18 +38,22 @@ struct TimingChanges {
     std::optional<std::uint64_t> websocketProbe;
     std::optional<std::uint64_t> firstRetry;
     std::optional<std::uint64_t> longestRetry;
+    std::optional<std::uint64_t> storeLock;
 };
-TARN_RECORD(TimingChanges, request, websocketProbe, firstRetry, longestRetry)
+TARN_RECORD(TimingChanges, request, websocketProbe, firstRetry, longestRetry, storeLock)
 
-void change_timings(Timings& timings, std::string_view text) {
+void change_timings(Services& services, std::string_view text) {
     const auto changes = json::decode_record_text<TimingChanges>(text);
     const auto change = [](net::Timeout& timing, std::optional<std::uint64_t> milliseconds) {
         timing = net::Timeout(milliseconds.value_or(timing.count()));
     };
+    auto& timings = services.get<Timings>();
     change(timings.request, changes.request);
     change(timings.websocket_probe, changes.websocketProbe);
     change(timings.first_retry, changes.firstRetry);
     change(timings.longest_retry, changes.longestRetry);
+    if (changes.storeLock)
+        services.get<Store>().set_lock_patience(std::chrono::milliseconds(*changes.storeLock));
 }
 
 void handle_line(std::string_view line, shell::Framework& framework, Output& output) {
@@ -67,7 +73,7 @@ void serve() {
     Output output;
     const auto application = create_application(output);
     if (const char* changes = std::getenv("TARN_TIMINGS"))
-        change_timings(application->services().get<Timings>(), changes);
+        change_timings(application->services(), changes);
     shell::Framework framework(shell::read_configuration(), *application);
     for (std::string line; std::getline(std::cin, line);) {
         if (!is_blank(line))

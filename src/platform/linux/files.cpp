@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <thread>
 
 namespace tarn::platform {
 namespace {
@@ -112,6 +113,26 @@ std::optional<std::string> read_text_file_if_present(const fs::path& path) {
 
 void write_text_file(const fs::path& path, std::string_view text) {
     write_all(open_file(path, O_WRONLY | O_CREAT | O_TRUNC, DEFFILEMODE), text);
+}
+
+LockOutcome with_file_lock(const fs::path& path, std::chrono::milliseconds patience,
+                           const std::function<void()>& work) {
+    open_or_create_folder(path.parent_path());
+    const auto file = open_file(path, O_RDWR | O_CREAT, S_IRUSR | S_IWUSR);
+
+    // The system offers no wait with a limit, so the lock is tried again after each short pause.
+    constexpr std::chrono::milliseconds pause{2};
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (uninterrupted([&] { return ::flock(file.get(), LOCK_EX | LOCK_NB); }) < 0) {
+        if (errno != EWOULDBLOCK)
+            fail_with_errno();
+        if (std::chrono::steady_clock::now() >= deadline)
+            return LockOutcome::busy;
+        std::this_thread::sleep_for(pause);
+    }
+    // Closing the file releases the lock, also when `work` throws.
+    work();
+    return LockOutcome::done;
 }
 
 void replace_private_file(const fs::path& path, std::string_view text) {

@@ -89,6 +89,20 @@ test.for(onePerRecord)("$command insists on required members and fills in the ot
   }
 });
 
+test("an answer in the array form names the first member that it leaves out and cannot", async ({ script }) => {
+  const roster = exchanges.find(({ command }) => command === "list_live_players") ?? expect.unreachable();
+  const expected = "expected struct PlayerRosterListResponse with 4 elements at line 1 column";
+  for (const [body, failure] of [
+    ["[]", `invalid length 1, ${expected} 2`],
+    ['[[],"live"]', `invalid length 2, ${expected} 11`],
+  ]) {
+    expect(await script.call(roster, body)).toEqual({ failure });
+  }
+  expect(await script.call(roster, '[null,"live",null,"now"]')).toEqual({
+    result: '{"items":[],"liveDataStatus":"live","liveDataSummary":null,"refreshedAt":"now"}',
+  });
+});
+
 describe("every command", () => {
   const prefixOf = ({ command }: Exchange) =>
     command === "restore_owner_session" ? "Saved session refresh failed. " : "";

@@ -1,7 +1,10 @@
-import { readdirSync } from "node:fs";
+import { spawn } from "node:child_process";
+import { once } from "node:events";
+import { mkdirSync, readdirSync } from "node:fs";
 import { expect } from "vitest";
+import type { Headless } from "../../support/headless";
 import { test } from "../fixtures";
-import { defaultSettings, profileNamed, readStore, settingFlags, writeStore } from "./store-file";
+import { defaultSettings, profileNamed, readStore, settingFlags, storePath, writeStore } from "./store-file";
 
 test("without a file, reading gives the defaults and neither it nor a refused call creates one", async ({ client }) => {
   expect(await client.commands.list_connection_profiles()).toEqual([]);
@@ -64,4 +67,50 @@ test("settings are replaced whole and unchecked, with defaults for what was left
 
   await client.call("save_client_settings", { settings: { ...settingFlags, autoRestoreSession: false } });
   expect(await client.commands.load_client_settings()).toEqual({ ...defaultSettings, autoRestoreSession: false });
+});
+
+test("two clients that save at once keep every profile of both", async ({ client, startClient }) => {
+  const second = startClient({ home: client.home });
+  const clients: [Headless, string][] = [
+    [client, "a"],
+    [second, "b"],
+  ];
+  // Both are running before either saves, so that their saves overlap.
+  await Promise.all([client, second].map((each) => each.commands.load_client_settings()));
+  const ids = (prefix: string) => Array.from({ length: 40 }, (_, index) => `${prefix}-${index}`);
+  await Promise.all(
+    clients.flatMap(([each, prefix]) =>
+      ids(prefix).map((id) => each.commands.save_connection_profile(profileNamed(id))),
+    ),
+  );
+
+  const saved = (await client.commands.list_connection_profiles()).map(({ id }) => id);
+  expect(saved.sort()).toEqual([...ids("a"), ...ids("b")].sort());
+});
+
+test("a change that another process keeps waiting too long fails and changes nothing", async ({ startClient }) => {
+  const client = startClient({ timings: { storeLock: 20 } });
+  await client.commands.save_last_selected_profile_id("before");
+  const before = readStore(client);
+
+  mkdirSync(client.dataFolder, { recursive: true });
+  const holder = spawn("flock", [`${storePath(client)}.lock`, "-c", "echo held && cat"]);
+  await once(holder.stdout, "data");
+  for (const [command, args] of [
+    ["save_connection_profile", { profile: profileNamed("a") }],
+    ["delete_connection_profile", { profileId: "a" }],
+    ["save_last_selected_profile_id", { profileId: "after" }],
+    ["save_client_settings", { settings: defaultSettings }],
+  ] as const) {
+    expect(await client.failure(command, args)).toBe(
+      "Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.",
+    );
+  }
+  expect(readStore(client)).toBe(before);
+  expect(await client.commands.load_last_selected_profile_id()).toBe("before");
+
+  holder.stdin.end();
+  await once(holder, "exit");
+  await client.commands.save_last_selected_profile_id("after");
+  expect(await client.commands.load_last_selected_profile_id()).toBe("after");
 });

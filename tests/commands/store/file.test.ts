@@ -113,5 +113,6 @@ test("killed during a save, the client finds the old content or the new", async 
   }
 
   await client.commands.save_last_selected_profile_id(null);
-  expect(readdirSync(client.dataFolder)).toEqual(["profiles.json"]);
+  // No draft is left behind. The lock's file stays for the next save: removing it would let two clients lock two files.
+  expect(readdirSync(client.dataFolder).sort()).toEqual(["profiles.json", "profiles.json.lock"]);
 });

@@ -77,6 +77,11 @@ Commands test_commands() {
     return commands;
 }
 
+/// Arrays that nest this deep.
+std::string nested(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
 class DispatcherTest : public ::testing::Test {
 protected:
     /// The result's JSON, or "rejected: " and the failure's text.
@@ -113,6 +118,8 @@ TEST_F(DispatcherTest, ReadsEachKindOfArgument) {
     EXPECT_EQ(call("echo"),
               "rejected: invalid args `value` for command `echo`: command echo missing required key value");
     EXPECT_EQ(call("nothing", std::nullopt), "null");
+    EXPECT_EQ(call("echo", R"({"value":)" + nested(127) + "}"), nested(127));
+    EXPECT_EQ(call("nothing", R"({"unread":)" + nested(100'000) + "}"), "null");
 }
 
 TEST_F(DispatcherTest, ReportsTheFirstBadArgumentAndRunsNothing) {
@@ -133,6 +140,9 @@ TEST_F(DispatcherTest, ReportsTheFirstBadArgumentAndRunsNothing) {
             {R"({"profile":["a",1],"greeting":null})", "greeting", "invalid type: null, expected a string"},
             {R"({"profile":["a",1],"greeting":"","ending":5})", "ending",
              "invalid type: integer `5`, expected a string"},
+            {R"({"profile":)" + nested(128) + "}", "profile", "recursion limit exceeded"},
+            {R"({"ending":)" + nested(100'000) + R"(,"profile":["a",1],"greeting":[]})", "greeting",
+             "invalid type: sequence, expected a string"},
         };
         for (const auto& [arguments, key, cause] : cases)
             EXPECT_EQ(call(command, arguments),

@@ -25,6 +25,13 @@ struct Settings {
 };
 TARN_RECORD(Settings, enabled, width, days)
 
+struct Roster {
+    ListOrEmpty<Ticket> items;
+    std::string status;
+    std::optional<std::string> summary;
+};
+TARN_RECORD(Roster, items, status, summary)
+
 struct Document {
     Value values;
     std::optional<std::vector<std::string>> output;
@@ -75,6 +82,13 @@ TEST(JsonRecord, ReadsTheArrayShape) {
     expect_outcomes<Settings>({
         {"[false]", R"({"enabled":false,"width":352,"days":[]})"},
         {"[false,1,null]", R"({"enabled":false,"width":1,"days":[]})"},
+        {"[]", "invalid length 0, expected struct Settings with 3 elements at line 1 column 2"},
+    });
+    // A short array is counted up to the first field that it cannot leave out.
+    expect_outcomes<Roster>({
+        {"[]", "invalid length 1, expected struct Roster with 3 elements at line 1 column 2"},
+        {R"([[],"live"])", "invalid length 2, expected struct Roster with 3 elements at line 1 column 11"},
+        {R"([null,"live",null])", R"({"items":[],"status":"live","summary":null})"},
     });
 }
 

@@ -1,6 +1,7 @@
 #include "store/store.hpp"
 
 #include "platform/files.hpp"
+#include "support/failure_of.hpp"
 #include "support/run_task.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -13,10 +14,15 @@
 namespace tarn {
 namespace {
 
+using testing::failure_of;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using testing::run_task;
 using Secrets = std::vector<std::string>;
+
+ConnectionProfile profile(std::string id) {
+    return {.id = std::move(id), .label = "Server", .baseUrl = "https://a.example", .pinnedServerIdentity = "ab"};
+}
 
 /// A keyring that is empty at every start.
 Secrets forgetful_keyring(const std::string& first_secret) {
@@ -35,32 +41,32 @@ protected:
 
 TEST_F(SavedTokens, EachProfileKeepsItsLatest) {
     auto store = open_store();
-    run_task(store.save_refresh_token("a", "first"));
-    run_task(store.save_refresh_token("A", "other"));
-    run_task(store.save_refresh_token("a", "second"));
-    EXPECT_EQ(run_task(store.load_saved_refresh_token("a")), "second");
+    run_task(store.save_refresh_token(profile("a"), "first"));
+    run_task(store.save_refresh_token(profile("A"), "other"));
+    run_task(store.save_refresh_token(profile("a"), "second"));
+    EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), "second");
 
     store.remove_saved_refresh_token("a");
-    EXPECT_EQ(run_task(store.load_saved_refresh_token("a")), std::nullopt);
-    EXPECT_EQ(run_task(store.load_saved_refresh_token("A")), "other");
+    EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), std::nullopt);
+    EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("A"))), "other");
 }
 
 TEST_F(SavedTokens, OneInTheClearServesUntilTheNextSaveSealsIt) {
     platform::write_text_file(file, R"({"profiles":[],"refreshTokens":{"a":"overridden","a":"clear-token"}})");
     auto store = open_store();
-    EXPECT_EQ(run_task(store.load_saved_refresh_token("a")), "clear-token");
+    EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), "clear-token");
 
-    run_task(store.save_refresh_token("a", "clear-token"));
+    run_task(store.save_refresh_token(profile("a"), "clear-token"));
 
     EXPECT_THAT(platform::read_text_file(file), Not(HasSubstr("clear-token")));
-    EXPECT_EQ(run_task(store.load_saved_refresh_token("a")), "clear-token");
+    EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), "clear-token");
 }
 
 TEST_F(SavedTokens, OneThatCannotBeOpenedCountsAsNoneAndStays) {
-    run_task(open_store().save_refresh_token("a", "token"));
+    run_task(open_store().save_refresh_token(profile("a"), "token"));
     const auto saved = platform::read_text_file(file);
 
-    EXPECT_EQ(run_task(open_store().load_saved_refresh_token("a")), std::nullopt);
+    EXPECT_EQ(run_task(open_store().load_saved_refresh_token(profile("a"))), std::nullopt);
     EXPECT_EQ(platform::read_text_file(file), saved);
 }
 
@@ -71,7 +77,7 @@ TEST_F(SavedTokens, TheStoreIsFreeWhileTheKeyringIsAwaited) {
         asked.set_value();
         return secrets.get();
     });
-    auto saving = std::async(std::launch::async, [&] { run_task(store.save_refresh_token("a", "token")); });
+    auto saving = std::async(std::launch::async, [&] { run_task(store.save_refresh_token(profile("a"), "token")); });
     asked.get_future().wait();
 
     store.update([](ProfileStore& content) {
@@ -82,7 +88,7 @@ TEST_F(SavedTokens, TheStoreIsFreeWhileTheKeyringIsAwaited) {
     saving.get();
 
     EXPECT_EQ(store.load().lastSelectedProfileId, "meanwhile");
-    EXPECT_EQ(run_task(store.load_saved_refresh_token("a")), "token");
+    EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), "token");
 }
 
 TEST_F(SavedTokens, OverlappingOperationsLoseNoChange) {
@@ -92,9 +98,9 @@ TEST_F(SavedTokens, OverlappingOperationsLoseNoChange) {
     const auto work = [&](std::size_t thread) {
         for (std::size_t round = 0; round < rounds; ++round) {
             const auto id = fmt::format("{}-{}", thread, round);
-            store.update([&](ProfileStore& content) { content.profiles.push_back({.id = id}); });
-            run_task(store.save_refresh_token(id, id));
-            EXPECT_EQ(run_task(store.load_saved_refresh_token(id)), id);
+            store.update([&](ProfileStore& content) { content.profiles.push_back(profile(id)); });
+            run_task(store.save_refresh_token(profile(id), id));
+            EXPECT_EQ(run_task(store.load_saved_refresh_token(profile(id))), id);
         }
     };
 
@@ -105,6 +111,27 @@ TEST_F(SavedTokens, OverlappingOperationsLoseNoChange) {
 
     EXPECT_EQ(store.load().profiles.size(), thread_count * rounds);
     EXPECT_EQ(store.load().refreshTokens.value.size(), thread_count * rounds);
+}
+
+TEST_F(SavedTokens, AnUpdateFailsUnchangedWhileAnotherHoldsTheFile) {
+    auto holder = open_store();
+    auto other = open_store();
+    other.set_lock_patience({});
+    const auto select = [&](Store& store, std::string id) {
+        store.update([&](ProfileStore& content) { content.lastSelectedProfileId = std::move(id); });
+    };
+
+    holder.update([&](ProfileStore& content) {
+        content.lastSelectedProfileId = "held";
+        EXPECT_EQ(failure_of([&] { select(other, "other"); }),
+                  "Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.");
+        EXPECT_THROW(run_task(other.save_refresh_token(profile("a"), "token")), Failure);
+    });
+
+    EXPECT_EQ(other.load().lastSelectedProfileId, "held");
+    EXPECT_THAT(other.load().refreshTokens.value, ::testing::IsEmpty());
+    select(other, "other");
+    EXPECT_EQ(holder.load().lastSelectedProfileId, "other");
 }
 
 } // namespace
