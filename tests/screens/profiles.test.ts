@@ -158,13 +158,19 @@ test.describe("a certificate changed while signed in brings the mismatch banner,
   const replaceFromBanner = async (app: App, client: Headless, server: StandIn) => {
     await expect(app.banner).toContainText("Server identity mismatch");
     await app.expectWellFormed();
+    const refreshes = server.traffic.requestsTo("POST /api/auth/refresh").length;
     await app.banner.getByRole("button", { name: "Replace trust" }).click();
     await app.expectToast("Replaced the pinned server identity for this profile.");
-    // The profile is opened again with its new pin.
-    await app.expectToast("Operator session restored.");
+    // The profile is opened again with its new pin, and whoever holds it is sent no saved sign-in.
+    await app.expectRoute("login");
+    await expect(app.page.getByText("Server identity mismatch")).toBeHidden();
+    expect(await client.commands.list_connection_profiles()).toEqual([server.profile]);
+    expect(server.traffic.requestsTo("POST /api/auth/refresh")).toHaveLength(refreshes);
+    await app.field("Operator username").fill(server.owner.username);
+    await app.field("Operator password").fill(server.owner.password);
+    await app.button("Sign in").click();
     await app.expectRoute("dashboard");
     await expect(app.banner).toBeHidden();
-    expect(await client.commands.list_connection_profiles()).toEqual([server.profile]);
   };
 
   test("met by the live stream", async ({ app, page, server, client }) => {
