@@ -164,12 +164,42 @@ test("startup options are previewed as they are typed, and saved by revision", a
     publicLobby: true,
     extraArguments: ["-useperfthreads", "-workers"],
   });
+});
 
-  server.settings.startup.change({ extraArguments: ["-theirs"] });
+test("after a revision conflict loading the startup options keeps the edits on the newer revision", async ({
+  app,
+  page,
+  server,
+}) => {
+  const { startup } = server.settings;
+  startup.change({ publicLobby: true });
+  await app.signIn("settings");
+  await tab(page, "Startup options").click();
+  await app.button("Load startup options").click();
+  const lobby = app.field("Enable public lobby launch mode");
+  await expect(lobby).toBeChecked();
+  const options = app.field("Additional startup options (one per line)");
+  await options.fill("-mine");
+  startup.change({ publicLobby: false, extraArguments: ["-theirs"] });
   await app.button("Save startup options").click();
   await app.expectErrorToast("Reload them and try again.");
+
   await app.button("Load startup options").click();
-  await expect(options).toHaveValue("-theirs");
+  await app.expectToast("Startup options reloaded. Your unsaved change is kept; save to apply it.");
+  await expect(options).toHaveValue("-mine");
+  await expect(lobby).not.toBeChecked();
+  const newer = startup.revision;
+  await app.button("Save startup options").click();
+  await app.expectToast("Startup options saved.");
+  const sent = server.traffic.requestsTo("POST /api/server/startup-args").map(({ body }) => JSON.parse(body));
+  expect(sent[1]).toEqual({ baseRevision: newer, values: { publicLobby: false, extraArguments: ["-mine"] } });
+  expect(startup.values).toEqual({ publicLobby: false, extraArguments: ["-mine"] });
+
+  // Without a conflict the load takes the server's options as they are.
+  await options.fill("-unsaved");
+  await app.button("Load startup options").click();
+  await app.expectToast("Startup options loaded.");
+  await expect(options).toHaveValue("-mine");
 });
 
 test.describe("the automatic load", () => {

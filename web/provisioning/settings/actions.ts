@@ -11,6 +11,7 @@ import {
   useBusy,
   useLoginResult,
 } from "../../shell";
+import { keptEditsMessage, revisionConflictCode } from "./edits";
 import { settingsUnavailableMessage, validateGameSettings, validateManagedServerSettings } from "./rules";
 import {
   dropSettingsDocument,
@@ -24,7 +25,6 @@ import {
 } from "./store";
 
 const unavailableCode = "managed_settings_unavailable";
-const conflictCode = "managed_settings_revision_conflict";
 const recover =
   "The saved operator session is no longer valid. Recover from Server Profiles before reloading server settings.";
 
@@ -59,11 +59,6 @@ export function useAutomaticSettingsLoad() {
   }, [held, loading, accessToken, path, status]);
 }
 
-const keptEditsMessage = (count: number) =>
-  count === 1
-    ? "Server settings reloaded. Your unsaved change is kept; save to apply it."
-    : `Server settings reloaded. Your ${count} unsaved changes are kept; save to apply them.`;
-
 export async function reloadManagedSettings() {
   // After a save was refused as stale, the edits are what the user reloads for: they go on top of the newer revision.
   const keepEdits = useSettingsStore.getState().revisionConflict;
@@ -75,7 +70,7 @@ export async function reloadManagedSettings() {
     const document = await commandClient.getManagedSettings(profile, accessToken);
     (keepEdits ? takeInKeepingEdits : takeInSettingsDocument)(document);
     const kept = keepEdits ? unsavedSettingsCount() : 0;
-    return kept > 0 ? keptEditsMessage(kept) : "Server settings loaded.";
+    return kept > 0 ? keptEditsMessage("Server settings", kept) : "Server settings loaded.";
   }
 
   function onFailure(failure: unknown) {
@@ -117,7 +112,7 @@ export async function saveManagedSettings() {
   }
 
   function onFailure(failure: unknown) {
-    if (failureCode(failure) === conflictCode) useSettingsStore.setState({ revisionConflict: true });
+    if (failureCode(failure) === revisionConflictCode) useSettingsStore.setState({ revisionConflict: true });
     notifyFailure(failure);
   }
 
