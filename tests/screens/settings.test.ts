@@ -265,3 +265,30 @@ test("an account that may only view the settings cannot save them", async ({ app
   await expect(page.getByText("D:\\Palworld\\Server\\PalServer.exe")).toBeVisible();
   await expect(app.button("Save startup options")).toBeDisabled();
 });
+
+test("saving the settings or starting the server keeps the unsaved startup options and paths", async ({
+  app,
+  page,
+}) => {
+  await app.signIn("install");
+  const steamCmd = app.field("SteamCMD root");
+  await steamCmd.fill("E:\\SteamCMD");
+  await app.goTo("settings");
+  await tab(page, "Startup options").click();
+  await app.button("Load startup options").click();
+  const options = app.field("Additional startup options (one per line)");
+  await options.fill("-unsaved");
+
+  await tab(page, "Server settings").click();
+  await app.field("Server Name").fill("Juniper Valley");
+  await app.button("Save server settings").click();
+  await app.expectToast("Server settings saved.");
+  await app.goTo("install");
+  await app.button("Start server").click();
+  await app.expectToast("Server started.");
+
+  await expect(steamCmd).toHaveValue("E:\\SteamCMD");
+  await app.goTo("settings");
+  await tab(page, "Startup options").click();
+  await expect(options).toHaveValue("-unsaved");
+});

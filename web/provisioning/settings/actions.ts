@@ -81,9 +81,12 @@ export async function reloadManagedSettings() {
   await runAction("managed-settings", reload, { recover, onFailure });
 }
 
-/** A save changes the pending changes, the readiness and the public port, but neither the logs nor the live status. */
+/**
+ * A save changes the pending changes, the readiness and the public port, but neither the logs nor the live status. The
+ * forms that the save did not send, such as the setup's paths, keep what is typed in them.
+ */
 export const reloadAfterSave = (session: Session) =>
-  loadServerTools(session, { refreshManagedLogs: false, refreshLiveStatus: false });
+  loadServerTools(session, { unsavedEdits: "keep", refreshManagedLogs: false, refreshLiveStatus: false });
 
 /**
  * Both pages save both sections. A refused save leaves the document and the edits as they are; one refused as stale
