@@ -266,7 +266,7 @@ test("an account that may only view the settings cannot save them", async ({ app
   await expect(app.button("Save startup options")).toBeDisabled();
 });
 
-test("saving the settings or starting the server keeps the unsaved startup options and paths", async ({
+test("saving the settings or starting the server or a job keeps the unsaved startup options and paths", async ({
   app,
   page,
 }) => {
@@ -286,6 +286,8 @@ test("saving the settings or starting the server keeps the unsaved startup optio
   await app.goTo("install");
   await app.button("Start server").click();
   await app.expectToast("Server started.");
+  await app.button("Install/update UE4SS").click();
+  await app.expectToast("Managed UE4SS install/update started.");
 
   await expect(steamCmd).toHaveValue("E:\\SteamCMD");
   await app.goTo("settings");

@@ -1,5 +1,5 @@
 import { commandClient } from "../../bridge";
-import { applyServerSnapshot, loadServerTools } from "../../runtime";
+import { applyServerSnapshot } from "../../runtime";
 import { notify, pickFolder, runAction } from "../../shell";
 import { type InstallMode, type RootKey, setupInput, withRoot } from "./draft";
 import { reloadAfterJob } from "./following";
@@ -64,6 +64,6 @@ const jobs = {
 export const runInstallJob = (kind: keyof typeof jobs) =>
   runAction(`install-${kind}`, async (session) => {
     holdInstallStatus(await jobs[kind].start(session.profile, session.accessToken));
-    await loadServerTools(session);
+    await reloadAfterJob(session);
     return jobs[kind].started;
   });
