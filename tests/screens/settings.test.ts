@@ -269,6 +269,7 @@ test("an account that may only view the settings cannot save them", async ({ app
 test("saving the settings or starting the server or a job keeps the unsaved startup options and paths", async ({
   app,
   page,
+  server,
 }) => {
   await app.signIn("install");
   const steamCmd = app.field("SteamCMD root");
@@ -292,5 +293,13 @@ test("saving the settings or starting the server or a job keeps the unsaved star
   await expect(steamCmd).toHaveValue("E:\\SteamCMD");
   await app.goTo("settings");
   await tab(page, "Startup options").click();
+  await expect(options).toHaveValue("-unsaved");
+
+  // Saving the setup saves the paths, and leaves the startup options as they are.
+  await app.goTo("install");
+  await app.button("Save settings").click();
+  await app.expectToast("Install settings saved.");
+  expect(server.installation.paths.steamCmdRoot).toBe("E:\\SteamCMD");
+  await app.goTo("settings");
   await expect(options).toHaveValue("-unsaved");
 });

@@ -31,7 +31,11 @@ export async function browseManagedPath(key: RootKey, title: string) {
 
 export const saveInstallSettings = () =>
   runAction("save-managed-server", async ({ profile, accessToken }) => {
-    applyServerSnapshot(await commandClient.saveManagedServerSetup(profile, accessToken, setupInput(currentDraft())));
+    const sent = currentDraft();
+    const snapshot = await commandClient.saveManagedServerSetup(profile, accessToken, setupInput(sent));
+    // What was sent is saved: the answer replaces it. What was typed since, and the startup options, stay unsaved.
+    useInstallStore.setState({ savedDraft: sent });
+    applyServerSnapshot(snapshot, "keep");
     holdInstallStatus(await commandClient.getInstallStatus(profile, accessToken));
     return "Install settings saved.";
   });
