@@ -70,9 +70,15 @@ const screens: Screen[] = [
   },
   { route: "server-settings", drafts: { "Graceful shutdown wait": "45" }, action: "Save TARN server settings" },
   { route: "console", drafts: { "Freeform console command": "ShowPlayers" }, action: "Queue command" },
+  {
+    route: "console",
+    drafts: { "Shutdown countdown seconds": "90", "Shutdown message": "Restarting for the update" },
+    action: "Send guided shutdown",
+  },
   { route: "logs", drafts: { "Filter logs": "Pal" }, action: "Refresh logs" },
   { route: "audit", drafts: { "Filter audit events": "backup" }, action: "Refresh audit log" },
   { route: "players", open: ["Ban"], drafts: { Message: "Griefing" }, action: "Ban player" },
+  { route: "players", open: ["Kick"], drafts: { Message: "Away too long" }, action: "Kick player" },
   { route: "backups", drafts: { "Retention count": "3" }, action: "Save backup settings" },
   {
     route: "schedules",
