@@ -29,11 +29,18 @@ test("settings are edited, refused and saved", async ({ app, server, host }) => 
   });
 });
 
-test("a backup is created, opened, and deleted only once confirmed", async ({ app, page, server, host }) => {
+test("a backup is created, opened, and deleted only once confirmed, and the unsaved settings stay", async ({
+  app,
+  page,
+  server,
+  host,
+}) => {
   server.backups.settings.destinationFolders = ["D:\\Backups", "\\\\nas\\gone"];
   server.backups.unreachable.add("\\\\nas\\gone");
   await app.signIn("backups");
   await expect(page.getByText("No backups have been created yet.")).toBeVisible();
+  const retention = app.field("Retention count");
+  await retention.fill("3");
   await app.button("Create backup now").click();
   await app.expectToast("Backup created.");
   await expect(page.getByText("1 of 2 available")).toBeVisible();
@@ -52,6 +59,8 @@ test("a backup is created, opened, and deleted only once confirmed", async ({ ap
   await app.expectToast("Backup deleted.");
   expect(server.traffic.requestsTo("DELETE /api/backups/:id")).toHaveLength(1);
   await expect(page.getByText("No backups have been created yet.")).toBeVisible();
+  await expect(retention).toHaveValue("3");
+  expect(server.backups.settings.maxBackups).toBe(10);
 });
 
 test("a backup that is already running is reported, and then holds the button", async ({ app, server }) => {

@@ -28,6 +28,8 @@ interface Screen {
   route: string;
   /** The answer to the one file dialog that the screen opens. */
   pickFile?: (server: StandIn, folder: string) => string | null;
+  /** The tab that holds the work. */
+  tab?: string;
   /** Buttons to press on the way to the work. */
   open?: (string | RegExp)[];
   /** What the user has typed and must not lose, by the fields' labels. */
@@ -58,11 +60,25 @@ const screens: Screen[] = [
   { route: "dashboard", drafts: { "Announcement message": "Back soon" }, action: "Send announcement" },
   { route: "install", drafts: { "SteamCMD root": "E:\\Steam" }, action: "Save settings" },
   { route: "settings", drafts: { "Server Name": "Renamed" }, action: "Save server settings" },
+  {
+    route: "settings",
+    tab: "Startup options",
+    open: ["Load startup options"],
+    drafts: { "Additional startup options (one per line)": "-useperfthreads" },
+    boxes: { "Enable public lobby launch mode": true },
+    action: "Save startup options",
+  },
   { route: "server-settings", drafts: { "Graceful shutdown wait": "45" }, action: "Save TARN server settings" },
   { route: "console", drafts: { "Freeform console command": "ShowPlayers" }, action: "Queue command" },
+  {
+    route: "console",
+    drafts: { "Shutdown countdown seconds": "90", "Shutdown message": "Restarting for the update" },
+    action: "Send guided shutdown",
+  },
   { route: "logs", drafts: { "Filter logs": "Pal" }, action: "Refresh logs" },
   { route: "audit", drafts: { "Filter audit events": "backup" }, action: "Refresh audit log" },
   { route: "players", open: ["Ban"], drafts: { Message: "Griefing" }, action: "Ban player" },
+  { route: "players", open: ["Kick"], drafts: { Message: "Away too long" }, action: "Kick player" },
   { route: "backups", drafts: { "Retention count": "3" }, action: "Save backup settings" },
   {
     route: "schedules",
@@ -98,12 +114,13 @@ async function expectQuiet(host: Host) {
   await expect.poll(furtherCalls, { intervals: [0] }).toBe(0);
 }
 
-for (const { route, pickFile, open = [], drafts, boxes = {}, action } of screens) {
+for (const { route, pickFile, tab, open = [], drafts, boxes = {}, action } of screens) {
   test(`${route}: "${action}" reports each fault and keeps the work`, async ({ app, client, page, server, host }) => {
     server.owner.password = password;
     await app.signIn(route);
     await expectQuiet(host);
     if (pickFile) host.answerNextDialog(pickFile(server, client.home));
+    if (tab) await page.getByRole("tab", { name: tab, exact: true }).click();
     for (const name of open) await app.button(name).first().click();
     for (const [label, text] of Object.entries(drafts)) await app.field(label).fill(text);
     const box = (name: string) => page.getByRole("checkbox", { name });

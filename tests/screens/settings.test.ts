@@ -164,12 +164,42 @@ test("startup options are previewed as they are typed, and saved by revision", a
     publicLobby: true,
     extraArguments: ["-useperfthreads", "-workers"],
   });
+});
 
-  server.settings.startup.change({ extraArguments: ["-theirs"] });
+test("after a revision conflict loading the startup options keeps the edits on the newer revision", async ({
+  app,
+  page,
+  server,
+}) => {
+  const { startup } = server.settings;
+  startup.change({ publicLobby: true });
+  await app.signIn("settings");
+  await tab(page, "Startup options").click();
+  await app.button("Load startup options").click();
+  const lobby = app.field("Enable public lobby launch mode");
+  await expect(lobby).toBeChecked();
+  const options = app.field("Additional startup options (one per line)");
+  await options.fill("-mine");
+  startup.change({ publicLobby: false, extraArguments: ["-theirs"] });
   await app.button("Save startup options").click();
   await app.expectErrorToast("Reload them and try again.");
+
   await app.button("Load startup options").click();
-  await expect(options).toHaveValue("-theirs");
+  await app.expectToast("Startup options reloaded. Your unsaved change is kept; save to apply it.");
+  await expect(options).toHaveValue("-mine");
+  await expect(lobby).not.toBeChecked();
+  const newer = startup.revision;
+  await app.button("Save startup options").click();
+  await app.expectToast("Startup options saved.");
+  const sent = server.traffic.requestsTo("POST /api/server/startup-args").map(({ body }) => JSON.parse(body));
+  expect(sent[1]).toEqual({ baseRevision: newer, values: { publicLobby: false, extraArguments: ["-mine"] } });
+  expect(startup.values).toEqual({ publicLobby: false, extraArguments: ["-mine"] });
+
+  // Without a conflict the load takes the server's options as they are.
+  await options.fill("-unsaved");
+  await app.button("Load startup options").click();
+  await app.expectToast("Startup options loaded.");
+  await expect(options).toHaveValue("-mine");
 });
 
 test.describe("the automatic load", () => {
@@ -234,4 +264,42 @@ test("an account that may only view the settings cannot save them", async ({ app
   await app.button("Load startup options").click();
   await expect(page.getByText("D:\\Palworld\\Server\\PalServer.exe")).toBeVisible();
   await expect(app.button("Save startup options")).toBeDisabled();
+});
+
+test("saving the settings or starting the server or a job keeps the unsaved startup options and paths", async ({
+  app,
+  page,
+  server,
+}) => {
+  await app.signIn("install");
+  const steamCmd = app.field("SteamCMD root");
+  await steamCmd.fill("E:\\SteamCMD");
+  await app.goTo("settings");
+  await tab(page, "Startup options").click();
+  await app.button("Load startup options").click();
+  const options = app.field("Additional startup options (one per line)");
+  await options.fill("-unsaved");
+
+  await tab(page, "Server settings").click();
+  await app.field("Server Name").fill("Juniper Valley");
+  await app.button("Save server settings").click();
+  await app.expectToast("Server settings saved.");
+  await app.goTo("install");
+  await app.button("Start server").click();
+  await app.expectToast("Server started.");
+  await app.button("Install/update UE4SS").click();
+  await app.expectToast("Managed UE4SS install/update started.");
+
+  await expect(steamCmd).toHaveValue("E:\\SteamCMD");
+  await app.goTo("settings");
+  await tab(page, "Startup options").click();
+  await expect(options).toHaveValue("-unsaved");
+
+  // Saving the setup saves the paths, and leaves the startup options as they are.
+  await app.goTo("install");
+  await app.button("Save settings").click();
+  await app.expectToast("Install settings saved.");
+  expect(server.installation.paths.steamCmdRoot).toBe("E:\\SteamCMD");
+  await app.goTo("settings");
+  await expect(options).toHaveValue("-unsaved");
 });

@@ -32,7 +32,8 @@ export const createBackup = () =>
     "backup-create",
     async (session) => {
       await commandClient.createBackup(session.profile, session.accessToken);
-      await loadBackupData(session);
+      // The settings are not what changed: what is typed in them stays.
+      await loadBackupData(session, "keep");
       return "Backup created.";
     },
     { recover: expiredBefore("creating a backup") },
@@ -46,7 +47,7 @@ export async function deleteBackup(backupId: string) {
     deleteBusyKey(backupId),
     async (session) => {
       await commandClient.deleteBackup(session.profile, session.accessToken, backupId);
-      await loadBackupData(session);
+      await loadBackupData(session, "keep");
       return "Backup deleted.";
     },
     { recover: expiredBefore("deleting a backup") },

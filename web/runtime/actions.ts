@@ -27,7 +27,7 @@ export function runRuntimeAction(kind: keyof typeof runtimeActions) {
   if (kind === "stop") closeRuntimeStopDialog();
   const { call, successText } = runtimeActions[kind];
   return runAction(`runtime-${kind}`, async ({ profile, accessToken }) => {
-    applyServerSnapshot(await call(profile, accessToken));
+    applyServerSnapshot(await call(profile, accessToken), "keep");
     return successText;
   });
 }
@@ -41,7 +41,7 @@ export async function submitGuidedShutdown() {
 
   await runAction("runtime-guided-stop", async ({ profile, accessToken }) => {
     const request = { warningSeconds, message, force: false };
-    applyServerSnapshot(await commandClient.stopManagedRuntime(profile, accessToken, request));
+    applyServerSnapshot(await commandClient.stopManagedRuntime(profile, accessToken, request), "keep");
     return "Guided shutdown submitted.";
   });
 }

@@ -1,5 +1,5 @@
 import { commandClient } from "../../bridge";
-import { applyServerSnapshot, loadServerTools } from "../../runtime";
+import { applyServerSnapshot } from "../../runtime";
 import { notify, pickFolder, runAction } from "../../shell";
 import { type InstallMode, type RootKey, setupInput, withRoot } from "./draft";
 import { reloadAfterJob } from "./following";
@@ -31,7 +31,11 @@ export async function browseManagedPath(key: RootKey, title: string) {
 
 export const saveInstallSettings = () =>
   runAction("save-managed-server", async ({ profile, accessToken }) => {
-    applyServerSnapshot(await commandClient.saveManagedServerSetup(profile, accessToken, setupInput(currentDraft())));
+    const sent = currentDraft();
+    const snapshot = await commandClient.saveManagedServerSetup(profile, accessToken, setupInput(sent));
+    // What was sent is saved: the answer replaces it. What was typed since, and the startup options, stay unsaved.
+    useInstallStore.setState({ savedDraft: sent });
+    applyServerSnapshot(snapshot, "keep");
     holdInstallStatus(await commandClient.getInstallStatus(profile, accessToken));
     return "Install settings saved.";
   });
@@ -64,6 +68,6 @@ const jobs = {
 export const runInstallJob = (kind: keyof typeof jobs) =>
   runAction(`install-${kind}`, async (session) => {
     holdInstallStatus(await jobs[kind].start(session.profile, session.accessToken));
-    await loadServerTools(session);
+    await reloadAfterJob(session);
     return jobs[kind].started;
   });

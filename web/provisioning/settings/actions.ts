@@ -11,6 +11,7 @@ import {
   useBusy,
   useLoginResult,
 } from "../../shell";
+import { keptEditsMessage, revisionConflictCode } from "./edits";
 import { settingsUnavailableMessage, validateGameSettings, validateManagedServerSettings } from "./rules";
 import {
   dropSettingsDocument,
@@ -24,7 +25,6 @@ import {
 } from "./store";
 
 const unavailableCode = "managed_settings_unavailable";
-const conflictCode = "managed_settings_revision_conflict";
 const recover =
   "The saved operator session is no longer valid. Recover from Server Profiles before reloading server settings.";
 
@@ -59,11 +59,6 @@ export function useAutomaticSettingsLoad() {
   }, [held, loading, accessToken, path, status]);
 }
 
-const keptEditsMessage = (count: number) =>
-  count === 1
-    ? "Server settings reloaded. Your unsaved change is kept; save to apply it."
-    : `Server settings reloaded. Your ${count} unsaved changes are kept; save to apply them.`;
-
 export async function reloadManagedSettings() {
   // After a save was refused as stale, the edits are what the user reloads for: they go on top of the newer revision.
   const keepEdits = useSettingsStore.getState().revisionConflict;
@@ -75,7 +70,7 @@ export async function reloadManagedSettings() {
     const document = await commandClient.getManagedSettings(profile, accessToken);
     (keepEdits ? takeInKeepingEdits : takeInSettingsDocument)(document);
     const kept = keepEdits ? unsavedSettingsCount() : 0;
-    return kept > 0 ? keptEditsMessage(kept) : "Server settings loaded.";
+    return kept > 0 ? keptEditsMessage("Server settings", kept) : "Server settings loaded.";
   }
 
   function onFailure(failure: unknown) {
@@ -86,9 +81,12 @@ export async function reloadManagedSettings() {
   await runAction("managed-settings", reload, { recover, onFailure });
 }
 
-/** A save changes the pending changes, the readiness and the public port, but neither the logs nor the live status. */
+/**
+ * A save changes the pending changes, the readiness and the public port, but neither the logs nor the live status. The
+ * forms that the save did not send, such as the setup's paths, keep what is typed in them.
+ */
 export const reloadAfterSave = (session: Session) =>
-  loadServerTools(session, { refreshManagedLogs: false, refreshLiveStatus: false });
+  loadServerTools(session, { unsavedEdits: "keep", refreshManagedLogs: false, refreshLiveStatus: false });
 
 /**
  * Both pages save both sections. A refused save leaves the document and the edits as they are; one refused as stale
@@ -117,7 +115,7 @@ export async function saveManagedSettings() {
   }
 
   function onFailure(failure: unknown) {
-    if (failureCode(failure) === conflictCode) useSettingsStore.setState({ revisionConflict: true });
+    if (failureCode(failure) === revisionConflictCode) useSettingsStore.setState({ revisionConflict: true });
     notifyFailure(failure);
   }
 

@@ -11,3 +11,12 @@ export function carryEdits<Values extends object>(base: Values, edited: Values, 
   for (const key of editedKeys(base, edited)) carried[key] = edited[key];
   return carried;
 }
+
+/** What a reload that carried the edits over says, for "Server settings" or "Startup options". */
+export const keptEditsMessage = (what: string, count: number) =>
+  count === 1
+    ? `${what} reloaded. Your unsaved change is kept; save to apply it.`
+    : `${what} reloaded. Your ${count} unsaved changes are kept; save to apply them.`;
+
+/** The code of a save that the server refused because another writer had saved since the document was read. */
+export const revisionConflictCode = "managed_settings_revision_conflict";

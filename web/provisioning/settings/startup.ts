@@ -1,28 +1,53 @@
-import { commandClient, type ManagedStartupArgsDocumentResponse, type ManagedStartupArgsValues } from "../../bridge";
-import { createServerStore, runAction, type Session } from "../../shell";
+import {
+  commandClient,
+  failureCode,
+  type ManagedStartupArgsDocumentResponse,
+  type ManagedStartupArgsValues,
+} from "../../bridge";
+import { createServerStore, notifyFailure, runAction, type Session } from "../../shell";
 import { reloadAfterSave } from "./actions";
+import { carryEdits, editedKeys, keptEditsMessage, revisionConflictCode } from "./edits";
 import { defaultStartupArgsValues, parseExtraArguments } from "./launchArguments";
 
 function stateOf(startupArgsDocument: ManagedStartupArgsDocumentResponse | null) {
   const startupArgsValues = startupArgsDocument?.values ?? defaultStartupArgsValues();
   // A save takes its arguments from this text alone.
   const extraArgumentsText = startupArgsValues.extraArguments.join("\n");
-  return { startupArgsDocument, startupArgsValues, extraArgumentsText };
+  return {
+    startupArgsDocument,
+    startupArgsValues,
+    extraArgumentsText,
+    /** The server refused the last save because another writer had saved since this document was read. */
+    revisionConflict: false,
+  };
 }
 
+type StartupState = ReturnType<typeof stateOf>;
+
 export const useStartupStore = createServerStore(() => stateOf(null));
+
+/** What the user edits: the lobby switch and the text, not the list that came with the document. */
+const editable = ({ startupArgsValues, extraArgumentsText }: StartupState) => ({
+  publicLobby: startupArgsValues.publicLobby,
+  extraArgumentsText,
+});
+
+const editedOf = (state: StartupState) => editedKeys(editable(stateOf(state.startupArgsDocument)), editable(state));
 
 export const takeInStartupDocument = (document: ManagedStartupArgsDocumentResponse) =>
   useStartupStore.setState(stateOf(document));
 
-export function hasUnsavedStartupOptions() {
-  const { startupArgsDocument, startupArgsValues, extraArgumentsText } = useStartupStore.getState();
-  const saved = stateOf(startupArgsDocument);
-  return (
-    startupArgsValues.publicLobby !== saved.startupArgsValues.publicLobby ||
-    extraArgumentsText !== saved.extraArgumentsText
-  );
+/** Takes in a newer revision of the document with the unsaved edits put on top of it. */
+function takeInKeepingEdits(document: ManagedStartupArgsDocumentResponse) {
+  useStartupStore.setState((state) => {
+    const fresh = stateOf(document);
+    const base = editable(stateOf(state.startupArgsDocument));
+    const { publicLobby, extraArgumentsText } = carryEdits(base, editable(state), editable(fresh));
+    return { ...fresh, startupArgsValues: { ...fresh.startupArgsValues, publicLobby }, extraArgumentsText };
+  });
 }
+
+export const hasUnsavedStartupOptions = () => editedOf(useStartupStore.getState()).length > 0;
 
 export const updateStartupValues = (change: Partial<ManagedStartupArgsValues>) =>
   useStartupStore.setState((state) => ({ startupArgsValues: { ...state.startupArgsValues, ...change } }));
@@ -30,12 +55,18 @@ export const updateStartupValues = (change: Partial<ManagedStartupArgsValues>) =
 export const updateExtraArgumentsText = (extraArgumentsText: string) =>
   useStartupStore.setState({ extraArgumentsText });
 
-export const loadStartupOptions = () =>
-  runAction("managed-startup-args", async ({ profile, accessToken }) => {
-    takeInStartupDocument(await commandClient.getManagedStartupArgs(profile, accessToken));
-    return "Startup options loaded.";
+export async function loadStartupOptions() {
+  // After a save was refused as stale, the edits are what the user loads for: they go on top of the newer revision.
+  const keepEdits = useStartupStore.getState().revisionConflict;
+  await runAction("managed-startup-args", async ({ profile, accessToken }) => {
+    const document = await commandClient.getManagedStartupArgs(profile, accessToken);
+    (keepEdits ? takeInKeepingEdits : takeInStartupDocument)(document);
+    const kept = editedOf(useStartupStore.getState()).length;
+    return kept > 0 ? keptEditsMessage("Startup options", kept) : "Startup options loaded.";
   });
+}
 
+/** A refused save leaves the document and the edits as they are; one refused as stale marks them for the load. */
 export async function saveStartupOptions() {
   const { startupArgsDocument, startupArgsValues, extraArgumentsText } = useStartupStore.getState();
   if (!startupArgsDocument) return;
@@ -51,7 +82,13 @@ export async function saveStartupOptions() {
     return "Startup options saved.";
   }
 
+  function onFailure(failure: unknown) {
+    if (failureCode(failure) === revisionConflictCode) useStartupStore.setState({ revisionConflict: true });
+    notifyFailure(failure);
+  }
+
   await runAction("save-managed-startup-args", save, {
+    onFailure,
     retry:
       "The saved operator session expired while saving startup options. Recover from Server Profiles if sign-in is required again.",
   });
