@@ -5,6 +5,23 @@ export default defineConfig({
   root: "web",
   cacheDir: "../.cache/vite",
   plugins: [react()],
+  css: {
+    postcss: {
+      plugins: [
+        {
+          // WebKit reads WOFF2, so the WOFF copy that each font face also names would be packaged for nothing.
+          postcssPlugin: "woff2-only",
+          AtRule: {
+            "font-face"(face) {
+              face.walkDecls("src", (source) => {
+                source.value = source.value.replace(/,\s*url\([^)]*\.woff\)\s*format\(["']woff["']\)/g, "");
+              });
+            },
+          },
+        },
+      ],
+    },
+  },
   server: { host: "127.0.0.1", port: 1420, strictPort: true },
   // The page is served out of the executable, so the size of its script costs no download.
   build: { outDir: "../dist", emptyOutDir: true, chunkSizeWarningLimit: 2000 },

@@ -12,7 +12,7 @@ const benchmark: Benchmark = async () => {
     execFileSync("strip", ["-o", stripped, builtProgram("tarn-client")]);
     const measured = statSync(stripped).size / 1e6;
     const what = "stripped executable with its assets";
-    return [{ what, against: "its budget", unit: "MB", measured, baseline: 10, limit: { atMost: 1 } }];
+    return [{ what, against: "its budget", unit: "MB", measured, baseline: 3, limit: { atMost: 1 } }];
   } finally {
     rmSync(folder, { recursive: true });
   }

@@ -1,7 +1,6 @@
 // First, so that the features' style sheets come after the base rules.
 import "./styles/index.css";
 
-import { MantineProvider } from "@mantine/core";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { AppShell } from "./app/AppShell";
@@ -16,8 +15,6 @@ void startApp();
 
 createRoot(root).render(
   <StrictMode>
-    <MantineProvider forceColorScheme="dark">
-      <AppShell />
-    </MantineProvider>
+    <AppShell />
   </StrictMode>,
 );
