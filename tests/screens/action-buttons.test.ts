@@ -116,6 +116,14 @@ test("an action's outcome sets its tone, whatever its words", async ({ app, page
   await app.expectToast("Submitted a kick request for Error404.");
   await expect(app.toast.locator(".app-notice")).toHaveClass(/app-notice-success/);
 
+  // A player known only from the ban list has no history to load, and selecting one succeeds at once.
+  server.players.add({ name: "failed-login", isBanned: true, hasHistory: false });
+  await app.button("Refresh players").click();
+  const banned = page.locator(".player-row").filter({ hasText: "failed-login" });
+  await banned.getByRole("button", { name: "Details" }).click();
+  await app.expectToast("Selected failed-login.");
+  await expect(app.toast.locator(".app-notice")).toHaveClass(/app-notice-success/);
+
   await app.goTo("profiles");
   await app.field("Profile label").fill("failed-over");
   await app.button("Save profile").click();

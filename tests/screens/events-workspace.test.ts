@@ -200,3 +200,20 @@ test("the dashboard's card loads again when the server is back from an outage", 
   await expect(app.banner).toBeHidden();
   await expect(card).toContainText("Healthy");
 });
+
+test("a list that could not be loaded says so, not that the filter matches nothing", async ({
+  app,
+  events,
+  server,
+}) => {
+  server.events.add({ name: "Feed" });
+  await app.signIn("players");
+  server.traffic.override("GET /api/events", { status: 500, body: { message: "No list." }, once: true });
+  await app.goTo("events");
+  await expect(events.error).toHaveText("No list.");
+  await expect(events.list).toContainText("Failed to load events.");
+  await expect(events.list).not.toContainText("No events match the current filter.");
+
+  await app.button("Refresh").click();
+  await expect(events.names).toHaveText(["Feed"]);
+});

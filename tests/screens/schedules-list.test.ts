@@ -156,3 +156,16 @@ test("a failure of the task list does not fail the sign-in", async ({ app, page,
   await logged;
   await app.expectRoute("dashboard");
 });
+
+test("a task list that could not be loaded is not shown as an empty one", async ({ app, page, server }) => {
+  server.schedules.add({ name: "Nightly world save" });
+  // The sign-in loads the list, and so does the visit.
+  for (const _load of [1, 2]) server.traffic.override(`GET ${tasksRoute}`, { status: 500, once: true });
+  app.allowConsoleError(/^Failed to load scheduled tasks: 500/);
+  await app.signIn("schedules");
+  await expect(page.getByText("The tasks could not be loaded.")).toBeVisible();
+  await expect(page.getByText("No scheduled tasks yet.")).toBeHidden();
+  await app.goTo("players");
+  await app.goTo("schedules");
+  await expect(page.getByText("Nightly world save")).toBeVisible();
+});

@@ -215,6 +215,18 @@ test.describe("the automatic load", () => {
     expect(server.traffic.requestsTo("GET /api/server/settings")).toHaveLength(2);
   });
 
+  test("runs again when the server is back from an outage that it failed in", async ({ app, page, server }) => {
+    await app.signIn("install");
+    server.listener.goAway();
+    await expect(app.banner).toContainText("Live updates reconnecting");
+    await app.goTo("settings");
+    await expect(page.getByRole("tabpanel")).toContainText("error sending request");
+
+    server.listener.comeBack();
+    await expect(app.banner).toBeHidden();
+    await expect(app.field("Server Name")).toHaveValue("Default Palworld Server");
+  });
+
   test("is silent about settings that the server calls unavailable by their code alone", async ({ app, server }) => {
     const body = { code: "managed_settings_unavailable", message: "no file" };
     const refusal = server.traffic.override("GET /api/server/settings", { status: 409, body });

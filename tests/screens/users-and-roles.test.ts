@@ -204,3 +204,16 @@ for (const [way, hostLocalRecoveryAllowed, outcome] of [
     expect(server.traffic.requestsTo(`POST /api/auth/bootstrap-owner/${way.toLowerCase()}`)).toHaveLength(1);
   });
 }
+
+test("the lists load again when the server is back from an outage", async ({ app, page, server }) => {
+  await app.signIn("dashboard");
+  server.listener.goAway();
+  await expect(app.banner).toContainText("Live updates reconnecting");
+  await app.goTo("operators");
+  await app.expectErrorToast("error sending request");
+  await expect(page.getByText("No users are loaded yet.")).toBeVisible();
+
+  server.listener.comeBack();
+  await expect(app.banner).toBeHidden();
+  await expect(entry(page, "owner")).toBeVisible();
+});

@@ -7,7 +7,7 @@ import {
   read,
 } from "../bridge";
 import { appendAuditEvents, isAuditEventForPlayer, prependAuditEvent } from "../console";
-import { grants, notify, notifyFailure, runAction, type Session } from "../shell";
+import { grants, notifyFailure, notifySuccess, runAction, type Session } from "../shell";
 import { playerHistoryLookupId } from "./rules";
 import { nothingSelected, useRosterStore, useSelectionStore } from "./store";
 
@@ -29,7 +29,7 @@ export async function selectPlayer(playerId: string, givenRow?: PlayerRosterRow,
   useSelectionStore.setState({ ...nothingSelected, selection });
   // Only the selected player has a detail: another one's open row would wait for it for ever.
   if (expandedPlayerId !== playerId) useRosterStore.setState({ expandedPlayerId: null });
-  if (row && !row.hasHistoryDetail) return notify(`Selected ${row.displayName}.`);
+  if (row && !row.hasHistoryDetail) return notifySuccess(`Selected ${row.displayName}.`);
 
   await run(
     "player-history-detail",

@@ -1,4 +1,4 @@
-import { CalendarOff, X } from "lucide-react";
+import { CalendarOff, CloudOff, X } from "lucide-react";
 import { Button, classNames, EmptyState, LoadingState, Pill, useBusy } from "../shell";
 import { taskOccursOn } from "./calendar";
 import { draftOf } from "./draft";
@@ -35,9 +35,12 @@ function TaskRow({ task }: { task: Task }) {
 function Rows({ dayFilter }: { dayFilter: string | null }) {
   const tasks = useTaskList((state) => state.scheduledTasks);
   const loading = useBusy("schedules-load");
+  // The page says why above; the list only must not claim that there are none.
+  const failed = useSchedulesPage((state) => state.loadError !== null) && tasks.length === 0;
   const shown = dayFilter ? tasks.filter((task) => taskOccursOn(task, dayFilter)) : tasks;
 
   if (loading) return <LoadingState>Loading...</LoadingState>;
+  if (failed) return <EmptyState icon={CloudOff}>The tasks could not be loaded.</EmptyState>;
   if (shown.length === 0) {
     return (
       <EmptyState icon={CalendarOff}>

@@ -6,7 +6,16 @@ import {
   type UpdateUserInput,
   type UserAccount,
 } from "../../bridge";
-import { createLoadKey, grants, runAction, runLoad, type Session, useBusy, useLoginResult } from "../../shell";
+import {
+  createLoadKey,
+  grants,
+  runAction,
+  runLoad,
+  type Session,
+  useBusy,
+  useLoginResult,
+  useStreamReturns,
+} from "../../shell";
 import { endSignIn } from "../session/actions";
 import { compareNames, type Directory, useDirectory } from "./store";
 
@@ -45,13 +54,14 @@ export const loadUsersAndRoles = () =>
 
 const directoryLoadKey = createLoadKey();
 
-/** Loads once for each access token. */
+/** Loads once for each access token, and again when the live stream is back after an outage that it may have failed. */
 export function useDirectoryLoad() {
   const accessToken = useLoginResult()?.accessToken;
+  const streamReturns = String(useStreamReturns());
   const loading = useBusy("rbac-refresh");
   useEffect(() => {
-    if (accessToken && !loading && directoryLoadKey.claim(accessToken)) reloadSilently();
-  }, [accessToken, loading]);
+    if (accessToken && !loading && directoryLoadKey.claim(accessToken, streamReturns)) reloadSilently();
+  }, [accessToken, streamReturns, loading]);
 }
 
 const without = <Entry extends { id: string }>(entries: Entry[], id: string) =>

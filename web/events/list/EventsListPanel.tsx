@@ -1,4 +1,4 @@
-import { LoaderCircle, PanelLeftClose, PanelLeftOpen, SearchX } from "lucide-react";
+import { CloudOff, LoaderCircle, PanelLeftClose, PanelLeftOpen, SearchX } from "lucide-react";
 import { useMemo } from "react";
 import { EmptyState, IconButton, useClientSettings } from "../../shell";
 import type { EventDefinition } from "../api/records";
@@ -45,6 +45,9 @@ function LoadingList() {
 
 function StyledList({ events }: { events: EventDefinition[] }) {
   const style = useClientSettings((settings) => settings.eventListViewStyle);
+  // With nothing loaded, no filter is to blame.
+  const failed = useWorkspace((state) => state.loadFailed && state.definitions.length === 0);
+  if (failed) return <EmptyState icon={CloudOff}>{t("errors.loadEvents")}</EmptyState>;
   if (events.length === 0) return <EmptyState icon={SearchX}>{t("filters.empty")}</EmptyState>;
   if (style === "grouped") return <GroupedList events={events} />;
   const [Row, rows] =

@@ -64,10 +64,11 @@ export async function loadWorkspace(options: LoadOptions) {
   try {
     const lists = await fetchLists(withReference);
     if (load !== runningLoad) return;
-    useWorkspace.setState(lists);
+    useWorkspace.setState({ ...lists, loadFailed: false });
     settleSelection(options.draft === "keep" || useWorkspace.getState().draft !== draft);
   } catch (failure) {
     if (load !== runningLoad) return;
+    useWorkspace.setState({ loadFailed: true });
     reportFailure(failure, "errors.loadEvents");
   }
   runningLoad = null;

@@ -31,6 +31,8 @@ export type WorkspaceState = {
   definitions: Api.EventDefinition[];
   reference: ReferenceData | null;
   loading: boolean;
+  /** The last load failed, and the lists are those from before it, if any. */
+  loadFailed: boolean;
   referenceLoading: boolean;
 
   /** Its id is the selection. */
@@ -53,6 +55,7 @@ export const useWorkspace = createWorkspaceStore<WorkspaceState>(() => ({
   definitions: [],
   reference: null,
   loading: true,
+  loadFailed: false,
   referenceLoading: false,
   draft: null,
   baseline: null,

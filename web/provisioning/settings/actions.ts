@@ -10,6 +10,7 @@ import {
   type Session,
   useBusy,
   useLoginResult,
+  useStreamReturns,
 } from "../../shell";
 import { keptEditsMessage, revisionConflictCode } from "./edits";
 import { settingsUnavailableMessage, validateGameSettings, validateManagedServerSettings } from "./rules";
@@ -52,11 +53,14 @@ export function useAutomaticSettingsLoad() {
   const status = snapshot?.capabilities.settingsFile.status ?? "unknown";
   // With the token in the key, a load that met an expired session is made again once that is restored.
   const accessToken = useLoginResult()?.accessToken ?? "";
+  // A load that the server's outage failed is made again once the live stream is back.
+  const streamReturns = String(useStreamReturns());
 
   // Before the first paint, or the page would say for a moment why the settings are missing.
   useLayoutEffect(() => {
-    if (!held && !loading && settingsLoadKey.claim(accessToken, path, status)) void loadManagedSettings();
-  }, [held, loading, accessToken, path, status]);
+    if (!held && !loading && settingsLoadKey.claim(accessToken, path, status, streamReturns))
+      void loadManagedSettings();
+  }, [held, loading, accessToken, path, status, streamReturns]);
 }
 
 export async function reloadManagedSettings() {
