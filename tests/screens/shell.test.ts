@@ -27,6 +27,54 @@ test("a damaged store blocks start-up until a retry finds it mended", async ({ a
   await app.expectRoute("profiles");
 });
 
+/** Runs in the page: notes whether the loading page was ever put on it, however briefly. */
+function watchForLoadingPage() {
+  new MutationObserver(() => {
+    const html = document.documentElement;
+    if (html.textContent?.includes("Checking the local startup data.")) html.dataset.loadingShown = "";
+  }).observe(document, { childList: true, subtree: true });
+}
+
+const facesAskedFor = (page: Page) =>
+  page.evaluate(() =>
+    [...document.fonts].filter((face) => face.status !== "unloaded").map((face) => `${face.weight} ${face.family}`),
+  );
+
+test("the first screen comes without the loading page, unless the local data is slow to come", async ({
+  app,
+  page,
+  host,
+}) => {
+  // With the clock paused, the page waits for its data for as long as the test likes.
+  await page.clock.install();
+  await page.clock.pauseAt(new Date());
+  await page.addInitScript(watchForLoadingPage);
+  await app.start();
+  await app.expectRoute("profiles");
+  await expect(page.getByRole("heading", { name: "Server Profiles" })).toBeVisible();
+  await expect(page.locator("html")).not.toHaveAttribute("data-loading-shown");
+
+  const release = host.hold("load_client_settings");
+  await page.reload();
+  await expect.poll(() => host.callsOf("load_client_settings").length).toBe(2);
+  // Nothing is drawn yet, but the first screen's faces are on their way.
+  await expect(page.locator("#root")).toBeEmpty();
+  expect((await facesAskedFor(page)).toSorted()).toEqual(
+    [
+      "400 Inter",
+      "500 Inter",
+      "600 Inter",
+      "600 Plus Jakarta Sans",
+      "700 Plus Jakarta Sans",
+      "400 JetBrains Mono",
+    ].toSorted(),
+  );
+  await page.clock.runFor(250);
+  await expect(page.getByText("Checking the local startup data.")).toBeVisible();
+  release();
+  await app.expectRoute("profiles");
+});
+
 test("before a sign-in the main pages are out of reach", async ({ app, page }) => {
   await app.start();
   await app.expectRoute("profiles");

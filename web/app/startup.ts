@@ -19,8 +19,9 @@ export const useStartup = create<StartupState>(() => ({
 export async function startApp() {
   useStartup.setState({ startupPhase: "loading", startupError: "" });
   try {
-    changeClientSettings(await commandClient.loadClientSettings());
-    await loadProfiles();
+    // All at once, so that the first screen waits for one round trip to the native side, not two.
+    const settingsLoaded = commandClient.loadClientSettings().then(changeClientSettings);
+    await Promise.all([settingsLoaded, loadProfiles(settingsLoaded)]);
     useStartup.setState({ startupPhase: "ready" });
   } catch (failure) {
     const startupError = startupErrorMessage(failure, "TARN could not load the local startup data.");

@@ -3,10 +3,12 @@ import { closeAccountMenu, dropSession, selectedProfile, setRoute, useClientSett
 import { newConnectionProfile, useProfilesStore } from "./store";
 
 /** Loads the list, and selects the remembered profile if the settings ask for that. */
-export async function loadProfiles() {
+/** The selection depends on the client settings, which may still be on their way: `settingsLoaded` says when not. */
+export async function loadProfiles(settingsLoaded?: Promise<unknown>) {
   const [profiles, rememberedId] = await Promise.all([
     commandClient.listConnectionProfiles(),
     commandClient.loadLastSelectedProfileId(),
+    settingsLoaded,
   ]);
   const remember = useClientSettings.getState().rememberLastSelectedProfile;
   const selected = remember ? profiles.find(({ id }) => id === rememberedId) : undefined;
