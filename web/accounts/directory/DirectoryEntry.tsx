@@ -1,6 +1,6 @@
-import { SlidersHorizontal, Trash2 } from "lucide-react";
+import { type LucideIcon, SlidersHorizontal, Trash2 } from "lucide-react";
 import type { ReactNode } from "react";
-import { Button, MetaGrid, MetaItem } from "../../shell";
+import { Button, EmptyState, MetaGrid, MetaItem } from "../../shell";
 
 interface DirectoryEntryProps {
   noun: "user" | "role";
@@ -13,8 +13,27 @@ interface DirectoryEntryProps {
   onDelete: (() => void) | false;
 }
 
+interface DirectoryListProps {
+  noun: DirectoryEntryProps["noun"];
+  icon: LucideIcon;
+  empty: string;
+  entries: (Omit<DirectoryEntryProps, "noun"> & { id: string })[];
+}
+
+/** The users or the roles, or what stands in their place while there are none. */
+export function DirectoryList({ noun, icon, empty, entries }: DirectoryListProps) {
+  if (entries.length === 0) return <EmptyState icon={icon}>{empty}</EmptyState>;
+  return (
+    <ul className="record-list">
+      {entries.map(({ id, ...entry }) => (
+        <DirectoryEntry key={id} noun={noun} {...entry} />
+      ))}
+    </ul>
+  );
+}
+
 /** One user or one role in its list. */
-export function DirectoryEntry({ noun, name, caption, badges, facts, onEdit, onDelete }: DirectoryEntryProps) {
+function DirectoryEntry({ noun, name, caption, badges, facts, onEdit, onDelete }: DirectoryEntryProps) {
   return (
     <li className={`record-item directory-entry directory-entry-${noun}`} aria-label={name}>
       <div className="directory-entry-name">

@@ -1,8 +1,8 @@
 import { Shield, ShieldPlus } from "lucide-react";
 import type { RoleRecord } from "../../bridge";
-import { Button, EmptyState, formatTimestamp, grantedCount, Panel, Pill, usePermission } from "../../shell";
+import { Button, formatTimestamp, grantedCount, Panel, Pill, usePermission } from "../../shell";
 import { useAccountDialog } from "./AccountDialog";
-import { DirectoryEntry } from "./DirectoryEntry";
+import { DirectoryList } from "./DirectoryEntry";
 import { RoleDialog } from "./RoleDialog";
 import { ownerRoleId, useSortedRoles } from "./store";
 
@@ -21,34 +21,30 @@ export function RolesPanel() {
         </Button>
       }
     >
-      {roles.length === 0 ? (
-        <EmptyState icon={Shield}>No roles are loaded yet.</EmptyState>
-      ) : (
-        <ul className="record-list">
-          {roles.map((role) => (
-            <DirectoryEntry
-              key={role.id}
-              noun="role"
-              name={role.name}
-              caption={role.id}
-              badges={
-                <>
-                  {role.isBuiltIn && <Pill tone="info">Built-in</Pill>}
-                  <Pill>{role.assignedUserCount} assigned</Pill>
-                </>
-              }
-              facts={{
-                Permissions: grantedCount(role.permissions),
-                Created: formatTimestamp(role.createdAt),
-                Updated: formatTimestamp(role.updatedAt),
-                "Role ID": role.id,
-              }}
-              onEdit={mayEdit && (() => dialog.open({ kind: "edit", subject: role }))}
-              onDelete={mayEdit && role.id !== ownerRoleId && (() => dialog.open({ kind: "delete", subject: role }))}
-            />
-          ))}
-        </ul>
-      )}
+      <DirectoryList
+        noun="role"
+        icon={Shield}
+        empty="No roles are loaded yet."
+        entries={roles.map((role) => ({
+          id: role.id,
+          name: role.name,
+          caption: role.id,
+          badges: (
+            <>
+              {role.isBuiltIn && <Pill tone="info">Built-in</Pill>}
+              <Pill>{role.assignedUserCount} assigned</Pill>
+            </>
+          ),
+          facts: {
+            Permissions: grantedCount(role.permissions),
+            Created: formatTimestamp(role.createdAt),
+            Updated: formatTimestamp(role.updatedAt),
+            "Role ID": role.id,
+          },
+          onEdit: mayEdit && (() => dialog.open({ kind: "edit", subject: role })),
+          onDelete: mayEdit && role.id !== ownerRoleId && (() => dialog.open({ kind: "delete", subject: role })),
+        }))}
+      />
       {dialog.purpose && <RoleDialog purpose={dialog.purpose} onClose={dialog.close} />}
     </Panel>
   );

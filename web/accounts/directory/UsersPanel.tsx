@@ -1,8 +1,8 @@
 import { UserPlus, Users } from "lucide-react";
 import type { UserAccount } from "../../bridge";
-import { Button, EmptyState, formatTimestamp, Panel, Pill, useCurrentUser } from "../../shell";
+import { Button, formatTimestamp, Panel, Pill, useCurrentUser } from "../../shell";
 import { useAccountDialog } from "./AccountDialog";
-import { DirectoryEntry } from "./DirectoryEntry";
+import { DirectoryList } from "./DirectoryEntry";
 import { useDirectory } from "./store";
 import { UserDialog, useUserRights } from "./UserDialog";
 
@@ -28,34 +28,30 @@ export function UsersPanel() {
         </Button>
       }
     >
-      {users.length === 0 ? (
-        <EmptyState icon={Users}>No users are loaded yet.</EmptyState>
-      ) : (
-        <ul className="record-list">
-          {users.map((user) => (
-            <DirectoryEntry
-              key={user.id}
-              noun="user"
-              name={user.username}
-              caption={user.roleName}
-              badges={
-                <>
-                  <Pill tone={user.isEnabled ? "success" : "warning"}>{user.isEnabled ? "Enabled" : "Disabled"}</Pill>
-                  {user.id === currentUserId && <Pill tone="info">Current session</Pill>}
-                </>
-              }
-              facts={{
-                Role: user.roleName,
-                "Active sessions": user.activeSessionCount,
-                Created: formatTimestamp(user.createdAt),
-                Updated: formatTimestamp(user.updatedAt),
-              }}
-              onEdit={may.change && (() => dialog.open({ kind: "edit", subject: user }))}
-              onDelete={may.edit && user.id !== currentUserId && (() => dialog.open({ kind: "delete", subject: user }))}
-            />
-          ))}
-        </ul>
-      )}
+      <DirectoryList
+        noun="user"
+        icon={Users}
+        empty="No users are loaded yet."
+        entries={users.map((user) => ({
+          id: user.id,
+          name: user.username,
+          caption: user.roleName,
+          badges: (
+            <>
+              <Pill tone={user.isEnabled ? "success" : "warning"}>{user.isEnabled ? "Enabled" : "Disabled"}</Pill>
+              {user.id === currentUserId && <Pill tone="info">Current session</Pill>}
+            </>
+          ),
+          facts: {
+            Role: user.roleName,
+            "Active sessions": user.activeSessionCount,
+            Created: formatTimestamp(user.createdAt),
+            Updated: formatTimestamp(user.updatedAt),
+          },
+          onEdit: may.change && (() => dialog.open({ kind: "edit", subject: user })),
+          onDelete: may.edit && user.id !== currentUserId && (() => dialog.open({ kind: "delete", subject: user })),
+        }))}
+      />
       {dialog.purpose && <UserDialog purpose={dialog.purpose} onClose={dialog.close} />}
     </Panel>
   );

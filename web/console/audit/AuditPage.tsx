@@ -1,5 +1,6 @@
 import { Download, RefreshCw } from "lucide-react";
-import { Button, Checkbox, Page, Panel, TextField, usePermission } from "../../shell";
+import { Button, Page, Panel, usePermission } from "../../shell";
+import { OutputFilters } from "../output/OutputFilters";
 import { AuditList, type AuditListProps } from "./AuditList";
 import { loadAuditEvents, useAuditStore } from "./store";
 
@@ -25,19 +26,19 @@ function Filters() {
   const filterText = useAuditStore((state) => state.filterText);
   const linkedOnly = useAuditStore((state) => state.linkedOnly);
   return (
-    <div className="output-filters">
-      <TextField
-        label="Filter audit events"
-        placeholder="Search summary, action, actor, target, or detail"
-        value={filterText}
-        onChange={(filterText) => useAuditStore.setState({ filterText })}
-      />
-      <Checkbox
-        label="Show only events linked to a player"
-        checked={linkedOnly}
-        onChange={(linkedOnly) => useAuditStore.setState({ linkedOnly })}
-      />
-    </div>
+    <OutputFilters
+      search={{
+        label: "Filter audit events",
+        placeholder: "Search summary, action, actor, target, or detail",
+        value: filterText,
+        onChange: (filterText) => useAuditStore.setState({ filterText }),
+      }}
+      narrow={{
+        label: "Show only events linked to a player",
+        checked: linkedOnly,
+        onChange: (linkedOnly) => useAuditStore.setState({ linkedOnly }),
+      }}
+    />
   );
 }
 

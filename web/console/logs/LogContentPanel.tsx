@@ -3,18 +3,17 @@ import { useMemo } from "react";
 import type { LogListItem } from "../../bridge";
 import {
   Button,
-  Checkbox,
   EmptyState,
   formatTimestamp,
   MetaGrid,
   MetaItem,
   normalizeWindowsPath,
   Panel,
-  TextField,
   useEventStreamStatus,
   usePermission,
 } from "../../shell";
 import { LiveScroller } from "../output/LiveScroller";
+import { OutputFilters } from "../output/OutputFilters";
 import { loadNextLogSection } from "./actions";
 import { LogLines } from "./LogLines";
 import { hasDroppedLines } from "./logText";
@@ -26,19 +25,19 @@ function SearchControls() {
   const searchText = useLogsStore((state) => state.logSearchText);
   const matchesOnly = useLogsStore((state) => state.logSearchMatchesOnly);
   return (
-    <div className="output-filters">
-      <TextField
-        label="Search selected log content"
-        placeholder="Search the selected log chunk"
-        value={searchText}
-        onChange={(logSearchText) => useLogsStore.setState({ logSearchText })}
-      />
-      <Checkbox
-        label="Show only matching lines for the selected log search"
-        checked={matchesOnly}
-        onChange={(logSearchMatchesOnly) => useLogsStore.setState({ logSearchMatchesOnly })}
-      />
-    </div>
+    <OutputFilters
+      search={{
+        label: "Search selected log content",
+        placeholder: "Search the selected log chunk",
+        value: searchText,
+        onChange: (logSearchText) => useLogsStore.setState({ logSearchText }),
+      }}
+      narrow={{
+        label: "Show only matching lines for the selected log search",
+        checked: matchesOnly,
+        onChange: (logSearchMatchesOnly) => useLogsStore.setState({ logSearchMatchesOnly }),
+      }}
+    />
   );
 }
 
