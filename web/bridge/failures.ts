@@ -47,7 +47,7 @@ const sessionExpiryPhrases = [
   "refresh_rejected",
 ];
 
-export interface ErrorEnvelope {
+interface ErrorEnvelope {
   code: string | null;
   message: string;
 }
@@ -58,7 +58,7 @@ const readEnvelope = read.record<ErrorEnvelope>({ code: read.optionalText, messa
 export const failureText = (failure: unknown) => (failure instanceof Error ? failure.message : String(failure));
 
 /** Reads the server's error body out of a failure text, with or without the status in front of it. */
-export function parseErrorEnvelope(text: string): ErrorEnvelope | null {
+function parseErrorEnvelope(text: string): ErrorEnvelope | null {
   const body = /^(?:\d{3}\s+)?(\{.*\})$/s.exec(text.trim())?.[1];
   if (body === undefined) return null;
   try {

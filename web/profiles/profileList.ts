@@ -2,8 +2,10 @@ import { type ConnectionProfile, commandClient } from "../bridge";
 import { closeAccountMenu, dropSession, selectedProfile, setRoute, useClientSettings, useSessionStore } from "../shell";
 import { newConnectionProfile, useProfilesStore } from "./store";
 
-/** Loads the list, and selects the remembered profile if the settings ask for that. */
-/** The selection depends on the client settings, which may still be on their way: `settingsLoaded` says when not. */
+/**
+ * Loads the list, and selects the remembered profile if the settings ask for that. The settings may still be on their
+ * way: `settingsLoaded` says when they are in.
+ */
 export async function loadProfiles(settingsLoaded?: Promise<unknown>) {
   const [profiles, rememberedId] = await Promise.all([
     commandClient.listConnectionProfiles(),

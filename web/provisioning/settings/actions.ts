@@ -12,7 +12,7 @@ import {
   useLoginResult,
   useStreamReturns,
 } from "../../shell";
-import { keptEditsMessage, revisionConflictCode } from "./edits";
+import { keptEditsMessage, onSaveFailure } from "./edits";
 import { settingsUnavailableMessage, validateGameSettings, validateManagedServerSettings } from "./rules";
 import {
   dropSettingsDocument,
@@ -118,13 +118,8 @@ export async function saveManagedSettings() {
     return "Server settings saved.";
   }
 
-  function onFailure(failure: unknown) {
-    if (failureCode(failure) === revisionConflictCode) useSettingsStore.setState({ revisionConflict: true });
-    notifyFailure(failure);
-  }
-
   await runAction("save-managed-settings", save, {
-    onFailure,
+    onFailure: onSaveFailure(useSettingsStore),
     retry:
       "The saved operator session expired while saving server settings. Recover from Server Profiles if sign-in is required again.",
   });

@@ -1,3 +1,6 @@
+import { failureCode } from "../../bridge";
+import { notifyFailure } from "../../shell";
+
 /** The keys whose value in `edited` is not the one in `base`, from which it was edited. */
 export const editedKeys = <Values extends object>(base: Values, edited: Values) =>
   (Object.keys(edited) as (keyof Values)[]).filter((key) => !Object.is(edited[key], base[key]));
@@ -18,5 +21,12 @@ export const keptEditsMessage = (what: string, count: number) =>
     ? `${what} reloaded. Your unsaved change is kept; save to apply it.`
     : `${what} reloaded. Your ${count} unsaved changes are kept; save to apply them.`;
 
-/** The code of a save that the server refused because another writer had saved since the document was read. */
-export const revisionConflictCode = "managed_settings_revision_conflict";
+/**
+ * Notifies why a save failed. One that the server refused because another writer had saved since the document was
+ * read marks the edits in `store` for the reload that keeps them.
+ */
+export const onSaveFailure =
+  (store: { setState(change: { revisionConflict: boolean }): void }) => (failure: unknown) => {
+    if (failureCode(failure) === "managed_settings_revision_conflict") store.setState({ revisionConflict: true });
+    notifyFailure(failure);
+  };

@@ -1,12 +1,7 @@
-import {
-  commandClient,
-  failureCode,
-  type ManagedStartupArgsDocumentResponse,
-  type ManagedStartupArgsValues,
-} from "../../bridge";
-import { createServerStore, notifyFailure, runAction, type Session } from "../../shell";
+import { commandClient, type ManagedStartupArgsDocumentResponse, type ManagedStartupArgsValues } from "../../bridge";
+import { createServerStore, runAction, type Session } from "../../shell";
 import { reloadAfterSave } from "./actions";
-import { carryEdits, editedKeys, keptEditsMessage, revisionConflictCode } from "./edits";
+import { carryEdits, editedKeys, keptEditsMessage, onSaveFailure } from "./edits";
 import { defaultStartupArgsValues, parseExtraArguments } from "./launchArguments";
 
 function stateOf(startupArgsDocument: ManagedStartupArgsDocumentResponse | null) {
@@ -82,13 +77,8 @@ export async function saveStartupOptions() {
     return "Startup options saved.";
   }
 
-  function onFailure(failure: unknown) {
-    if (failureCode(failure) === revisionConflictCode) useStartupStore.setState({ revisionConflict: true });
-    notifyFailure(failure);
-  }
-
   await runAction("save-managed-startup-args", save, {
-    onFailure,
+    onFailure: onSaveFailure(useStartupStore),
     retry:
       "The saved operator session expired while saving startup options. Recover from Server Profiles if sign-in is required again.",
   });
