@@ -174,6 +174,8 @@ test("the dashboard's card loads on each visit, and says why it could not", asyn
   const held = server.traffic.override("GET /api/events", { hold: true, body: { events: null } });
   await app.goTo("dashboard");
   await expect(card).toContainText("Loading...");
+  // The card shows its loading before the request has got to the server, which must not find the hold released.
+  await held.reached;
   held.release();
   await expect(card).toContainText("UnavailableThe event definitions response was missing the expected events list.");
 });
