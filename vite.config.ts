@@ -23,6 +23,18 @@ export default defineConfig({
     },
   },
   server: { host: "127.0.0.1", port: 1420, strictPort: true },
-  // The page is served out of the executable, so the size of its script costs no download.
-  build: { outDir: "../dist", emptyOutDir: true, chunkSizeWarningLimit: 2000 },
+  // The page is served out of the executable, so the size of its script costs no download. Its style is one sheet,
+  // linked from the entry page and named after it, so that the first screen is drawn once, with all of its rules.
+  build: {
+    outDir: "../dist",
+    emptyOutDir: true,
+    chunkSizeWarningLimit: 2000,
+    cssCodeSplit: false,
+    rollupOptions: {
+      output: {
+        assetFileNames: ({ names }) =>
+          names.includes("style.css") ? "assets/index-[hash][extname]" : "assets/[name]-[hash][extname]",
+      },
+    },
+  },
 });

@@ -35,7 +35,7 @@ export function StartupFailurePage() {
     >
       <AppNotice tone="error" message={startupError} />
       <div className="form-actions startup-actions">
-        <Button className="primary-button startup-action-button" disabled={closing} onClick={startApp}>
+        <Button className="primary-button startup-action-button" disabled={closing} onClick={() => startApp()}>
           Retry startup check
         </Button>
         <Button

@@ -1,7 +1,7 @@
 /**
  * A font is asked for only once a layout has found text in it, and then takes long to arrive and to be read: the first
- * screen would be drawn in the fallback fonts and then again. Its faces are asked for here, before the rest of the
- * page's script is evaluated.
+ * screen would be drawn in the fallback fonts and then again. Its faces are asked for as soon as the style sheet that
+ * declares them has arrived, while the rest of the page's script is still on its way.
  */
 const firstScreenFaces = [
   "400 1em Inter",
@@ -12,5 +12,10 @@ const firstScreenFaces = [
   "400 1em 'JetBrains Mono'",
 ];
 
-// A face that cannot be read is drawn in the fallback font, as the style sheet has it.
-for (const face of firstScreenFaces) document.fonts.load(face).catch(() => {});
+export async function askForFirstScreenFonts() {
+  const styleSheet = document.querySelector<HTMLLinkElement>('link[rel="stylesheet"]');
+  if (styleSheet && !styleSheet.sheet)
+    await new Promise((loaded) => styleSheet.addEventListener("load", loaded, { once: true }));
+  // A face that cannot be read is drawn in the fallback font, as the style sheet has it.
+  for (const face of firstScreenFaces) document.fonts.load(face).catch(() => {});
+}

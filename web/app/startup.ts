@@ -2,6 +2,7 @@ import { create } from "zustand";
 import { commandClient, startupErrorMessage } from "../bridge";
 import { loadProfiles } from "../profiles";
 import { changeClientSettings } from "../shell";
+import { type LocalData, readLocalData } from "./localData";
 
 interface StartupState {
   startupPhase: "loading" | "ready" | "error";
@@ -15,13 +16,18 @@ export const useStartup = create<StartupState>(() => ({
   startupAction: null,
 }));
 
-/** Loads the local data. It runs again only after a failure, so there is never a profile or a session to forget. */
-export async function startApp() {
+/**
+ * Takes in the local data, read anew unless the page has asked for it already. It runs again only after a failure, so
+ * there is never a profile or a session to forget.
+ */
+export async function startApp(localData: LocalData = readLocalData()) {
   useStartup.setState({ startupPhase: "loading", startupError: "" });
   try {
-    // All at once, so that the first screen waits for one round trip to the native side, not two.
-    const settingsLoaded = commandClient.loadClientSettings().then(changeClientSettings);
-    await Promise.all([settingsLoaded, loadProfiles(settingsLoaded)]);
+    const settingsLoaded = localData.clientSettings.then(changeClientSettings);
+    await Promise.all([
+      settingsLoaded,
+      loadProfiles(localData.profiles, localData.lastSelectedProfileId, settingsLoaded),
+    ]);
     useStartup.setState({ startupPhase: "ready" });
   } catch (failure) {
     const startupError = startupErrorMessage(failure, "TARN could not load the local startup data.");

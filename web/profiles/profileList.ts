@@ -6,16 +6,19 @@ import { newConnectionProfile, useProfilesStore } from "./store";
  * Loads the list, and selects the remembered profile if the settings ask for that. The settings may still be on their
  * way: `settingsLoaded` says when they are in.
  */
-export async function loadProfiles(settingsLoaded?: Promise<unknown>) {
-  const [profiles, rememberedId] = await Promise.all([
-    commandClient.listConnectionProfiles(),
-    commandClient.loadLastSelectedProfileId(),
-    settingsLoaded,
-  ]);
+/** Takes in the stored profiles once the client settings, which say whether the last selection counts, are in. */
+export async function loadProfiles(
+  listed: Promise<ConnectionProfile[]>,
+  lastSelectedId: Promise<string | null>,
+  settingsLoaded: Promise<unknown>,
+) {
+  const [profiles, rememberedId] = await Promise.all([listed, lastSelectedId, settingsLoaded]);
   const remember = useClientSettings.getState().rememberLastSelectedProfile;
   const selected = remember ? profiles.find(({ id }) => id === rememberedId) : undefined;
   useSessionStore.setState({ profiles, selectedProfileId: selected?.id ?? null });
   useProfilesStore.setState({ profileDraft: selected ?? newConnectionProfile() });
+  // With no profile to open, the list is the first screen. Shown after the sign-in page, it would cost a second render.
+  if (!selected) setRoute("profiles");
 }
 
 export async function storeLastSelectedProfile(profileId: string | null) {

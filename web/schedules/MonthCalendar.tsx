@@ -1,13 +1,13 @@
 import { ChevronLeft, ChevronRight } from "lucide-react";
 import { type KeyboardEvent, useId, useRef, useState } from "react";
-import { IconButton } from "../shell";
+import { builtOnFirstUse, IconButton } from "../shell";
 import { dayKeyOf, firstOfMonth, monthGrid, taskOccursOn } from "./calendar";
 import { setDayFilter, useSchedulesPage, useSelectedTask } from "./store";
 import { weekdays } from "./tasks";
 import "./calendar.css";
 
-const monthTitle = new Intl.DateTimeFormat(undefined, { month: "long", year: "numeric" });
-const dayName = new Intl.DateTimeFormat(undefined, { dateStyle: "full" });
+const monthTitle = builtOnFirstUse(() => new Intl.DateTimeFormat(undefined, { month: "long", year: "numeric" }));
+const dayName = builtOnFirstUse(() => new Intl.DateTimeFormat(undefined, { dateStyle: "full" }));
 
 const cellsMovedBy: Record<string, number> = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -7, ArrowDown: 7 };
 
@@ -38,7 +38,7 @@ export function MonthCalendar() {
       <div className="schedule-calendar-header">
         <IconButton variant="ghost" size="small" icon={ChevronLeft} label="Previous month" onClick={turnBy(-1)} />
         <h3 id={titleId} aria-live="polite">
-          {monthTitle.format(month)}
+          {monthTitle().format(month)}
         </h3>
         <IconButton variant="ghost" size="small" icon={ChevronRight} label="Next month" onClick={turnBy(1)} />
       </div>
@@ -56,7 +56,7 @@ export function MonthCalendar() {
               type="button"
               className="schedule-day tabular"
               tabIndex={key === tabStop ? 0 : -1}
-              aria-label={`${dayName.format(date)}${runs ? ", task runs" : ""}`}
+              aria-label={`${dayName().format(date)}${runs ? ", task runs" : ""}`}
               aria-pressed={key === dayFilter}
               aria-current={key === today ? "date" : undefined}
               data-outside={date.getMonth() !== month.getMonth()}

@@ -1,6 +1,6 @@
 import { Clock } from "lucide-react";
 import { useState } from "react";
-import { Field } from "../shell";
+import { builtOnFirstUse, Field } from "../shell";
 import { twoDigits } from "./calendar";
 import "./time-field.css";
 
@@ -10,12 +10,13 @@ interface Choice {
 }
 
 // In the locale's clock, as the field itself shows the time.
-const hourFormat = new Intl.DateTimeFormat(undefined, { hour: "numeric", timeZone: "UTC" });
-
-const hours = Array.from({ length: 24 }, (_, hour) => ({
-  value: twoDigits(hour),
-  label: hourFormat.format(Date.UTC(2000, 0, 1, hour)),
-}));
+const hours = builtOnFirstUse(() => {
+  const hourFormat = new Intl.DateTimeFormat(undefined, { hour: "numeric", timeZone: "UTC" });
+  return Array.from({ length: 24 }, (_, hour) => ({
+    value: twoDigits(hour),
+    label: hourFormat.format(Date.UTC(2000, 0, 1, hour)),
+  }));
+});
 
 const minutes = Array.from({ length: 12 }, (_, step) => ({
   value: twoDigits(step * 5),
@@ -70,7 +71,7 @@ export function TimeField({ value, onChange }: { value: string; onChange: (value
           {/* The picker is for the pointer, and takes no focus from the field: the keyboard types there. */}
           {picking && (
             <div className="schedule-time-picker" aria-hidden="true" onMouseDown={(event) => event.preventDefault()}>
-              <Choices choices={hours} chosen={hour} onChoose={(chosen) => onChange(`${chosen}:${minute || "00"}`)} />
+              <Choices choices={hours()} chosen={hour} onChoose={(chosen) => onChange(`${chosen}:${minute || "00"}`)} />
               <Choices choices={minutes} chosen={minute} onChoose={chooseMinute} />
             </div>
           )}

@@ -1,4 +1,5 @@
 import { isObject, read, type ScheduledTask, type ScheduledTaskRecurrence } from "../bridge";
+import { builtOnFirstUse } from "../shell";
 
 /** What the screen uses of a task. One that came in a live event may lack its recurrence. */
 export type Task = Pick<ScheduledTask, "id" | "name" | "description" | "script" | "enabled" | "nextRunAt"> & {
@@ -43,9 +44,11 @@ export const weekdays = ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"];
 export const badgeOf = ({ recurrence }: Task) =>
   recurrenceTypes.find(({ value }) => value === recurrence?.type)?.label ?? "Task";
 
-const nextRunFormat = new Intl.DateTimeFormat(undefined, { dateStyle: "medium", timeStyle: "short" });
+const nextRunFormat = builtOnFirstUse(
+  () => new Intl.DateTimeFormat(undefined, { dateStyle: "medium", timeStyle: "short" }),
+);
 
 export function formatNextRun(nextRunAt: string) {
   const time = Date.parse(nextRunAt);
-  return Number.isNaN(time) ? nextRunAt : nextRunFormat.format(time);
+  return Number.isNaN(time) ? nextRunAt : nextRunFormat().format(time);
 }

@@ -1,6 +1,6 @@
 import { useMemo } from "react";
 import type { BootstrapOwnerStatusResponse, RoleRecord, UserAccount } from "../../bridge";
-import { createServerStore } from "../../shell";
+import { builtOnFirstUse, createServerStore } from "../../shell";
 
 export interface Directory {
   users: UserAccount[];
@@ -13,7 +13,8 @@ export const useDirectory = createServerStore<Directory>(() => ({ users: [], rol
 /** Its name is fixed, and it cannot be deleted. */
 export const ownerRoleId = "owner";
 
-export const compareNames = new Intl.Collator(undefined, { sensitivity: "base" }).compare;
+const nameOrder = builtOnFirstUse(() => new Intl.Collator(undefined, { sensitivity: "base" }));
+export const compareNames = (a: string, b: string) => nameOrder().compare(a, b);
 
 export function useSortedRoles() {
   const roles = useDirectory((state) => state.roles);

@@ -1,3 +1,4 @@
+import { builtOnFirstUse } from "../../shell";
 import type { EventDefinition } from "../api/records";
 import { isInCategory } from "../categories";
 
@@ -20,7 +21,8 @@ export function filterEvents(definitions: EventDefinition[], { status, category,
   );
 }
 
-const natural = new Intl.Collator(undefined, { numeric: true, sensitivity: "base" }).compare;
+const naturalOrder = builtOnFirstUse(() => new Intl.Collator(undefined, { numeric: true, sensitivity: "base" }));
+const natural = (a: string, b: string) => naturalOrder().compare(a, b);
 
 export const compareEventsCompact = (a: EventDefinition, b: EventDefinition) =>
   natural(a.name, b.name) ||

@@ -1,0 +1,31 @@
+import { StrictMode } from "react";
+import { flushSync } from "react-dom";
+import { createRoot } from "react-dom/client";
+import { AppShell } from "./AppShell";
+import type { LocalData } from "./localData";
+import { startApp } from "./startup";
+import { wireFeatures } from "./wiring";
+
+/**
+ * The loading page is for a start that is actually slow. Drawn every time, it would hold up the local data, whose
+ * answers wait behind its render, and cost a style and layout pass just before the first screen's.
+ */
+const slowStartMilliseconds = 250;
+
+export function boot(localData: LocalData) {
+  const root = document.getElementById("root");
+  if (!root) throw new Error("The page has no root element.");
+
+  wireFeatures();
+  const started = startApp(localData);
+  void Promise.race([started, new Promise((resolve) => setTimeout(resolve, slowStartMilliseconds))]).then(() => {
+    const reactRoot = createRoot(root);
+    flushSync(() =>
+      reactRoot.render(
+        <StrictMode>
+          <AppShell />
+        </StrictMode>,
+      ),
+    );
+  });
+}
