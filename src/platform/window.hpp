@@ -82,6 +82,9 @@ struct WindowHandlers {
     std::function<void()> on_page_lost;
 };
 
+/// Readies the processes that will run the page. It changes the environment, so it comes before any thread is started.
+void prepare_page_processes();
+
 /// Opens the window and runs the window system's event loop on the calling thread until the window has closed.
 void run_window(const WindowOptions& options, const WindowHandlers& handlers);
 

@@ -79,6 +79,7 @@ private:
 } // namespace
 
 void run(CreateApplication create_application, platform::Automation automation) {
+    platform::prepare_page_processes();
     try {
         WindowHost host(create_application);
         host.run_until_closed(automation);

@@ -1,3 +1,4 @@
+import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { expect } from "vitest";
 import { builtProgram } from "../support/programs";
@@ -41,4 +42,29 @@ test("a start that fails is reported, and ends with exit code 101", async ({ des
   const client = desktop.launch(builtProgram("tarn-client"), [], { DISPLAY: undefined });
   expect(await client.exited).toBe(101);
   await expect.poll(() => client.stderr).toMatch(/^thread 'main' .*the application cannot be run: no display/m);
+});
+
+/** The processes that the program started, and theirs. */
+function descendants(root: number): number[] {
+  const parents = readdirSync("/proc")
+    .filter((entry) => /^\d+$/.test(entry))
+    .flatMap((pid) => {
+      const parent = /^PPid:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/status`, "utf8"))?.[1];
+      return parent ? [[Number(pid), Number(parent)] as const] : [];
+    });
+  const below = (pid: number): number[] =>
+    parents.filter(([, parent]) => parent === pid).flatMap(([child]) => [child, ...below(child)]);
+  return below(root);
+}
+
+test("the page's script is interpreted: its process holds no memory both writable and executable", async ({
+  window,
+}) => {
+  await window.waitFor("document.querySelector('.app-shell') !== null");
+  const [page] = descendants(window.process.pid).filter(
+    (pid) => readFileSync(`/proc/${pid}/comm`, "utf8").trim() === "WebKitWebProces",
+  );
+  expect(page).toBeDefined();
+  const mappings = readFileSync(`/proc/${page}/maps`, "utf8").split("\n");
+  expect(mappings.filter((mapping) => / [r-]wx[ps] /.test(mapping))).toEqual([]);
 });

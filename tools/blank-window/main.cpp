@@ -4,6 +4,7 @@
 
 int main() {
     using namespace tarn;
+    platform::prepare_page_processes();
     const auto serve = [](std::string_view) {
         return platform::Resource{R"(<!doctype html><body style="background: white">)", "text/html"};
     };

@@ -117,6 +117,13 @@ private:
 
 } // namespace
 
+void prepare_page_processes() {
+    // The page is an interface that waits on its user, and its heavy work is done on the native side: the script
+    // interpreter runs it fast enough. The page's process then keeps no compiled code and none of the compilers'
+    // memory, about 20 MB, and holds no memory that is both writable and executable. A value set already is kept.
+    g_setenv("JSC_useJIT", "false", FALSE);
+}
+
 void run_window(const WindowOptions& options, const WindowHandlers& handlers) {
     // The desktop finds the window's launcher by this name.
     g_set_prgname(options.program_name.c_str());
