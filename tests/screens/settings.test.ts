@@ -168,6 +168,7 @@ test("startup options are previewed as they are typed, and saved by revision", a
 
 test("after a revision conflict loading the startup options keeps the edits on the newer revision", async ({
   app,
+  host,
   page,
   server,
 }) => {
@@ -195,11 +196,19 @@ test("after a revision conflict loading the startup options keeps the edits on t
   expect(sent[1]).toEqual({ baseRevision: newer, values: { publicLobby: false, extraArguments: ["-mine"] } });
   expect(startup.values).toEqual({ publicLobby: false, extraArguments: ["-mine"] });
 
-  // Without a conflict the load takes the server's options as they are.
+  // Without a conflict, a load over unsaved edits is a request to discard them, and asks first.
   await options.fill("-unsaved");
+  host.answerNextDialog(false);
+  await app.button("Load startup options").click();
+  await expect.poll(() => host.callsOf("plugin:dialog|message")).toHaveLength(1);
+  await expect(options).toHaveValue("-unsaved");
+  host.answerNextDialog(true);
   await app.button("Load startup options").click();
   await app.expectToast("Startup options loaded.");
   await expect(options).toHaveValue("-mine");
+  await app.button("Load startup options").click();
+  await app.expectToast("Startup options loaded.");
+  expect(host.callsOf("plugin:dialog|message")).toHaveLength(2);
 });
 
 test.describe("the automatic load", () => {

@@ -1,5 +1,5 @@
 import { commandClient, type ManagedStartupArgsDocumentResponse, type ManagedStartupArgsValues } from "../../bridge";
-import { createServerStore, runAction, type Session } from "../../shell";
+import { askConfirmation, createServerStore, runAction, type Session } from "../../shell";
 import { reloadAfterSave } from "./actions";
 import { carryEdits, editedKeys, keptEditsMessage, onSaveFailure } from "./edits";
 import { defaultStartupArgsValues, parseExtraArguments } from "./launchArguments";
@@ -53,6 +53,9 @@ export const updateExtraArgumentsText = (extraArgumentsText: string) =>
 export async function loadStartupOptions() {
   // After a save was refused as stale, the edits are what the user loads for: they go on top of the newer revision.
   const keepEdits = useStartupStore.getState().revisionConflict;
+  if (!keepEdits && hasUnsavedStartupOptions()) {
+    if (!(await askConfirmation("Load the startup options and discard your unsaved changes?"))) return;
+  }
   await runAction("managed-startup-args", async ({ profile, accessToken }) => {
     const document = await commandClient.getManagedStartupArgs(profile, accessToken);
     (keepEdits ? takeInKeepingEdits : takeInStartupDocument)(document);
