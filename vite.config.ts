@@ -30,6 +30,8 @@ export default defineConfig({
     emptyOutDir: true,
     chunkSizeWarningLimit: 2000,
     cssCodeSplit: false,
+    // Without a memory cache, a chunk read ahead by a preload link would be read once more by its import.
+    modulePreload: false,
     rollupOptions: {
       output: {
         assetFileNames: ({ names }) =>

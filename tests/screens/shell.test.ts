@@ -162,3 +162,17 @@ test("the banner follows a server that goes away and returns", async ({ app, ser
   server.listener.comeBack();
   await expect(app.banner).toBeHidden();
 });
+
+test("a page whose code cannot be loaded says so in its place, and the rest of the window stays", async ({
+  app,
+  page,
+  server,
+}) => {
+  await page.route("**/assets/PlayersPage-*.js", (route) => route.abort());
+  app.allowConsoleError(/PlayersPage|module|Failed to load/i);
+  await app.signIn("players");
+  await expect(page.getByRole("alert")).toContainText("This page could not be shown:");
+  await app.goTo("dashboard");
+  await expect(page.getByRole("article", { name: "TARN events" })).toBeVisible();
+  expect(server.traffic.requestsTo("GET /api/players")).toEqual([]);
+});

@@ -45,6 +45,8 @@ test("by keyboard: a sign-in hands the focus to a control in view, and a busy bu
 
   await press(window, "Players");
   await waitForText(window, "Players appear here");
+  // Until the roster that the visit asks for is in, the button reads "Refreshing...".
+  await waitForText(window, "Refresh players");
   const refresh = await window.driver.findElement(By.xpath('//button[normalize-space()="Refresh players"]'));
   await window.waitFor("!arguments[0].disabled", refresh);
   const held = server.traffic.override("GET /api/players", { hold: true, once: true });

@@ -44,12 +44,21 @@ test("a start that fails is reported, and ends with exit code 101", async ({ des
   await expect.poll(() => client.stderr).toMatch(/^thread 'main' .*the application cannot be run: no display/m);
 });
 
+/** A process of another test may end while the table is read. */
+function statusOf(pid: string) {
+  try {
+    return readFileSync(`/proc/${pid}/status`, "utf8");
+  } catch {
+    return "";
+  }
+}
+
 /** The processes that the program started, and theirs. */
 function descendants(root: number): number[] {
   const parents = readdirSync("/proc")
     .filter((entry) => /^\d+$/.test(entry))
     .flatMap((pid) => {
-      const parent = /^PPid:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/status`, "utf8"))?.[1];
+      const parent = /^PPid:\s+(\d+)/m.exec(statusOf(pid))?.[1];
       return parent ? [[Number(pid), Number(parent)] as const] : [];
     });
   const below = (pid: number): number[] =>

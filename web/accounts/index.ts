@@ -1,6 +1,5 @@
-export { UsersAndRolesPage } from "./directory/UsersAndRolesPage";
+export { changePasswordPage, usersAndRolesPage } from "./pages";
 export { logOut } from "./session/actions";
-export { ChangePasswordPage } from "./session/ChangePasswordPage";
 export { LoginPage } from "./session/LoginPage";
 export { OwnerBootstrapPage } from "./session/OwnerBootstrapPage";
 export { SignInRequiredPanel } from "./session/SignInRequiredPanel";

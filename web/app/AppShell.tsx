@@ -5,6 +5,7 @@ import { ProfileDeleteDialog, TrustDialog, useLiveUpdates, useProfileOpening } f
 import { useInstallStatusPolling } from "../provisioning";
 import { RuntimeStopDialog, useLiveStatusPoll, useServerToolsLoad } from "../runtime";
 import { Header, NotificationHost, useHashSynchronisation, useRoute } from "../shell";
+import { PageFailure } from "./PageFailure";
 import { CurrentPage } from "./pages";
 import { StartupFailurePage, StartupLoadingPage } from "./StartupPage";
 import { StatusBanner } from "./StatusBanner";
@@ -49,7 +50,9 @@ function MainArea() {
   return (
     <div key={route} ref={main} tabIndex={-1} className="app-shell-main" data-behind-modal>
       <StatusBanner />
-      <CurrentPage />
+      <PageFailure>
+        <CurrentPage />
+      </PageFailure>
     </div>
   );
 }

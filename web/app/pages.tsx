@@ -1,14 +1,14 @@
 import type { ReactNode } from "react";
-import { ChangePasswordPage, LoginPage, OwnerBootstrapPage, SignInRequiredPanel, UsersAndRolesPage } from "../accounts";
-import { BackupsPage } from "../backups";
-import { AuditPage, ConsolePage, LogsPage } from "../console";
+import { changePasswordPage, LoginPage, OwnerBootstrapPage, SignInRequiredPanel, usersAndRolesPage } from "../accounts";
+import { backupsPage } from "../backups";
+import { auditPage, consolePage, logsPage } from "../console";
 import { EventsExportPage, EventsImportReviewPage, EventsSignalCard, EventsWorkspace } from "../events";
-import { PlayersPage, selectPlayer } from "../players";
+import { playersPage, selectPlayer } from "../players";
 import { ClientSettingsPage, ServerProfilesPage } from "../profiles";
-import { GameServerSettingsPage, InstallWorkflow, ManagedServerSettingsPage } from "../provisioning";
-import { DashboardPage } from "../runtime";
-import { SchedulesPage } from "../schedules";
-import { navigateTo, type RouteKey, shellEntryOf, useRoute, useSignedIn } from "../shell";
+import { gameServerSettingsPage, installWorkflow, managedServerSettingsPage } from "../provisioning";
+import { dashboardPage } from "../runtime";
+import { schedulesPage } from "../schedules";
+import { ChunkedPage, navigateTo, type RouteKey, shellEntryOf, useRoute, useSignedIn } from "../shell";
 
 function openInPlayers(playerId: string) {
   navigateTo("players");
@@ -21,29 +21,25 @@ const pages: Record<RouteKey, ReactNode> = {
 
   login: <LoginPage />,
   "owner-bootstrap": <OwnerBootstrapPage />,
-  "change-password": <ChangePasswordPage />,
-  operators: <UsersAndRolesPage />,
+  "change-password": <ChunkedPage chunk={changePasswordPage} props={{}} />,
+  operators: <ChunkedPage chunk={usersAndRolesPage} props={{}} />,
 
-  dashboard: (
-    <DashboardPage>
-      <EventsSignalCard />
-    </DashboardPage>
-  ),
+  dashboard: <ChunkedPage chunk={dashboardPage} props={{ children: <EventsSignalCard /> }} />,
   events: <EventsWorkspace />,
   "events-export": <EventsExportPage />,
   "events-import-review": <EventsImportReviewPage />,
 
-  players: <PlayersPage />,
-  backups: <BackupsPage />,
-  schedules: <SchedulesPage />,
+  players: <ChunkedPage chunk={playersPage} props={{}} />,
+  backups: <ChunkedPage chunk={backupsPage} props={{}} />,
+  schedules: <ChunkedPage chunk={schedulesPage} props={{}} />,
 
-  install: <InstallWorkflow />,
-  settings: <GameServerSettingsPage />,
-  "server-settings": <ManagedServerSettingsPage />,
+  install: <ChunkedPage chunk={installWorkflow} props={{}} />,
+  settings: <ChunkedPage chunk={gameServerSettingsPage} props={{}} />,
+  "server-settings": <ChunkedPage chunk={managedServerSettingsPage} props={{}} />,
 
-  console: <ConsolePage />,
-  logs: <LogsPage />,
-  audit: <AuditPage onOpenPlayer={openInPlayers} />,
+  console: <ChunkedPage chunk={consolePage} props={{}} />,
+  logs: <ChunkedPage chunk={logsPage} props={{}} />,
+  audit: <ChunkedPage chunk={auditPage} props={{ onOpenPlayer: openInPlayers }} />,
 };
 
 export function CurrentPage() {

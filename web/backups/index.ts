@@ -1,2 +1,2 @@
-export { BackupsPage } from "./BackupsPage";
 export { reloadBackupsQuietly } from "./loading";
+export { backupsPage } from "./pages";

@@ -1,5 +1,4 @@
 export { AuditEntry, AuditFact } from "./audit/AuditEntry";
-export { AuditPage } from "./audit/AuditPage";
 export {
   appendAuditEvents,
   auditActorLabel,
@@ -9,8 +8,7 @@ export {
 } from "./audit/entries";
 export { applyAuditCreated } from "./audit/store";
 export { logTools } from "./logs/actions";
-export { LogsPage } from "./logs/LogsPage";
 export { applyLogTailChunk } from "./logs/store";
-export { ConsolePage } from "./queue/ConsolePage";
+export { auditPage, consolePage, logsPage } from "./pages";
 export { applyConsoleOutput, applyConsoleStateChanged } from "./queue/liveEvents";
 export { consoleTools } from "./queue/store";

@@ -1,2 +1,2 @@
-export { PlayersPage } from "./PlayersPage";
+export { playersPage } from "./pages";
 export { applyPlayerAuditCreated, applyPlayerHistoryUpdated, selectPlayer } from "./selection";

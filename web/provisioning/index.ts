@@ -1,5 +1,3 @@
 export { applyJobUpdated, useInstallStatusPolling } from "./install/following";
-export { InstallWorkflow } from "./install/InstallWorkflow";
+export { gameServerSettingsPage, installWorkflow, managedServerSettingsPage } from "./pages";
 export { fillEmptyDraftPaths, provisioningTools } from "./serverTools";
-export { GameServerSettingsPage } from "./settings/GameServerSettingsPage";
-export { ManagedServerSettingsPage } from "./settings/ManagedServerSettingsPage";

@@ -1,9 +1,9 @@
 export { AnnouncementForm } from "./AnnouncementForm";
 export { refreshLiveServerStatus, refreshServerDetails, runRuntimeAction, submitGuidedShutdown } from "./actions";
-export { DashboardPage } from "./dashboard/DashboardPage";
 export { DashboardSignalCard } from "./dashboard/DashboardSignalCard";
 export * from "./liveEvents";
 export { useLiveStatusPoll } from "./liveStatusPoll";
+export { dashboardPage } from "./pages";
 export { RuntimeStopDialog } from "./RuntimeStopDialog";
 export * from "./serverTools";
 export { runtimeStatusLabel } from "./status";

@@ -1,2 +1,2 @@
-export { SchedulesPage } from "./SchedulesPage";
+export { schedulesPage } from "./pages";
 export { applyScheduledTaskChanged, scheduleTools } from "./taskList";

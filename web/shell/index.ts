@@ -26,6 +26,7 @@ export * from "./notifications/NotificationHost";
 export { isNotificationShown, notify, notifyError, notifyFailure, notifySuccess } from "./notifications/store";
 export * from "./oncePerFrame";
 export * from "./polling";
+export * from "./routing/pageChunks";
 export { type RouteKey, shellEntryOf } from "./routing/routes";
 export * from "./routing/store";
 export * from "./serverState";

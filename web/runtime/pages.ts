@@ -1,0 +1,3 @@
+import { pageChunk } from "../shell";
+
+export const dashboardPage = pageChunk(async () => (await import("./dashboard/DashboardPage")).DashboardPage);
