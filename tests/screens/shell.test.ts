@@ -176,3 +176,24 @@ test("a page whose code cannot be loaded says so in its place, and the rest of t
   await expect(page.getByRole("article", { name: "TARN events" })).toBeVisible();
   expect(server.traffic.requestsTo("GET /api/players")).toEqual([]);
 });
+
+test("a page's code is read only once its button is pointed at or focused, or the page is asked for", async ({
+  app,
+  page,
+}) => {
+  const read: string[] = [];
+  page.on("request", (request) => read.push(new URL(request.url()).pathname));
+  const chunksOf = (name: string) => read.filter((path) => path.startsWith(`/assets/${name}-`));
+  await app.signIn("dashboard");
+  await expect(page.getByRole("article", { name: "TARN events" })).toBeVisible();
+  expect([chunksOf("PlayersPage"), chunksOf("BackupsPage")]).toEqual([[], []]);
+
+  await app.button("Players").hover();
+  await expect.poll(() => chunksOf("PlayersPage")).toHaveLength(1);
+  await app.button("Backups").focus();
+  await expect.poll(() => chunksOf("BackupsPage")).toHaveLength(1);
+  await app.button("Players").click();
+  await expect(app.button("Refresh players")).toBeVisible();
+  expect(chunksOf("PlayersPage")).toHaveLength(1);
+  expect(chunksOf("SchedulesPage")).toEqual([]);
+});

@@ -1,7 +1,6 @@
 import { StrictMode } from "react";
 import { flushSync } from "react-dom";
 import { createRoot } from "react-dom/client";
-import { preloadPageChunks } from "../shell";
 import { AppShell } from "./AppShell";
 import type { LocalData } from "./localData";
 import { startApp } from "./startup";
@@ -12,9 +11,6 @@ import { wireFeatures } from "./wiring";
  * answers wait behind its render, and cost a style and layout pass just before the first screen's.
  */
 const slowStartMilliseconds = 250;
-
-/** Long enough for the first screen to have been drawn and shown, which the reading would otherwise hold up. */
-const pagePreloadDelayMilliseconds = 1000;
 
 export function boot(localData: LocalData) {
   const root = document.getElementById("root");
@@ -31,7 +27,5 @@ export function boot(localData: LocalData) {
         </StrictMode>,
       ),
     );
-    // Once the first screen is on show, the other pages are read ahead.
-    setTimeout(preloadPageChunks, pagePreloadDelayMilliseconds);
   });
 }

@@ -2,7 +2,8 @@ import { consoleTools, logTools } from "../console";
 import { fillEmptyDraftPaths, provisioningTools } from "../provisioning";
 import { loadServerTools, setServerToolsPartners } from "../runtime";
 import { scheduleTools } from "../schedules";
-import { setServerToolsLoader, watchPinnedIdentity } from "../shell";
+import { setRouteChunks, setServerToolsLoader, watchPinnedIdentity } from "../shell";
+import { pageChunks } from "./pages";
 
 /** Connects the features that would otherwise have to import each other. */
 export function wireFeatures() {
@@ -11,4 +12,5 @@ export function wireFeatures() {
   setServerToolsPartners([provisioningTools, consoleTools, logTools, scheduleTools]);
   fillEmptyDraftPaths();
   watchPinnedIdentity();
+  setRouteChunks(pageChunks);
 }

@@ -6,6 +6,12 @@ const workspace = pageChunk(async () => (await import("./workspace/EventsWorkspa
 const exporting = pageChunk(async () => (await import("./transfer/EventsExportPage")).EventsExportPage);
 const importReview = pageChunk(async () => (await import("./transfer/EventsImportReviewPage")).EventsImportReviewPage);
 
+export const eventScreenChunks = {
+  events: workspace,
+  "events-export": exporting,
+  "events-import-review": importReview,
+};
+
 function Permitted({ to, children }: { to: "view" | "manage"; children: ReactNode }) {
   if (usePermission(`events.${to}`)) return children;
   return <AppNotice tone="important" message={`Your operator account is not allowed to ${to} Events.`} />;

@@ -3,6 +3,7 @@ import { classNames } from "../classNames";
 import { type NormalizedClientSettings, useClientSettings } from "../clientSettings";
 import { ButtonIcon } from "../controls/Button";
 import { Tooltip } from "../controls/Tooltip";
+import { preloadRoute } from "../routing/pageChunks";
 import { type NavigationEntry, navigationGroups, shellEntryOf } from "../routing/routes";
 import { navigateTo, useRoute } from "../routing/store";
 import { grants } from "../session/permissions";
@@ -73,6 +74,8 @@ export function Navigation() {
                       aria-current={active ? "page" : undefined}
                       disabled={!available[entry.availability]}
                       onClick={() => navigateTo(entry.key)}
+                      onPointerEnter={() => preloadRoute(entry.key)}
+                      onFocus={() => preloadRoute(entry.key)}
                     >
                       <HeaderNavButtonContent entry={entry} display={display} />
                     </button>

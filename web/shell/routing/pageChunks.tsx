@@ -1,4 +1,5 @@
 import { type ComponentType, useEffect, useState } from "react";
+import type { RouteKey } from "./routes";
 
 /** A page whose code is a chunk of its own, so that the first screen neither reads nor runs it. */
 export interface PageChunk<Props extends object> {
@@ -6,8 +7,6 @@ export interface PageChunk<Props extends object> {
   page?: ComponentType<Props>;
   preload(): Promise<void>;
 }
-
-const preloads: (() => Promise<void>)[] = [];
 
 export function pageChunk<Props extends object>(load: () => Promise<ComponentType<Props>>): PageChunk<Props> {
   let loading: Promise<void> | undefined;
@@ -19,13 +18,12 @@ export function pageChunk<Props extends object>(load: () => Promise<ComponentTyp
       return loading;
     },
   };
-  preloads.push(chunk.preload);
   return chunk;
 }
 
 /**
- * Shows a chunk's page, asking for the chunk on the way to it if `preloadPageChunks` has not read it yet; until it is
- * in, the page's place stays empty. Not a `lazy` component: under a suspense boundary the page would come on show only
+ * Shows a chunk's page, asking for the chunk on the way to it if nothing has asked for it yet; until it is in, the
+ * page's place stays empty. Not a `lazy` component: under a suspense boundary the page would come on show only
  * some 300 ms after its code had arrived.
  */
 export function ChunkedPage<Props extends object>({ chunk, props }: { chunk: PageChunk<Props>; props: Props }) {
@@ -44,11 +42,18 @@ export function ChunkedPage<Props extends object>({ chunk, props }: { chunk: Pag
   return Page ? <Page {...props} /> : null;
 }
 
-/** Reads the pages' chunks one after another, each in a task of its own, so that a visit to any page is at once. */
-export async function preloadPageChunks() {
-  for (const preload of preloads) {
-    await new Promise((resolve) => setTimeout(resolve));
-    // A chunk that failed to load says so when its page is shown.
-    await preload().catch(() => {});
-  }
+let routeChunks: Partial<Record<RouteKey, { preload(): Promise<void> }>> = {};
+
+/** The chunks of the pages that have one, by route. */
+export function setRouteChunks(chunks: typeof routeChunks) {
+  routeChunks = chunks;
+}
+
+/**
+ * Asks for the chunk of a route's page, as a pointer or the keyboard's focus comes to its button, so that the page is
+ * in by the time it is asked for. Only what is visited is read: the others would cost memory for nothing.
+ */
+export function preloadRoute(route: RouteKey) {
+  // A chunk that failed to load says so when its page is shown.
+  routeChunks[route]?.preload().catch(() => {});
 }
