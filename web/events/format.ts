@@ -1,5 +1,5 @@
-import { translations } from "../shell";
 import { type TextKey, t } from "./texts";
+import { translations } from "./texts/translations";
 
 const localTimeZone = new Intl.DateTimeFormat().resolvedOptions().timeZone;
 

@@ -36,4 +36,3 @@ export * from "./session/recovery";
 export * from "./session/store";
 export { watchPinnedIdentity } from "./session/trustRecheck";
 export * from "./tones";
-export * from "./translations";

@@ -1,5 +1,5 @@
-import { translations } from "../../shell";
 import { eventTexts } from "./table";
+import { translations } from "./translations";
 
 type Leaves<Table> = {
   [Key in keyof Table & string]: Table[Key] extends string ? Key : `${Key}.${Leaves<Table[Key]>}`;

@@ -3,7 +3,7 @@ import { initReactI18next } from "react-i18next";
 
 const defaultLocale = "en";
 
-/** The text tables. Only the event screens read texts from here, and they bring the `events` table with them. */
+/** The text tables. Only the event screens read texts, so the library comes with their code, not with the first screen's. */
 export const translations = i18next.createInstance();
 
 void translations.use(initReactI18next).init({
