@@ -14,8 +14,12 @@ const firstScreenFaces = [
 
 export async function askForFirstScreenFonts() {
   const styleSheet = document.querySelector<HTMLLinkElement>('link[rel="stylesheet"]');
+  // A sheet that failed to load holds up nothing: the page is then drawn in the fallback fonts.
   if (styleSheet && !styleSheet.sheet)
-    await new Promise((loaded) => styleSheet.addEventListener("load", loaded, { once: true }));
+    await new Promise((settled) => {
+      styleSheet.addEventListener("load", settled, { once: true });
+      styleSheet.addEventListener("error", settled, { once: true });
+    });
   // A face that cannot be read is drawn in the fallback font, as the style sheet has it.
   for (const face of firstScreenFaces) document.fonts.load(face).catch(() => {});
 }

@@ -7,6 +7,7 @@ import {
   notify,
   notifyError,
   notifyFailure,
+  preloadRoute,
   type RouteKey,
   restoreSession,
   runAction,
@@ -32,6 +33,8 @@ export async function signIn(username: string, password: string) {
   const profile = selectedProfile();
   if (!profile) return;
   await runLocalAction("login", async () => {
+    // The dashboard's code is read while the server checks the password.
+    preloadRoute("dashboard");
     const loginResult = await commandClient.loginOwner(profile, username, password);
     await completeSignIn(profile, loginResult, "dashboard", "Operator sign-in succeeded.");
   });

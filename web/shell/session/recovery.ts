@@ -9,6 +9,7 @@ import {
 } from "../../bridge";
 import { whileBusy } from "../busy";
 import { notifyError, notifySuccess } from "../notifications/store";
+import { preloadRoute } from "../routing/pageChunks";
 import type { RouteKey } from "../routing/routes";
 import { setRoute } from "../routing/store";
 import { onResetServerState } from "../serverState";
@@ -79,6 +80,8 @@ interface RestoreOptions {
 export function restoreSession(profile: ConnectionProfile, { origin, failureRoute, successRoute }: RestoreOptions) {
   return whileBusy("restore-session", async (): Promise<RestoreOutcome> => {
     let loginResult: LoginResponse | null = null;
+    // The page to come is read while the server renews the session.
+    if (successRoute) preloadRoute(successRoute);
     try {
       loginResult = await refreshSavedSession(profile);
       if (!loginResult) {
