@@ -9,6 +9,13 @@ const handledTypes = [
   "application/octet-stream",
 ];
 
+/** Where the recording application writes down, for each program that it stands for, what the client passed on to it. */
+const passedOnLog = (dataHome: string) => join(dataHome, "applications", "environment.log");
+
+/** The script engine's setting for the page, as each opened program saw it: "unset" when it was kept from it. */
+export const engineSettingPassedOn = (dataHome: string) =>
+  existsSync(passedOnLog(dataHome)) ? readFileSync(passedOnLog(dataHome), "utf8").split("\n").slice(0, -1) : [];
+
 /**
  * Installs a default application that only writes down what it is asked to open, for programs whose `XDG_DATA_HOME`
  * is `dataHome`. Returns the function that lists the URLs and paths opened so far.
@@ -19,7 +26,10 @@ export function installRecordingOpener(dataHome: string): () => string[] {
   const log = join(folder, "opened.log");
 
   mkdirSync(folder, { recursive: true });
-  writeFileSync(program, `printf '%s\\n' "$*" >>'${log}'\n`);
+  writeFileSync(
+    program,
+    `printf '%s\\n' "$*" >>'${log}'\nprintf '%s\\n' "\${JSC_useJIT-unset}" >>'${passedOnLog(dataHome)}'\n`,
+  );
   writeFileSync(
     join(folder, "record.desktop"),
     `[Desktop Entry]\nType=Application\nName=Record\nExec=sh ${program} %u\n`,

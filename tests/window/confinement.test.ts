@@ -1,4 +1,5 @@
 import { expect } from "vitest";
+import { engineSettingPassedOn } from "../support/opener";
 import type { ClientWindow } from "../support/window";
 import { test } from "./fixtures";
 
@@ -36,6 +37,8 @@ test("links and new windows go to the system's browser, within the URL scope", a
       "mailto:owner@example.com",
     ]);
   expect(await window.driver.getAllWindowHandles()).toHaveLength(1);
+  // The page's interpreter-only setting is not passed on to the programs that the client opens.
+  await expect.poll(() => engineSettingPassedOn(desktop.home)).toEqual(["unset", "unset", "unset", "unset"]);
 });
 
 test("neither the page nor a frame in it can load another origin, and so reach the bridge", async ({ window }) => {

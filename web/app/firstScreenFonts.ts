@@ -12,13 +12,18 @@ const firstScreenFaces = [
   "400 1em 'JetBrains Mono'",
 ];
 
+/** The sheet comes with the entry script, within some 10 ms. */
+const styleSheetPatienceMilliseconds = 200;
+
 export async function askForFirstScreenFonts() {
   const styleSheet = document.querySelector<HTMLLinkElement>('link[rel="stylesheet"]');
-  // A sheet that failed to load holds up nothing: the page is then drawn in the fallback fonts.
+  // A sheet that failed before this ran has no event left to send, so the wait has a bound: the page is then drawn in
+  // the fallback fonts, a little later.
   if (styleSheet && !styleSheet.sheet)
     await new Promise((settled) => {
       styleSheet.addEventListener("load", settled, { once: true });
       styleSheet.addEventListener("error", settled, { once: true });
+      setTimeout(settled, styleSheetPatienceMilliseconds);
     });
   // A face that cannot be read is drawn in the fallback font, as the style sheet has it.
   for (const face of firstScreenFaces) document.fonts.load(face).catch(() => {});

@@ -2,13 +2,7 @@ import type { ReactNode } from "react";
 import { changePasswordPage, LoginPage, OwnerBootstrapPage, SignInRequiredPanel, usersAndRolesPage } from "../accounts";
 import { backupsPage } from "../backups";
 import { auditPage, consolePage, logsPage } from "../console";
-import {
-  EventsExportPage,
-  EventsImportReviewPage,
-  EventsSignalCard,
-  EventsWorkspace,
-  eventScreenChunks,
-} from "../events";
+import { EventsExportPage, EventsImportReviewPage, EventsSignalCard, EventsWorkspace } from "../events";
 import { playersPage, selectPlayer } from "../players";
 import { ClientSettingsPage, ServerProfilesPage } from "../profiles";
 import { gameServerSettingsPage, installWorkflow, managedServerSettingsPage } from "../provisioning";
@@ -20,23 +14,6 @@ function openInPlayers(playerId: string) {
   navigateTo("players");
   void selectPlayer(playerId);
 }
-
-/** The pages whose code is a chunk of its own. */
-export const pageChunks = {
-  "change-password": changePasswordPage,
-  operators: usersAndRolesPage,
-  dashboard: dashboardPage,
-  ...eventScreenChunks,
-  players: playersPage,
-  backups: backupsPage,
-  schedules: schedulesPage,
-  install: installWorkflow,
-  settings: gameServerSettingsPage,
-  "server-settings": managedServerSettingsPage,
-  console: consolePage,
-  logs: logsPage,
-  audit: auditPage,
-} satisfies Partial<Record<RouteKey, unknown>>;
 
 const pages: Record<RouteKey, ReactNode> = {
   profiles: <ServerProfilesPage />,

@@ -3,10 +3,9 @@ import { closeAccountMenu, dropSession, selectedProfile, setRoute, useClientSett
 import { newConnectionProfile, useProfilesStore } from "./store";
 
 /**
- * Loads the list, and selects the remembered profile if the settings ask for that. The settings may still be on their
- * way: `settingsLoaded` says when they are in.
+ * Takes in the stored profiles, and selects the remembered one if the client settings ask for that. The settings may
+ * still be on their way: `settingsLoaded` says when they are in.
  */
-/** Takes in the stored profiles once the client settings, which say whether the last selection counts, are in. */
 export async function loadProfiles(
   listed: Promise<ConnectionProfile[]>,
   lastSelectedId: Promise<string | null>,

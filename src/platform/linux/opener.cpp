@@ -2,6 +2,7 @@
 
 #include "base/failure.hpp"
 #include "platform/linux/glib.hpp"
+#include "platform/linux/page_environment.hpp"
 
 #include <algorithm>
 #include <array>
@@ -72,8 +73,10 @@ bool is_runnable(const fs::path& file, fs::perms permissions) {
 }
 
 void open_uri(const char* uri) {
+    const Owned<GAppLaunchContext> context(g_app_launch_context_new());
+    keep_page_environment_from(context.get());
     ErrorSlot error;
-    g_app_info_launch_default_for_uri(uri, nullptr, error.out());
+    g_app_info_launch_default_for_uri(uri, context.get(), error.out());
     error.throw_if_set();
 }
 

@@ -12,9 +12,16 @@ export function pageChunk<Props extends object>(load: () => Promise<ComponentTyp
   let loading: Promise<void> | undefined;
   const chunk: PageChunk<Props> = {
     preload() {
-      loading ??= load().then((page) => {
-        chunk.page = page;
-      });
+      loading ??= load().then(
+        (page) => {
+          chunk.page = page;
+        },
+        (cause: unknown) => {
+          // The next visit asks again.
+          loading = undefined;
+          throw cause;
+        },
+      );
       return loading;
     },
   };
@@ -29,12 +36,12 @@ export function pageChunk<Props extends object>(load: () => Promise<ComponentTyp
 export function ChunkedPage<Props extends object>({ chunk, props }: { chunk: PageChunk<Props>; props: Props }) {
   const [failure, setFailure] = useState<{ cause: unknown } | null>(null);
   const [, setLoaded] = useState(false);
+  // Asked for even when the render found the page: it may have come in since, and the call is answered at once.
   useEffect(() => {
-    if (!chunk.page)
-      chunk.preload().then(
-        () => setLoaded(true),
-        (cause: unknown) => setFailure({ cause }),
-      );
+    chunk.preload().then(
+      () => setLoaded(true),
+      (cause: unknown) => setFailure({ cause }),
+    );
   }, [chunk]);
   // The page's boundary shows the failure in its place.
   if (failure) throw failure.cause;
@@ -50,8 +57,8 @@ export function setRouteChunks(chunks: typeof routeChunks) {
 }
 
 /**
- * Asks for the chunk of a route's page, as a pointer or the keyboard's focus comes to its button, so that the page is
- * in by the time it is asked for. Only what is visited is read: the others would cost memory for nothing.
+ * Asks for the chunk of a route's page before it is shown: as a pointer or the keyboard's focus comes to its button, or
+ * as a sign-in heads for it. Only what is visited is read: the others would cost memory for nothing.
  */
 export function preloadRoute(route: RouteKey) {
   // A chunk that failed to load says so when its page is shown.

@@ -2,6 +2,7 @@
 
 #include "base/failure.hpp"
 #include "platform/event_queue.hpp"
+#include "platform/linux/page_environment.hpp"
 #include "platform/linux/window/dialogs.hpp"
 #include "platform/linux/window/frame.hpp"
 #include "platform/linux/window/main_loop.hpp"
@@ -118,10 +119,7 @@ private:
 } // namespace
 
 void prepare_page_processes() {
-    // The page is an interface that waits on its user, and its heavy work is done on the native side: the script
-    // interpreter runs it fast enough. The page's process then keeps no compiled code and none of the compilers'
-    // memory, about 20 MB, and holds no memory that is both writable and executable. A value set already is kept.
-    g_setenv("JSC_useJIT", "false", FALSE);
+    interpret_page_scripts();
 }
 
 void run_window(const WindowOptions& options, const WindowHandlers& handlers) {
