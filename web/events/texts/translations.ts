@@ -1,12 +1,11 @@
 import i18next from "i18next";
-import { initReactI18next } from "react-i18next";
 
 const defaultLocale = "en";
 
 /** The text tables. Only the event screens read texts, so the library comes with their code, not with the first screen's. */
 export const translations = i18next.createInstance();
 
-void translations.use(initReactI18next).init({
+void translations.init({
   lng: defaultLocale,
   fallbackLng: defaultLocale,
   supportedLngs: [defaultLocale],
