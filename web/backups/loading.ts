@@ -2,7 +2,7 @@ import { useEffect } from "react";
 import { commandClient, describeCommandError } from "../bridge";
 import { useRuntimeStore } from "../runtime";
 import { createLoadKey, currentRoute, currentSession, runLoad, type Session, useBusy, useLoginResult } from "../shell";
-import { backupSettingsDraftFrom, useBackupsStore } from "./store";
+import { type BackupSettingsDraft, backupSettingsDraftFrom, defaultBackupSettings, useBackupsStore } from "./store";
 
 export const expiredBefore = (doing: string) =>
   `The saved operator session is no longer valid. Recover from Server Profiles before ${doing}.`;
@@ -15,20 +15,30 @@ export function outdateLoadsUnderWay() {
   newestShown = loadsStarted;
 }
 
+/** The newer settings, with each field that the user has changed from what the draft was made of. */
+function keepingEdits(draft: BackupSettingsDraft, madeOf: BackupSettingsDraft, newer: BackupSettingsDraft) {
+  const edited = Object.entries(draft).filter(([key, value]) => madeOf[key as keyof BackupSettingsDraft] !== value);
+  return { ...newer, ...Object.fromEntries(edited) };
+}
+
+/** With "keep", the fields that the user has changed stay, and the others take the newer settings. */
 export async function loadBackupData({ profile, accessToken }: Session, draft: "reset" | "keep" = "reset") {
   const load = ++loadsStarted;
   const [backupSettings, backupList] = await Promise.all([
     commandClient.getBackupSettings(profile, accessToken),
     commandClient.listBackups(profile, accessToken),
   ]);
-  const held = useBackupsStore.getState().backupSettings;
+  const { backupSettings: held, backupSettingsDraft } = useBackupsStore.getState();
   const isNewest = load > newestShown;
   if (isNewest) {
     newestShown = load;
     useBackupsStore.setState({ backupSettings, backupList, loadOwed: false, loadFailure: null });
   }
-  if (draft === "reset" || !held)
-    useBackupsStore.setState({ backupSettingsDraft: backupSettingsDraftFrom((!isNewest && held) || backupSettings) });
+  const newer = backupSettingsDraftFrom((!isNewest && held) || backupSettings);
+  const madeOf = held ? backupSettingsDraftFrom(held) : defaultBackupSettings;
+  useBackupsStore.setState({
+    backupSettingsDraft: draft === "reset" ? newer : keepingEdits(backupSettingsDraft, madeOf, newer),
+  });
 }
 
 /** For a live event. A job reports many times a second, so one load runs at a time and at most one more waits. */
@@ -61,7 +71,8 @@ export function useBackupsLoad() {
   useEffect(() => {
     if (loading || !backupsLoadKey.claim(path, access)) return;
     useBackupsStore.setState({ loadOwed: true });
-    void runLoad("backups-refresh", loadBackupData, {
+    // The server's state that keys the load may come in while the user is typing.
+    void runLoad("backups-refresh", (session) => loadBackupData(session, "keep"), {
       recover: expiredBefore("reloading backups"),
       onFailure: (failure) => useBackupsStore.setState({ loadFailure: describeCommandError(failure) }),
     });

@@ -4,7 +4,7 @@ import { createServerStore } from "../shell";
 /** The list of destinations is not edited: a save derives it from the one folder. */
 export type BackupSettingsDraft = Omit<BackupSettingsUpdateInput, "destinationFolders">;
 
-const defaultBackupSettings: BackupSettingsDraft = {
+export const defaultBackupSettings: BackupSettingsDraft = {
   enabled: false,
   destinationFolder: "",
   intervalMinutes: 60,
