@@ -31,10 +31,14 @@ struct Command {
     /// Both read the arguments, run the command and give its result as JSON.
     using LocalBody = std::function<std::string(const Call&)>;
     using ServerBody = std::function<Task<std::string>(const Call&)>;
+    /// A local body that runs on the queue's worker.
+    struct QueuedBody {
+        LocalBody run;
+    };
 
     std::vector<Parameter> parameters;
     const json::Type* result;
-    std::variant<LocalBody, ServerBody> body;
+    std::variant<LocalBody, QueuedBody, ServerBody> body;
 };
 
 namespace detail {
@@ -115,19 +119,17 @@ class Commands {
 public:
     using Table = std::map<std::string_view, Command>;
 
-    /// A command that runs to its end on the main thread. It never waits on the network.
+    /// A command that runs to its end on the main thread. It never waits on the network, nor on another process.
     template <typename Result, typename... Parameters, typename... Keys>
     void local(std::string_view name, Result (*function)(Parameters...), Keys... keys) {
-        const detail::Binding<sizeof...(Keys), Parameters...> binding({keys...});
-        const Command::LocalBody body = [=](const Call& call) {
-            if constexpr (std::is_void_v<Result>) {
-                std::apply(function, binding.read(call));
-                return json::write(nullptr);
-            } else {
-                return json::write(std::apply(function, binding.read(call)));
-            }
-        };
-        add(name, {binding.parameters(), detail::result_type<Result>, body});
+        add_local<Command::LocalBody>(name, function, keys...);
+    }
+
+    /// A local command that may wait for another process, such as one that holds the store's lock. It runs to its end
+    /// on a worker of the queue, after every queued command that was called before it, and the window never waits.
+    template <typename Result, typename... Parameters, typename... Keys>
+    void queued(std::string_view name, Result (*function)(Parameters...), Keys... keys) {
+        add_local<Command::QueuedBody>(name, function, keys...);
     }
 
     /// A command that runs as a task on the pool, on a strand of its own.
@@ -150,6 +152,20 @@ public:
     [[nodiscard]] const std::vector<const json::Type*>& event_payloads() const { return event_payloads_; }
 
 private:
+    template <typename Body, typename Result, typename... Parameters, typename... Keys>
+    void add_local(std::string_view name, Result (*function)(Parameters...), Keys... keys) {
+        const detail::Binding<sizeof...(Keys), Parameters...> binding({keys...});
+        const Command::LocalBody body = [=](const Call& call) {
+            if constexpr (std::is_void_v<Result>) {
+                std::apply(function, binding.read(call));
+                return json::write(nullptr);
+            } else {
+                return json::write(std::apply(function, binding.read(call)));
+            }
+        };
+        add(name, {binding.parameters(), detail::result_type<Result>, Body{body}});
+    }
+
     void add(std::string_view name, Command command);
 
     Table table_;

@@ -2,6 +2,7 @@
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
+#include <boost/asio/post.hpp>
 
 namespace tarn {
 namespace {
@@ -54,6 +55,15 @@ void Dispatcher::dispatch_command(Invoke invoke) {
     const auto& body = found->second.body;
     if (const auto* local = std::get_if<Command::LocalBody>(&body)) {
         invoke.respond(run_local(*local, number, services_, invoke));
+        return;
+    }
+    if (const auto* queued = std::get_if<Command::QueuedBody>(&body)) {
+        // One strand, posted to from this thread alone, runs the queued commands one by one in the order of the calls.
+        if (!queue_)
+            queue_ = pool_.make_strand();
+        boost::asio::post(*queue_, [&local = queued->run, number, &services = services_, invoke = std::move(invoke)] {
+            invoke.respond(run_local(local, number, services, invoke));
+        });
         return;
     }
     auto task = run_on_pool(std::get<Command::ServerBody>(body), number, services_, std::move(invoke));

@@ -10,7 +10,8 @@
 /// Whole text files. Every operation fails with the system's text alone: "Permission denied (os error 13)".
 namespace tarn::platform {
 
-/// The file's bytes, which must be UTF-8. A byte order mark stays in the text.
+/// The file's bytes, which must be UTF-8. A byte order mark stays in the text. Anything but a file or a folder (after
+/// links) is refused at once: a FIFO would never end, and a device such as /dev/zero would never stop filling memory.
 std::string read_text_file(const std::filesystem::path& path);
 
 /// Like `read_text_file`, but nothing when there is no such file. A file that cannot be reached is a failure.
@@ -19,16 +20,27 @@ std::optional<std::string> read_text_file_if_present(const std::filesystem::path
 /// Creates or truncates the file and writes the text. Creates no folder, and does not wait for the disk.
 void write_text_file(const std::filesystem::path& path, std::string_view text);
 
+enum class Replacement { done, withheld };
+
 /// Replaces the file with one that only its owner may read, creating the folders above it. Whenever the program or
 /// the machine stops, the file holds either its old content or the new; on return the new content is on the disk.
-void replace_private_file(const std::filesystem::path& path, std::string_view text);
+/// `may_replace` is asked last, once the new content is ready: when it says no, the file stays as it was, and the
+/// answer is `withheld`. No file is replaced or removed but the file itself and the draft that this call created.
+Replacement replace_private_file(const std::filesystem::path& path, std::string_view text,
+                                 const std::function<bool()>& may_replace = {});
 
 enum class LockOutcome { done, busy };
 
+/// Whether the lock that `work` runs under still holds: false once its file has been removed or replaced, when a
+/// process that locks the path afresh locks another file.
+using LockCheck = std::function<bool()>;
+
 /// Runs `work` while holding an advisory lock on the file at `path`, which every process that asks for the same lock
 /// honours, and which the system releases when the process ends. Creates the file, and the folders above it, and
-/// leaves them. Runs nothing and answers `busy` when another holder keeps the lock for longer than `patience`.
-LockOutcome with_file_lock(const std::filesystem::path& path, std::chrono::milliseconds patience,
-                           const std::function<void()>& work);
+/// leaves them; the file must be a file of its own, not a link. Runs nothing and answers `busy` when the lock is not
+/// held by the deadline. Where the file system has no locks (an NFS home without a lock manager), `work` runs
+/// unlocked, as it would if the lock did not exist.
+LockOutcome with_file_lock(const std::filesystem::path& path, std::chrono::steady_clock::time_point deadline,
+                           const std::function<void(const LockCheck&)>& work);
 
 } // namespace tarn::platform

@@ -50,13 +50,13 @@ void save_client_settings(Store& store, const ClientSettings& settings) {
 } // namespace
 
 void add_store_commands(Commands& commands) {
-    commands.local("list_connection_profiles", list_connection_profiles);
-    commands.local("save_connection_profile", save_connection_profile, "profile");
-    commands.local("delete_connection_profile", delete_connection_profile, "profileId");
-    commands.local("load_last_selected_profile_id", load_last_selected_profile_id);
-    commands.local("save_last_selected_profile_id", save_last_selected_profile_id, "profileId");
-    commands.local("load_client_settings", load_client_settings);
-    commands.local("save_client_settings", save_client_settings, "settings");
+    commands.queued("list_connection_profiles", list_connection_profiles);
+    commands.queued("save_connection_profile", save_connection_profile, "profile");
+    commands.queued("delete_connection_profile", delete_connection_profile, "profileId");
+    commands.queued("load_last_selected_profile_id", load_last_selected_profile_id);
+    commands.queued("save_last_selected_profile_id", save_last_selected_profile_id, "profileId");
+    commands.queued("load_client_settings", load_client_settings);
+    commands.queued("save_client_settings", save_client_settings, "settings");
 }
 
 } // namespace tarn

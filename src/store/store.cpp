@@ -37,8 +37,9 @@ ProfileStore load_profile_store(const std::filesystem::path& path) {
     return text ? json::decode_record_text<ProfileStore>(*text) : ProfileStore{};
 }
 
-void save_profile_store(const std::filesystem::path& path, const ProfileStore& content) {
-    platform::replace_private_file(path, json::write(content, json::Layout::pretty));
+[[noreturn]] void fail_as_busy() {
+    fail("Another running {} is using profiles.json, so nothing was changed. Try again in a moment.",
+         identity::product_name);
 }
 
 /// Whether the profile saved under the id reaches another server than `profile`, which the page may still hold.
@@ -54,23 +55,31 @@ Store::Store() : Store(resolve_profile_store_path, desktop_keyring) {}
 Store::Store(Locator locate, platform::Sealer::Keyring keyring)
     : locate_(std::move(locate)), sealer_(std::move(keyring), keyring_patience) {}
 
+// A save replaces the file whole, so a read needs no lock: it finds the old content or the new.
 ProfileStore Store::load() const {
-    const std::scoped_lock lock(mutex_);
     return load_profile_store(locate_());
 }
 
 void Store::update(const std::function<void(ProfileStore&)>& change) {
-    const std::scoped_lock lock(mutex_);
+    // One wait, for this process's other operations and another's together, so that the patience is the longest.
+    const auto deadline = std::chrono::steady_clock::now() + lock_patience_;
+    const std::unique_lock turn(mutex_, deadline);
+    if (!turn)
+        fail_as_busy();
     const auto path = locate_();
     // A second running client saves through the same file, and without the lock one of two saves would be lost.
-    const auto outcome = platform::with_file_lock(fs::path(path) += ".lock", lock_patience_, [&] {
-        auto content = load_profile_store(path);
-        change(content);
-        save_profile_store(path, content);
-    });
-    if (outcome == platform::LockOutcome::busy)
-        fail("Another running {} is using profiles.json, so nothing was changed. Try again in a moment.",
-             identity::product_name);
+    for (auto saved = platform::Replacement::withheld; saved == platform::Replacement::withheld;) {
+        const auto outcome =
+            platform::with_file_lock(fs::path(path) += ".lock", deadline, [&](const platform::LockCheck& held) {
+                auto content = load_profile_store(path);
+                change(content);
+                // A lock file that was replaced under the save no longer keeps another client out: start again.
+                saved = platform::replace_private_file(path, json::write(content, json::Layout::pretty), held);
+            });
+        if (outcome == platform::LockOutcome::busy ||
+            (saved == platform::Replacement::withheld && std::chrono::steady_clock::now() >= deadline))
+            fail_as_busy();
+    }
 }
 
 void Store::delete_profile(const std::string& profile_id) {
@@ -84,6 +93,11 @@ void Store::delete_profile(const std::string& profile_id) {
 }
 
 Task<std::optional<std::string>> Store::load_saved_refresh_token(ConnectionProfile profile) {
+    auto saved = co_await load_saved_token(std::move(profile));
+    co_return saved ? std::optional(std::move(saved->token)) : std::nullopt;
+}
+
+Task<std::optional<Store::SavedToken>> Store::load_saved_token(ConnectionProfile profile) {
     const auto content = load();
     const auto& tokens = content.refreshTokens.value;
     const auto found = tokens.find(profile.id);
@@ -91,9 +105,14 @@ Task<std::optional<std::string>> Store::load_saved_refresh_token(ConnectionProfi
         co_return std::nullopt;
 
     const auto& entry = found->second;
-    if (!entry.starts_with(sealed_marker))
-        co_return entry;
-    co_return co_await sealer_.open(entry.substr(sealed_marker.size()));
+    SavedToken saved{.token = entry, .entry = entry};
+    if (entry.starts_with(sealed_marker)) {
+        auto token = co_await sealer_.open(entry.substr(sealed_marker.size()));
+        if (!token)
+            co_return std::nullopt;
+        saved.token = std::move(*token);
+    }
+    co_return saved;
 }
 
 Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token) {
@@ -107,6 +126,18 @@ Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token) {
 
 void Store::remove_saved_refresh_token(const std::string& profile_id) {
     update([&](ProfileStore& content) { content.refreshTokens.value.erase(profile_id); });
+}
+
+bool Store::remove_saved_token_unless_replaced(const std::string& profile_id, const std::string& entry) {
+    bool replaced = false;
+    update([&](ProfileStore& content) {
+        auto& tokens = content.refreshTokens.value;
+        const auto found = tokens.find(profile_id);
+        replaced = found != tokens.end() && found->second != entry;
+        if (found != tokens.end() && !replaced)
+            tokens.erase(found);
+    });
+    return replaced;
 }
 
 } // namespace tarn

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <random>
 #include <thread>
 
 namespace tarn::platform {
@@ -43,14 +44,32 @@ const char* system_name(const fs::path& path) {
     return path.c_str();
 }
 
+/// Nothing when the system refuses, with the reason left in `errno`.
+std::optional<Descriptor> try_open(const fs::path& path, int flags, mode_t mode = 0) {
+    const auto number = uninterrupted([&] { return ::open(system_name(path), flags | O_CLOEXEC, mode); });
+    return number < 0 ? std::nullopt : std::optional<Descriptor>(std::in_place, number);
+}
+
 Descriptor open_file(const fs::path& path, int flags, mode_t mode = 0) {
-    return Descriptor(checked([&] { return ::open(system_name(path), flags | O_CLOEXEC, mode); }));
+    auto file = try_open(path, flags, mode);
+    if (!file)
+        fail_with_errno();
+    return std::move(*file);
+}
+
+struct stat status_of(const Descriptor& file) {
+    struct stat status {};
+    checked([&] { return ::fstat(file.get(), &status); });
+    return status;
+}
+
+[[noreturn]] void fail_as_no_file(const fs::path& path) {
+    fail("{} is not a regular file", path.string());
 }
 
 std::string read_text(const Descriptor& file) {
     // The size is only a hint: files grow, and some report none. The spare room lets the last read find the end.
-    struct stat status {};
-    checked([&] { return ::fstat(file.get(), &status); });
+    const auto status = status_of(file);
     std::string text(static_cast<std::size_t>(status.st_size) + 512, '\0');
 
     std::size_t size = 0;
@@ -102,7 +121,12 @@ fs::path behind_links(const fs::path& path) {
 } // namespace
 
 std::string read_text_file(const fs::path& path) {
-    return read_text(open_file(path, O_RDONLY));
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer. A folder is left to fail as the system words it.
+    const auto file = open_file(path, O_RDONLY | O_NONBLOCK);
+    const auto mode = status_of(file).st_mode;
+    if (!S_ISREG(mode) && !S_ISDIR(mode))
+        fail_as_no_file(path);
+    return read_text(file);
 }
 
 std::optional<std::string> read_text_file_if_present(const fs::path& path) {
@@ -115,46 +139,130 @@ void write_text_file(const fs::path& path, std::string_view text) {
     write_all(open_file(path, O_WRONLY | O_CREAT | O_TRUNC, DEFFILEMODE), text);
 }
 
-LockOutcome with_file_lock(const fs::path& path, std::chrono::milliseconds patience,
-                           const std::function<void()>& work) {
-    open_or_create_folder(path.parent_path());
-    const auto file = open_file(path, O_RDWR | O_CREAT, S_IRUSR | S_IWUSR);
+namespace {
 
+enum class Locking { held, busy, unsupported };
+
+Locking lock_until(const Descriptor& file, std::chrono::steady_clock::time_point deadline) {
     // The system offers no wait with a limit, so the lock is tried again after each short pause.
     constexpr std::chrono::milliseconds pause{2};
-    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (uninterrupted([&] { return ::flock(file.get(), LOCK_EX | LOCK_NB); }) < 0) {
+        if (errno == ENOLCK || errno == EOPNOTSUPP)
+            return Locking::unsupported;
         if (errno != EWOULDBLOCK)
             fail_with_errno();
         if (std::chrono::steady_clock::now() >= deadline)
-            return LockOutcome::busy;
+            return Locking::busy;
         std::this_thread::sleep_for(pause);
     }
-    // Closing the file releases the lock, also when `work` throws.
-    work();
-    return LockOutcome::done;
+    return Locking::held;
 }
 
-void replace_private_file(const fs::path& path, std::string_view text) {
+/// Whether the path still names the open file, and not one that has taken its place.
+bool still_named(const Descriptor& file, const fs::path& path) {
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) < 0)
+        return false;
+    const auto held = status_of(file);
+    return named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
+} // namespace
+
+LockOutcome with_file_lock(const fs::path& path, std::chrono::steady_clock::time_point deadline,
+                           const std::function<void(const LockCheck&)>& work) {
+    open_or_create_folder(path.parent_path());
+    for (;;) {
+        // Not through a link, which could make the client create a file elsewhere.
+        auto opened = try_open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, S_IRUSR | S_IWUSR);
+        if (!opened && errno == ELOOP)
+            fail_as_no_file(path);
+        if (!opened)
+            fail_with_errno();
+        const auto file = std::move(*opened);
+        if (!S_ISREG(status_of(file).st_mode))
+            fail_as_no_file(path);
+
+        const auto locking = lock_until(file, deadline);
+        if (locking == Locking::busy)
+            return LockOutcome::busy;
+        if (locking == Locking::unsupported) {
+            work([] { return true; });
+            return LockOutcome::done;
+        }
+        // A file removed or replaced while this one waited is locked by no one else: the path's file is the lock now.
+        const LockCheck held = [&] { return still_named(file, path); };
+        if (held()) {
+            // Closing the file releases the lock, also when `work` throws.
+            work(held);
+            return LockOutcome::done;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return LockOutcome::busy;
+    }
+}
+
+namespace {
+
+/// A draft of the file's new content, beside it. Removed when it is dropped before it has taken the file's place.
+class Draft {
+public:
+    explicit Draft(const fs::path& target, bool own_folder) {
+        // In the client's own folder, one name keeps interrupted saves from piling up, and a draft found there is one
+        // that such a save left. Beside a link's target lie other programs' files: there the draft takes a new name.
+        if (own_folder) {
+            path_ = fs::path(target) += ".tmp";
+            ::unlink(path_.c_str());
+            file_.emplace(open_file(path_, O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR));
+            return;
+        }
+        std::random_device random;
+        for (;;) {
+            path_ = fs::path(target) += fmt::format(".{:08x}.tmp", random());
+            if (auto file = try_open(path_, O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR)) {
+                file_.emplace(std::move(*file));
+                return;
+            }
+            if (errno != EEXIST)
+                fail_with_errno();
+        }
+    }
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+
+    ~Draft() {
+        if (file_)
+            ::unlink(path_.c_str());
+    }
+
+    [[nodiscard]] const Descriptor& file() const { return *file_; }
+
+    void put_in_place_of(const fs::path& target) {
+        checked([&] { return ::rename(path_.c_str(), target.c_str()); });
+        file_.reset();
+    }
+
+private:
+    fs::path path_;
+    std::optional<Descriptor> file_;
+};
+
+} // namespace
+
+Replacement replace_private_file(const fs::path& path, std::string_view text,
+                                 const std::function<bool()>& may_replace) {
     const auto target = behind_links(path);
     const auto folder = open_or_create_folder(target.parent_path());
 
-    // With one name for the draft, interrupted saves never pile up; the lock keeps a second running client off it.
-    // Where the file system has no locks, O_EXCL below still keeps two writers out of one file.
-    uninterrupted([&] { return ::flock(folder.get(), LOCK_EX); });
-    const auto draft = fs::path(target) += ".tmp";
-    ::unlink(draft.c_str());
-
-    const auto file = open_file(draft, O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
-    try {
-        write_all(file, text);
-        checked([&] { return ::fsync(file.get()); });
-        checked([&] { return ::rename(draft.c_str(), target.c_str()); });
-    } catch (const Failure&) {
-        ::unlink(draft.c_str());
-        throw;
-    }
+    std::error_code unseen;
+    Draft draft(target, !fs::is_symlink(path, unseen));
+    write_all(draft.file(), text);
+    checked([&] { return ::fsync(draft.file().get()); });
+    if (may_replace && !may_replace())
+        return Replacement::withheld;
+    draft.put_in_place_of(target);
     sync_folder(folder);
+    return Replacement::done;
 }
 
 } // namespace tarn::platform

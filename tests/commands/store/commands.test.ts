@@ -1,10 +1,19 @@
-import { spawn } from "node:child_process";
-import { once } from "node:events";
-import { mkdirSync, readdirSync } from "node:fs";
+import { readdirSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 import { expect } from "vitest";
 import type { Headless } from "../../support/headless";
+import { until } from "../../support/until";
 import { test } from "../fixtures";
-import { defaultSettings, profileNamed, readStore, settingFlags, storePath, writeStore } from "./store-file";
+import {
+  defaultSettings,
+  holdStoreLock,
+  openFiles,
+  profileNamed,
+  readStore,
+  settingFlags,
+  storePath,
+  writeStore,
+} from "./store-file";
 
 test("without a file, reading gives the defaults and neither it nor a refused call creates one", async ({ client }) => {
   expect(await client.commands.list_connection_profiles()).toEqual([]);
@@ -70,22 +79,45 @@ test("settings are replaced whole and unchecked, with defaults for what was left
 });
 
 test("two clients that save at once keep every profile of both", async ({ client, startClient }) => {
-  const second = startClient({ home: client.home });
+  const patient = { timings: { storeLock: 60_000 } };
   const clients: [Headless, string][] = [
-    [client, "a"],
-    [second, "b"],
+    [startClient({ ...patient, home: client.home }), "a"],
+    [startClient({ ...patient, home: client.home }), "b"],
   ];
-  // Both are running before either saves, so that their saves overlap.
-  await Promise.all([client, second].map((each) => each.commands.load_client_settings()));
+  // Both queue their saves behind a lock that the test holds, so that their saves meet when it lets go.
+  const lock = await holdStoreLock(client);
   const ids = (prefix: string) => Array.from({ length: 40 }, (_, index) => `${prefix}-${index}`);
-  await Promise.all(
-    clients.flatMap(([each, prefix]) =>
-      ids(prefix).map((id) => each.commands.save_connection_profile(profileNamed(id))),
-    ),
+  const saves = clients.flatMap(([each, prefix]) =>
+    ids(prefix).map((id) => each.commands.save_connection_profile(profileNamed(id))),
   );
+  const lockFile = `${storePath(client)}.lock`;
+  await until("both clients to wait for the lock", () =>
+    clients.every(([each]) => openFiles(each.pid).includes(lockFile)),
+  );
+  await lock.release();
+  await Promise.all(saves);
 
   const saved = (await client.commands.list_connection_profiles()).map(({ id }) => id);
   expect(saved.sort()).toEqual([...ids("a"), ...ids("b")].sort());
+});
+
+test("a save that waits for another process holds up no other command", async ({ startClient }) => {
+  const client = startClient({ timings: { storeLock: 60_000 } });
+  await client.commands.save_last_selected_profile_id("before");
+  const note = join(client.home, "note.txt");
+  writeFileSync(note, "read meanwhile");
+
+  const lock = await holdStoreLock(client);
+  let saved = false;
+  const saving = client.commands.save_last_selected_profile_id("after").then(() => {
+    saved = true;
+  });
+  expect(await client.commands.read_local_text_file(note)).toBe("read meanwhile");
+  expect(saved).toBe(false);
+
+  await lock.release();
+  await saving;
+  expect(await client.commands.load_last_selected_profile_id()).toBe("after");
 });
 
 test("a change that another process keeps waiting too long fails and changes nothing", async ({ startClient }) => {
@@ -93,9 +125,7 @@ test("a change that another process keeps waiting too long fails and changes not
   await client.commands.save_last_selected_profile_id("before");
   const before = readStore(client);
 
-  mkdirSync(client.dataFolder, { recursive: true });
-  const holder = spawn("flock", [`${storePath(client)}.lock`, "-c", "echo held && cat"]);
-  await once(holder.stdout, "data");
+  const lock = await holdStoreLock(client);
   for (const [command, args] of [
     ["save_connection_profile", { profile: profileNamed("a") }],
     ["delete_connection_profile", { profileId: "a" }],
@@ -109,8 +139,7 @@ test("a change that another process keeps waiting too long fails and changes not
   expect(readStore(client)).toBe(before);
   expect(await client.commands.load_last_selected_profile_id()).toBe("before");
 
-  holder.stdin.end();
-  await once(holder, "exit");
+  await lock.release();
   await client.commands.save_last_selected_profile_id("after");
   expect(await client.commands.load_last_selected_profile_id()).toBe("after");
 });

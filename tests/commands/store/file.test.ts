@@ -1,8 +1,32 @@
-import { mkdirSync, readdirSync, readFileSync, rmSync, statSync, watch, writeFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import {
+  existsSync,
+  lstatSync,
+  mkdirSync,
+  readdirSync,
+  readFileSync,
+  renameSync,
+  rmSync,
+  statSync,
+  symlinkSync,
+  watch,
+  writeFileSync,
+} from "node:fs";
 import { basename, join } from "node:path";
 import { expect } from "vitest";
+import { builtProgram } from "../../support/programs";
+import { until } from "../../support/until";
 import { test } from "../fixtures";
-import { defaultSettings, profileNamed, readStore, settingFlags, storePath, writeStore } from "./store-file";
+import {
+  defaultSettings,
+  holdStoreLock,
+  openFiles,
+  profileNamed,
+  readStore,
+  settingFlags,
+  storePath,
+  writeStore,
+} from "./store-file";
 
 const everyCommand: [string, object][] = [
   ["list_connection_profiles", {}],
@@ -81,6 +105,91 @@ test("a file that cannot be reached is not taken for an empty store", async ({ c
   for (const [command, args] of everyCommand) {
     expect(await client.failure(command, args)).toBe("Not a directory (os error 20)");
   }
+});
+
+const notFiles: [kind: string, make: (path: string) => void][] = [
+  ["a FIFO", (path) => execFileSync("mkfifo", [path])],
+  ["a link to /dev/zero", (path) => symlinkSync("/dev/zero", path)],
+];
+
+test.for(notFiles)("a store that is %s is refused at once, and nothing is written", async ([, make], { client }) => {
+  mkdirSync(client.dataFolder);
+  make(storePath(client));
+
+  for (const [command, args] of everyCommand) {
+    expect(await client.failure(command, args)).toBe(`${storePath(client)} is not a regular file`);
+  }
+  expect(readdirSync(client.dataFolder).filter((name) => !name.endsWith(".lock"))).toEqual(["profiles.json"]);
+  expect(readFileSync(`${storePath(client)}.lock`, "utf8")).toBe("");
+});
+
+test("a store linked into another folder leaves the files there alone", async ({ client }) => {
+  const elsewhere = join(client.home, "elsewhere");
+  mkdirSync(elsewhere);
+  const kept = join(elsewhere, "kept.json");
+  writeFileSync(kept, JSON.stringify({ profiles: [] }));
+  // Named as the draft of a save would be, but another program's.
+  writeFileSync(`${kept}.tmp`, "not the client's");
+  mkdirSync(client.dataFolder);
+  symlinkSync(kept, storePath(client));
+
+  await client.commands.save_last_selected_profile_id("a");
+  await client.commands.save_last_selected_profile_id("b");
+
+  expect(lstatSync(storePath(client)).isSymbolicLink()).toBe(true);
+  expect(JSON.parse(readFileSync(kept, "utf8")).lastSelectedProfileId).toBe("b");
+  expect(readFileSync(`${kept}.tmp`, "utf8")).toBe("not the client's");
+  expect(readdirSync(elsewhere).sort()).toEqual(["kept.json", "kept.json.tmp"]);
+});
+
+test("a lock file that is a link is refused, and nothing is made where it points", async ({ client }) => {
+  await client.commands.save_last_selected_profile_id("before");
+  const lock = `${storePath(client)}.lock`;
+  const pointedAt = join(client.home, "made-elsewhere");
+  rmSync(lock);
+  symlinkSync(pointedAt, lock);
+
+  expect(await client.failure("save_last_selected_profile_id", { profileId: "after" })).toBe(
+    `${lock} is not a regular file`,
+  );
+  expect(existsSync(pointedAt)).toBe(false);
+  expect(await client.commands.load_last_selected_profile_id()).toBe("before");
+});
+
+test("a lock file replaced while a client waits for it is locked anew", async ({ startClient }) => {
+  const client = startClient({ timings: { storeLock: 60_000 } });
+  await client.commands.save_last_selected_profile_id("before");
+  const lockFile = `${storePath(client)}.lock`;
+  const first = await holdStoreLock(client);
+  const saving = client.commands.save_last_selected_profile_id("after");
+  await until("the client to wait for the lock", () => openFiles(client.pid).includes(lockFile));
+
+  // Another hand replaces the file, and a second holder locks the new one, which the client has not opened.
+  writeFileSync(`${lockFile}.new`, "");
+  renameSync(`${lockFile}.new`, lockFile);
+  const second = await holdStoreLock(client);
+  await first.release();
+  await until("the client to wait for the new file", () => openFiles(client.pid).includes(lockFile));
+  expect(JSON.parse(readStore(client)).lastSelectedProfileId).toBe("before");
+
+  await second.release();
+  await saving;
+  expect(await client.commands.load_last_selected_profile_id()).toBe("after");
+});
+
+test("a home without file locks still saves", async ({ startClient }) => {
+  const client = startClient({
+    env: {
+      LD_PRELOAD: builtProgram("libtarn-no-file-locks.so"),
+      // The sanitizers' runtime would otherwise insist on being loaded first.
+      ASAN_OPTIONS: [process.env.ASAN_OPTIONS, "verify_asan_link_order=0"].filter(Boolean).join(":"),
+    },
+  });
+  await client.commands.save_connection_profile(profileNamed("a"));
+  await client.commands.delete_connection_profile("a");
+  await client.commands.save_last_selected_profile_id("b");
+  expect(await client.commands.load_last_selected_profile_id()).toBe("b");
+  expect(await client.commands.list_connection_profiles()).toEqual([]);
 });
 
 test("a save that fails says why and leaves the old file", async ({ client }) => {

@@ -134,5 +134,44 @@ TEST_F(SavedTokens, AnUpdateFailsUnchangedWhileAnotherHoldsTheFile) {
     EXPECT_EQ(holder.load().lastSelectedProfileId, "other");
 }
 
+// A second client that locks a lock file put in place of the held one saves at once. The first must not then write
+// over that save with the content that it read before.
+TEST_F(SavedTokens, ALockFileReplacedDuringAnUpdateCostsNoSave) {
+    auto first = open_store();
+    auto second = open_store();
+    const auto lock_file = std::filesystem::path(file) += ".lock";
+    int runs = 0;
+
+    first.update([&](ProfileStore& content) {
+        if (++runs == 1) {
+            platform::write_text_file(folder / "new.lock", "");
+            std::filesystem::rename(folder / "new.lock", lock_file);
+            second.update([](ProfileStore& meanwhile) { meanwhile.profiles.push_back(profile("second")); });
+        }
+        content.profiles.push_back(profile("first"));
+    });
+
+    EXPECT_EQ(runs, 2);
+    const auto saved = first.load().profiles;
+    EXPECT_THAT(saved, ::testing::ElementsAre(::testing::Field(&ConnectionProfile::id, "second"),
+                                              ::testing::Field(&ConnectionProfile::id, "first")));
+}
+
+TEST_F(SavedTokens, ARefusedTokenIsRemovedOnlyWhileItIsTheOneSaved) {
+    auto store = open_store();
+    run_task(store.save_refresh_token(profile("a"), "sent"));
+    const auto sent = run_task(store.load_saved_token(profile("a")));
+    ASSERT_TRUE(sent);
+    run_task(store.save_refresh_token(profile("a"), "newer"));
+
+    EXPECT_TRUE(store.remove_saved_token_unless_replaced("a", sent->entry));
+    const auto newer = run_task(store.load_saved_token(profile("a")));
+    ASSERT_TRUE(newer);
+    EXPECT_EQ(newer->token, "newer");
+
+    EXPECT_FALSE(store.remove_saved_token_unless_replaced("a", newer->entry));
+    EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), std::nullopt);
+}
+
 } // namespace
 } // namespace tarn
