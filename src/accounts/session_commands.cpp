@@ -29,29 +29,58 @@ Task<LoginResponse> login_owner(Store& store, SessionQueue& queue, const Connect
     auto client = build_api_client(profile);
     co_await require_trusted_profile(client);
     auto session = co_await post_public_json<LoginResponse>(client, endpoint("/api/auth/login"), body);
+    session.notKeptReason.reset();
     co_await store.save_refresh_token(profile, session.refreshToken);
     co_return session;
+}
+
+/// After a refused refresh. Best-effort: a store that cannot be changed now must not hide why the refresh failed.
+bool removed_unless_replaced(Store& store, const ConnectionProfile& profile, const Store::SavedToken& sent) {
+    try {
+        return !store.remove_saved_token_unless_replaced(profile.id, sent.entry);
+    } catch (const Failure&) {
+        return true;
+    }
+}
+
+/// Past the gate the token may have reached the server, which accepts it only once. Two clients that restore one
+/// saved sign-in at once both send it; the one refused then finds the token that the other was given, and tries that.
+Task<LoginResponse> refresh_session(Store& store, ApiClient& client, const ConnectionProfile& profile,
+                                    Store::SavedToken saved) {
+    for (bool last_try = false;; last_try = true) {
+        const auto body = json::object("refreshToken", saved.token);
+        std::string failure;
+        try {
+            co_return co_await post_public_json<LoginResponse>(client, endpoint("/api/auth/refresh"), body);
+        } catch (const Failure& cause) {
+            failure = fmt::format("Saved session refresh failed. {}", cause.text());
+        }
+        if (removed_unless_replaced(store, profile, saved) || last_try)
+            fail("{}", failure);
+        auto newer = co_await store.load_saved_token(profile);
+        if (!newer)
+            fail("{}", failure);
+        saved = std::move(*newer);
+    }
 }
 
 Task<std::optional<LoginResponse>> restore_owner_session(Store& store, SessionQueue& queue,
                                                          const ConnectionProfile& profile) {
     const auto turn = co_await queue.wait_turn(profile.id);
-    const auto saved_token = co_await store.load_saved_refresh_token(profile);
-    if (!saved_token)
+    auto saved = co_await store.load_saved_token(profile);
+    if (!saved)
         co_return std::nullopt;
 
-    const auto body = json::object("refreshToken", *saved_token);
     auto client = build_api_client(profile);
     co_await require_trusted_profile(client);
-    LoginResponse session;
+    auto session = co_await refresh_session(store, client, profile, std::move(*saved));
+    session.notKeptReason.reset();
+    // The server has taken the saved token in exchange: dropping the session now would sign the user out for good.
     try {
-        session = co_await post_public_json<LoginResponse>(client, endpoint("/api/auth/refresh"), body);
+        co_await store.save_refresh_token(profile, session.refreshToken);
     } catch (const Failure& cause) {
-        // Past the gate the token may have reached the server, which accepts it only once.
-        store.remove_saved_refresh_token(profile.id);
-        fail("Saved session refresh failed. {}", cause.text());
+        session.notKeptReason = cause.text();
     }
-    co_await store.save_refresh_token(profile, session.refreshToken);
     co_return session;
 }
 

@@ -4,9 +4,12 @@ import { join } from "node:path";
 import { expect } from "vitest";
 import { type Behaviour, type StandIn, startStandIn } from "../../tools/stand-in-server";
 import type { Headless } from "../support/headless";
+import { Keyring } from "../support/keyring";
 import { test } from "./fixtures";
+import { holdStoreLock } from "./store/store-file";
 
 const refresh = "POST /api/auth/refresh";
+const busyStore = "Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.";
 
 function signIn(client: Headless, { owner, profile }: StandIn, id = profile.id) {
   return client.commands.login_owner({ ...profile, id }, owner.username, owner.password);
@@ -120,6 +123,57 @@ test.for(edits)("a profile saved with %s %s its sign-in", async ([, effect, edit
   } finally {
     await other.close();
   }
+});
+
+test("two clients restoring one saved sign-in at once keep it for the next start", async ({ server, startClient }) => {
+  // The clients are separate programs, which open each other's sealed tokens with the key in the desktop's keyring.
+  const keyring = await Keyring.start();
+  try {
+    const client = startClient({ env: keyring.env });
+    const restorers = [0, 1].map(() => startClient({ env: keyring.env, home: client.home }));
+    await signIn(client, server);
+    const nextStarts: string[] = [];
+    for (let round = 0; round < 20; round++) {
+      // Both send the same token. The server accepts the first to arrive and refuses the other, whose token is spent.
+      const refusal = server.traffic.override(refresh, { hold: true, once: true });
+      const acceptance = server.traffic.override(refresh, { hold: true, once: true });
+      const restores = restorers.map((each) => each.commands.restore_owner_session(server.profile));
+      const settled = restores.map((restore) => restore.then(String, String));
+      await Promise.all([refusal.reached, acceptance.reached]);
+
+      // Each order in turn: the refused client looks at the store before the other has saved its new token, or after.
+      const [earlier, later] = round % 2 === 0 ? [acceptance, refusal] : [refusal, acceptance];
+      earlier.release();
+      await Promise.race(settled);
+      later.release();
+      await Promise.all(settled);
+
+      const restored = await client.commands.restore_owner_session(server.profile);
+      nextStarts.push(restored ? "restored" : "asked for the password");
+    }
+    expect(nextStarts).toEqual(Array(20).fill("restored"));
+  } finally {
+    await keyring.stop();
+  }
+});
+
+test("a refresh that the server accepted answers its session, also when the store is busy", async ({
+  startClient,
+  server,
+}) => {
+  const client = startClient({ timings: { storeLock: 0 } });
+  await signIn(client, server);
+  const lock = await holdStoreLock(client);
+  const restored = await client.commands.restore_owner_session(server.profile);
+  expect(restored?.accessToken).toBeTruthy();
+  expect(restored?.notKeptReason).toBe(busyStore);
+
+  // A refused refresh is not hidden behind the store: its removal of the token is the part that may fail.
+  server.traffic.override(refresh, { status: 401, body: "spent" });
+  expect(await client.failure("restore_owner_session", { profile: server.profile })).toBe(
+    "Saved session refresh failed. 401 spent",
+  );
+  await lock.release();
 });
 
 test("a sign-in whose token cannot be saved gives no session", async ({ client, server }) => {

@@ -341,6 +341,7 @@ export interface LoginResponse {
   refreshTokenExpiresAt: string;
   user: unknown;
   permissions: unknown;
+  notKeptReason?: string | null;
 }
 
 export interface ManagedPathConfigDraft {

@@ -35,6 +35,10 @@ export function setServerToolsLoader(loader: typeof loadServerTools) {
 }
 
 function holdSession(profile: ConnectionProfile, loginResult: LoginResponse, origin: "user" | "recovery"): Session {
+  // The session is good for this run; only the next start will ask for the password.
+  if (loginResult.notKeptReason) {
+    notifyError(`The sign-in could not be kept for the next start. ${loginResult.notKeptReason}`);
+  }
   useSessionStore.setState({ loginResult, recoveredAt: origin === "recovery" ? Date.now() : null });
   return { profile, accessToken: loginResult.accessToken, permissions: loginResult.permissions, mayRecover: false };
 }
