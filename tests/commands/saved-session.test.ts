@@ -150,6 +150,7 @@ test("two clients restoring one saved sign-in at once keep it for the next start
 
       const restored = await client.commands.restore_owner_session(server.profile);
       nextStarts.push(restored ? "restored" : "asked for the password");
+      if (!restored) await signIn(client, server);
     }
     expect(nextStarts).toEqual(Array(20).fill("restored"));
   } finally {

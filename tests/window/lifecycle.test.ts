@@ -1,6 +1,7 @@
-import { readdirSync, readFileSync } from "node:fs";
+import { mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { expect } from "vitest";
+import { holdLocks, openFiles } from "../commands/store/store-file";
 import { builtProgram } from "../support/programs";
 import { until } from "../support/until";
 import { ClientWindow, NativeWindow } from "../support/window";
@@ -36,6 +37,36 @@ test("close_client ends the program with exit code 0", async ({ window }) => {
     // The window may be gone before the driver has its answer.
   });
   expect(await window.process.exited).toBe(0);
+});
+
+test("a save that another program keeps waiting holds up neither drawing, nor other calls, nor closing", async ({
+  desktop,
+  window,
+}) => {
+  mkdirSync(desktop.dataFolder, { recursive: true });
+  const lockFile = join(desktop.dataFolder, "profiles.json.lock");
+  // Both locks that a save could wait for: the folder's and the lock file's.
+  const locks = await holdLocks(desktop.dataFolder, lockFile);
+  try {
+    await window.waitFor("document.querySelector('.app-shell') !== null");
+    await window.evaluate(`void __TARN_BRIDGE__.invoke("save_last_selected_profile_id", { profileId: "waiting" })
+      .finally(() => { globalThis.saveSettled = true; })`);
+    await until("the save to wait for the lock", () => openFiles(window.process.pid).includes(lockFile));
+
+    const note = join(desktop.home, "note.txt");
+    writeFileSync(note, "answered meanwhile");
+    expect(await window.call("read_local_text_file", { path: note })).toBe("answered meanwhile");
+    const twoFrames = "new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(() => drawn(true))))";
+    expect(await window.evaluate(twoFrames)).toBe(true);
+    expect(await window.evaluate("globalThis.saveSettled ?? false")).toBe(false);
+
+    const asked = performance.now();
+    await window.frame.close();
+    expect(await window.process.exited).toBe(0);
+    expect(performance.now() - asked).toBeLessThan(1000);
+  } finally {
+    await locks.release();
+  }
 });
 
 test("a start that fails is reported, and ends with exit code 101", async ({ desktop }) => {
