@@ -1,3 +1,4 @@
+import { holdStoreLock } from "../commands/store/store-file";
 import { expect, test } from "./fixtures";
 import type { App } from "./support/app";
 
@@ -78,6 +79,28 @@ test("a refused restore says why", async ({ app, server, client }) => {
   await app.button("Restore session").click();
   await app.expectErrorToast("Saved session refresh failed.");
   await app.expectRoute("profiles");
+});
+
+test("a restore whose sign-in cannot be kept for the next start says so, and stays signed in", async ({
+  app,
+  server,
+  client,
+}) => {
+  await client.commands.login_owner(server.profile, server.owner.username, server.owner.password);
+  await app.storeSettings({ autoRestoreSession: false });
+  await app.start(server.profile);
+  await expect(app.button("Restore session")).toBeEnabled();
+  // Another client keeps the store for longer than the restore waits to save its new token.
+  const lock = await holdStoreLock(client);
+  try {
+    await app.button("Restore session").click();
+    await app.expectErrorToast(
+      "Operator session restored. The sign-in could not be kept for the next start. Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.",
+    );
+    await app.expectRoute("dashboard");
+  } finally {
+    await lock.release();
+  }
 });
 
 test("changing the password checks the input first, and ends the sign-in", async ({ app, server }) => {

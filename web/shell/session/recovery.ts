@@ -34,11 +34,11 @@ export function setServerToolsLoader(loader: typeof loadServerTools) {
   loadServerTools = loader;
 }
 
+/** The session is good for this run, but the next start will ask for the password. */
+const notKeptNotice = ({ notKeptReason }: LoginResponse) =>
+  notKeptReason ? `The sign-in could not be kept for the next start. ${notKeptReason}` : null;
+
 function holdSession(profile: ConnectionProfile, loginResult: LoginResponse, origin: "user" | "recovery"): Session {
-  // The session is good for this run; only the next start will ask for the password.
-  if (loginResult.notKeptReason) {
-    notifyError(`The sign-in could not be kept for the next start. ${loginResult.notKeptReason}`);
-  }
   useSessionStore.setState({ loginResult, recoveredAt: origin === "recovery" ? Date.now() : null });
   return { profile, accessToken: loginResult.accessToken, permissions: loginResult.permissions, mayRecover: false };
 }
@@ -96,7 +96,9 @@ export function restoreSession(profile: ConnectionProfile, { origin, failureRout
       const session = holdSession(profile, loginResult, origin);
       if (successRoute) setRoute(successRoute);
       await loadServerTools(session);
-      notifySuccess(restoredMessage);
+      const notKept = notKeptNotice(loginResult);
+      if (notKept) notifyError(`${restoredMessage} ${notKept}`);
+      else notifySuccess(restoredMessage);
       return { kind: "restored" };
     } catch (failure) {
       dropSession();
@@ -148,6 +150,8 @@ async function renewSession(expired: Session, expiry: unknown) {
   if (successor) return successor;
   const loginResult = await refreshSavedSession(expired.profile);
   if (!loginResult) throw expiry;
+  const notKept = notKeptNotice(loginResult);
+  if (notKept) notifyError(notKept);
   return holdSession(expired.profile, loginResult, "recovery");
 }
 
