@@ -20,20 +20,26 @@ std::optional<std::string> read_text_file_if_present(const std::filesystem::path
 /// Creates or truncates the file and writes the text. Creates no folder, and does not wait for the disk.
 void write_text_file(const std::filesystem::path& path, std::string_view text);
 
+/// What the work under a lock knows of it.
+struct HeldLock {
+    /// False where the file system has no locks: other processes may then be at the same work.
+    bool exclusive = true;
+    /// False once the lock's file has been removed or replaced, when a process that locks the path afresh locks another
+    /// file, and the lock keeps no one out any more.
+    std::function<bool()> still_held = [] { return true; };
+};
+
 enum class Replacement { done, withheld };
 
 /// Replaces the file with one that only its owner may read, creating the folders above it. Whenever the program or
 /// the machine stops, the file holds either its old content or the new; on return the new content is on the disk.
-/// `may_replace` is asked last, once the new content is ready: when it says no, the file stays as it was, and the
-/// answer is `withheld`. No file is replaced or removed but the file itself and the draft that this call created.
-Replacement replace_private_file(const std::filesystem::path& path, std::string_view text,
-                                 const std::function<bool()>& may_replace = {});
+/// `lock` is the one that keeps other writers of the file out. It is asked last whether it still holds, once the new
+/// content is ready: when it does not, the file stays as it was, and the answer is `withheld`. No file is replaced or
+/// removed but the file itself and the draft that this call created, or that an interrupted save left beside a file
+/// that is not a link, while the lock is exclusive.
+Replacement replace_private_file(const std::filesystem::path& path, std::string_view text, const HeldLock& lock);
 
 enum class LockOutcome { done, busy };
-
-/// Whether the lock that `work` runs under still holds: false once its file has been removed or replaced, when a
-/// process that locks the path afresh locks another file.
-using LockCheck = std::function<bool()>;
 
 /// Runs `work` while holding an advisory lock on the file at `path`, which every process that asks for the same lock
 /// honours, and which the system releases when the process ends. Creates the file, and the folders above it, and
@@ -41,6 +47,6 @@ using LockCheck = std::function<bool()>;
 /// held by the deadline. Where the file system has no locks (an NFS home without a lock manager), `work` runs
 /// unlocked, as it would if the lock did not exist.
 LockOutcome with_file_lock(const std::filesystem::path& path, std::chrono::steady_clock::time_point deadline,
-                           const std::function<void(const LockCheck&)>& work);
+                           const std::function<void(const HeldLock&)>& work);
 
 } // namespace tarn::platform

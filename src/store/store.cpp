@@ -50,6 +50,30 @@ bool names_other_server(const ProfileStore& content, const ConnectionProfile& pr
 
 } // namespace
 
+/// While it lives, no other update of this store runs.
+class Store::UpdateTurn {
+public:
+    UpdateTurn(Store& store, std::chrono::steady_clock::time_point deadline) : store_(store) {
+        std::unique_lock lock(store_.mutex_);
+        if (!store_.update_ended_.wait_until(lock, deadline, [this] { return !store_.updating_; }))
+            fail_as_busy();
+        store_.updating_ = true;
+    }
+    UpdateTurn(const UpdateTurn&) = delete;
+    UpdateTurn& operator=(const UpdateTurn&) = delete;
+
+    ~UpdateTurn() {
+        {
+            const std::scoped_lock lock(store_.mutex_);
+            store_.updating_ = false;
+        }
+        store_.update_ended_.notify_one();
+    }
+
+private:
+    Store& store_;
+};
+
 Store::Store() : Store(resolve_profile_store_path, desktop_keyring) {}
 
 Store::Store(Locator locate, platform::Sealer::Keyring keyring)
@@ -63,14 +87,12 @@ ProfileStore Store::load() const {
 void Store::update(const std::function<void(ProfileStore&)>& change) {
     // One wait, for this process's other operations and another's together, so that the patience is the longest.
     const auto deadline = std::chrono::steady_clock::now() + lock_patience_;
-    const std::unique_lock turn(mutex_, deadline);
-    if (!turn)
-        fail_as_busy();
+    const UpdateTurn turn(*this, deadline);
     const auto path = locate_();
     // A second running client saves through the same file, and without the lock one of two saves would be lost.
     for (auto saved = platform::Replacement::withheld; saved == platform::Replacement::withheld;) {
         const auto outcome =
-            platform::with_file_lock(fs::path(path) += ".lock", deadline, [&](const platform::LockCheck& held) {
+            platform::with_file_lock(fs::path(path) += ".lock", deadline, [&](const platform::HeldLock& held) {
                 auto content = load_profile_store(path);
                 change(content);
                 // A lock file that was replaced under the save no longer keeps another client out: start again.

@@ -5,6 +5,7 @@
 #include "store/records.hpp"
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -56,12 +57,17 @@ public:
     bool remove_saved_token_unless_replaced(const std::string& profile_id, const std::string& entry);
 
 private:
+    class UpdateTurn;
+
     Locator locate_;
     platform::Sealer sealer_;
-    /// Held by an update for its file work only, never while the keyring is awaited.
-    std::timed_mutex mutex_;
+    /// Set by an update for its file work only, never while the keyring is awaited. Guarded by `mutex_`. A flag and not
+    /// a timed mutex, whose timed wait the thread sanitizer cannot follow.
+    bool updating_ = false;
+    std::mutex mutex_;
+    std::condition_variable update_ended_;
     std::chrono::milliseconds lock_patience_ = std::chrono::seconds(5);
-    /// The profiles deleted in this run. Guarded by `mutex_`.
+    /// The profiles deleted in this run. Guarded by `updating_`.
     std::set<std::string> deleted_ids_;
 };
 

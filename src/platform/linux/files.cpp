@@ -170,7 +170,7 @@ bool still_named(const Descriptor& file, const fs::path& path) {
 } // namespace
 
 LockOutcome with_file_lock(const fs::path& path, std::chrono::steady_clock::time_point deadline,
-                           const std::function<void(const LockCheck&)>& work) {
+                           const std::function<void(const HeldLock&)>& work) {
     open_or_create_folder(path.parent_path());
     for (;;) {
         // Not through a link, which could make the client create a file elsewhere.
@@ -187,12 +187,12 @@ LockOutcome with_file_lock(const fs::path& path, std::chrono::steady_clock::time
         if (locking == Locking::busy)
             return LockOutcome::busy;
         if (locking == Locking::unsupported) {
-            work([] { return true; });
+            work(HeldLock{.exclusive = false});
             return LockOutcome::done;
         }
         // A file removed or replaced while this one waited is locked by no one else: the path's file is the lock now.
-        const LockCheck held = [&] { return still_named(file, path); };
-        if (held()) {
+        const HeldLock held{.still_held = [&] { return still_named(file, path); }};
+        if (held.still_held()) {
             // Closing the file releases the lock, also when `work` throws.
             work(held);
             return LockOutcome::done;
@@ -204,13 +204,15 @@ LockOutcome with_file_lock(const fs::path& path, std::chrono::steady_clock::time
 
 namespace {
 
+/// `usual`: the one name that every save of the file gives its draft, which replaces a draft that an interrupted save
+/// left. `unused`: a name that no file has.
+enum class DraftName { usual, unused };
+
 /// A draft of the file's new content, beside it. Removed when it is dropped before it has taken the file's place.
 class Draft {
 public:
-    explicit Draft(const fs::path& target, bool own_folder) {
-        // In the client's own folder, one name keeps interrupted saves from piling up, and a draft found there is one
-        // that such a save left. Beside a link's target lie other programs' files: there the draft takes a new name.
-        if (own_folder) {
+    Draft(const fs::path& target, DraftName name) {
+        if (name == DraftName::usual) {
             path_ = fs::path(target) += ".tmp";
             ::unlink(path_.c_str());
             file_.emplace(open_file(path_, O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR));
@@ -249,16 +251,18 @@ private:
 
 } // namespace
 
-Replacement replace_private_file(const fs::path& path, std::string_view text,
-                                 const std::function<bool()>& may_replace) {
+Replacement replace_private_file(const fs::path& path, std::string_view text, const HeldLock& lock) {
     const auto target = behind_links(path);
     const auto folder = open_or_create_folder(target.parent_path());
 
+    // In the file's own folder, under a lock, one name keeps interrupted saves from piling up, and a draft found there
+    // is one that such a save left. Beside a link's target lie other programs' files, and without a lock another
+    // client's draft may be under way: there the draft takes a new name.
     std::error_code unseen;
-    Draft draft(target, !fs::is_symlink(path, unseen));
+    Draft draft(target, lock.exclusive && !fs::is_symlink(path, unseen) ? DraftName::usual : DraftName::unused);
     write_all(draft.file(), text);
     checked([&] { return ::fsync(draft.file().get()); });
-    if (may_replace && !may_replace())
+    if (!lock.still_held())
         return Replacement::withheld;
     draft.put_in_place_of(target);
     sync_folder(folder);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <mutex>
+#include <numeric>
 #include <thread>
 
 namespace tarn {
@@ -21,6 +23,10 @@ struct Journal {
     int runs = 0;
     std::thread::id thread;
     std::promise<void> waiting;
+    /// Holds the first queued command until it is ready.
+    std::shared_future<void> gate;
+    std::mutex mutex;
+    std::vector<int> turns;
 };
 
 struct Unprovided {};
@@ -55,6 +61,15 @@ Task<void> refuse(std::string text) {
     throw Failure(text);
 }
 
+int take_turn(Journal& journal, int number) {
+    if (number == 0)
+        journal.gate.wait();
+    const std::scoped_lock lock(journal.mutex);
+    journal.turns.push_back(number);
+    journal.thread = std::this_thread::get_id();
+    return number;
+}
+
 Task<std::uint64_t> number_later(CallNumber number) {
     co_return static_cast<std::uint64_t>(number);
 }
@@ -66,6 +81,7 @@ Commands test_commands() {
     commands.server("wait_for_ever", wait_for_ever);
     commands.server("refuse", refuse, "text");
     commands.server("number_later", number_later);
+    commands.queued("take_turn", take_turn, "number");
     commands.local(
         "nothing", +[] {});
     commands.local(
@@ -107,6 +123,24 @@ TEST_F(DispatcherTest, RunsLocalCommandsOnTheCallingThreadAndServerCommandsOnThe
     EXPECT_EQ(call("greet", arguments), R"("Hello a")");
     EXPECT_EQ(journal.thread, std::this_thread::get_id());
     EXPECT_EQ(call("greet_later", arguments), R"("Hello a")");
+    EXPECT_NE(journal.thread, std::this_thread::get_id());
+}
+
+TEST_F(DispatcherTest, RunsQueuedCommandsOffTheCallingThreadOneByOneInTheOrderOfTheCalls) {
+    std::promise<void> ready;
+    journal.gate = ready.get_future().share();
+    std::vector<int> numbers(8);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    std::vector<std::future<std::string>> answers;
+    for (const auto number : numbers)
+        answers.push_back(start("take_turn", fmt::format(R"({{"number":{}}})", number)));
+
+    // The first waits, and so do those behind it, but not the calling thread.
+    EXPECT_EQ(call("nothing"), "null");
+    ready.set_value();
+    for (auto& answer : answers)
+        answer.get();
+    EXPECT_EQ(journal.turns, numbers);
     EXPECT_NE(journal.thread, std::this_thread::get_id());
 }
 

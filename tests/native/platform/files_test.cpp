@@ -15,6 +15,9 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 using testing::failure_of;
 
+/// The lock of a caller that is the only writer.
+const HeldLock alone{};
+
 class Files : public ::testing::Test {
 protected:
     testing::TemporaryFolder folder;
@@ -58,11 +61,11 @@ TEST_F(Files, OnlyAMissingFileIsAbsent) {
 
 TEST_F(Files, ReplacingCreatesFoldersAndAPrivateFile) {
     const auto nested = folder / "a/b/file.txt";
-    replace_private_file(nested, "first");
+    replace_private_file(nested, "first", alone);
     fs::permissions(nested, fs::perms::all);
     write_text_file(folder / "a/b/file.txt.tmp", "left by a save that was cut short");
 
-    replace_private_file(nested, "second");
+    replace_private_file(nested, "second", alone);
 
     EXPECT_EQ(read_text_file(nested), "second");
     EXPECT_EQ(fs::status(nested).permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -73,19 +76,19 @@ TEST_F(Files, ReplacingKeepsALink) {
     write_text_file(file, "old");
     fs::create_symlink(file, folder / "link");
 
-    replace_private_file(folder / "link", "new");
+    replace_private_file(folder / "link", "new", alone);
 
     EXPECT_EQ(read_text_file(file), "new");
 }
 
 TEST_F(Files, AWriteThatStopsPartWayLeavesTheOldFileWhole) {
-    replace_private_file(file, "old");
+    replace_private_file(file, "old", alone);
 
     const auto save_beyond_the_size_limit = [&] {
         const rlimit limit{.rlim_cur = 1000, .rlim_max = 1000};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &limit);
-        const auto failure = failure_of([&] { replace_private_file(file, std::string(2000, 'x')); });
+        const auto failure = failure_of([&] { replace_private_file(file, std::string(2000, 'x'), alone); });
         std::_Exit(failure == "File too large (os error 27)" ? 0 : 1);
     };
     EXPECT_EXIT(save_beyond_the_size_limit(), ::testing::ExitedWithCode(0), "");
