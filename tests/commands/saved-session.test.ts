@@ -148,7 +148,9 @@ test("two clients restoring one saved sign-in at once keep it for the next start
       later.release();
       await Promise.all(settled);
 
-      const restored = await client.commands.restore_owner_session(server.profile);
+      const nextStart = startClient({ env: keyring.env, home: client.home });
+      const restored = await nextStart.commands.restore_owner_session(server.profile);
+      await nextStart.stop();
       nextStarts.push(restored ? "restored" : "asked for the password");
       if (!restored) await signIn(client, server);
     }
