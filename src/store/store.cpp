@@ -85,7 +85,7 @@ ProfileStore Store::load() const {
 }
 
 void Store::update(const std::function<void(ProfileStore&)>& change) {
-    // One wait, for this process's other operations and another's together, so that the patience is the longest.
+    // One deadline for both waits, for this process's other updates and for other clients: the patience is the longest.
     const auto deadline = std::chrono::steady_clock::now() + lock_patience_;
     const UpdateTurn turn(*this, deadline);
     const auto path = locate_();
