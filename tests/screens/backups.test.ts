@@ -29,6 +29,21 @@ test("settings are edited, refused and saved", async ({ app, server, host }) => 
   });
 });
 
+test("a save keeps the destinations after the first, in their order", async ({ app, server }) => {
+  server.backups.settings.destinationFolder = "D:\\Backups";
+  server.backups.settings.destinationFolders = ["D:\\Backups", "\\\\nas\\games", "E:\\Spare"];
+  await app.signIn("backups");
+  await app.field("Backup destination").fill("D:\\Moved");
+  await app.field("Retention count").fill("4");
+  await app.button("Save backup settings").click();
+  await app.expectToast("Backup settings saved.");
+  expect(server.backups.settings).toMatchObject({
+    destinationFolder: "D:\\Moved",
+    destinationFolders: ["D:\\Moved", "\\\\nas\\games", "E:\\Spare"],
+    maxBackups: 4,
+  });
+});
+
 test("a backup is created, opened, and deleted only once confirmed, and the unsaved settings stay", async ({
   app,
   page,

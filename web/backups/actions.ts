@@ -17,8 +17,10 @@ export const saveBackupSettings = () =>
   runAction(
     "backup-settings",
     async ({ profile, accessToken }) => {
-      const draft = useBackupsStore.getState().backupSettingsDraft;
-      const input = { ...draft, destinationFolders: [draft.destinationFolder] };
+      const { backupSettingsDraft: draft, backupSettings: held } = useBackupsStore.getState();
+      // The page edits the first destination only: the others go back as the server listed them.
+      const others = held?.destinationFolders.slice(1) ?? [];
+      const input = { ...draft, destinationFolders: [draft.destinationFolder, ...others] };
       const backupSettings = await commandClient.saveBackupSettings(profile, accessToken, input);
       outdateLoadsUnderWay();
       useBackupsStore.setState({ backupSettings, backupSettingsDraft: backupSettingsDraftFrom(backupSettings) });
