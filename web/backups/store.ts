@@ -12,6 +12,14 @@ export const defaultBackupSettings: BackupSettingsDraft = {
   maxBackups: 10,
 };
 
+export const backupSettingLabels: Record<keyof BackupSettingsDraft, string> = {
+  destinationFolder: "Backup destination",
+  intervalMinutes: "Scheduled interval (minutes)",
+  maxBackups: "Retention count",
+  enabled: "Enable scheduled backups",
+  deleteBackups: "Delete oldest backups when the retention limit is exceeded",
+};
+
 export function backupSettingsDraftFrom(settings: BackupSettingsResponse): BackupSettingsDraft {
   const { enabled, destinationFolder, intervalMinutes, deleteBackups, maxBackups } = settings;
   return { enabled, destinationFolder, intervalMinutes, deleteBackups, maxBackups };
@@ -26,6 +34,8 @@ interface BackupsState {
   loadOwed: boolean;
   loadFailure: string | null;
   quietReload: "idle" | "running" | "running-and-outdated";
+  /** Edited fields that a load found changed by another writer too: the next save asks before it replaces them. */
+  conflicts: (keyof BackupSettingsDraft)[];
 }
 
 export const useBackupsStore = createServerStore<BackupsState>(() => ({
@@ -35,6 +45,7 @@ export const useBackupsStore = createServerStore<BackupsState>(() => ({
   loadOwed: false,
   loadFailure: null,
   quietReload: "idle",
+  conflicts: [],
 }));
 
 export const editBackupSettings = (changes: Partial<BackupSettingsDraft>) =>

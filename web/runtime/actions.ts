@@ -27,7 +27,7 @@ export function runRuntimeAction(kind: keyof typeof runtimeActions) {
   if (kind === "stop") closeRuntimeStopDialog();
   const { call, successText } = runtimeActions[kind];
   return runAction(`runtime-${kind}`, async ({ profile, accessToken }) => {
-    applyServerSnapshot(await call(profile, accessToken), "keep");
+    applyServerSnapshot(await call(profile, accessToken));
     return successText;
   });
 }
@@ -41,7 +41,7 @@ export async function submitGuidedShutdown() {
 
   await runAction("runtime-guided-stop", async ({ profile, accessToken }) => {
     const request = { warningSeconds, message, force: false };
-    applyServerSnapshot(await commandClient.stopManagedRuntime(profile, accessToken, request), "keep");
+    applyServerSnapshot(await commandClient.stopManagedRuntime(profile, accessToken, request));
     return "Guided shutdown submitted.";
   });
 }

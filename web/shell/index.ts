@@ -18,6 +18,7 @@ export * from "./controls/Tabs";
 export * from "./controls/Tooltip";
 export * from "./dialogs/browserFiles";
 export * from "./dialogs/dialogs";
+export * from "./edits";
 export * from "./format";
 export { closeAccountMenu } from "./header/accountMenuState";
 export * from "./header/Header";

@@ -3,6 +3,7 @@ import { commandClient, describeCommandError, failureCode } from "../../bridge";
 import { loadServerTools, useRuntimeStore, useServerSnapshot } from "../../runtime";
 import {
   askConfirmation,
+  mayReplaceNewer,
   notifyError,
   notifyFailure,
   runAction,
@@ -15,6 +16,7 @@ import {
 import { keptEditsMessage, onSaveFailure } from "./edits";
 import { settingsUnavailableMessage, validateGameSettings, validateManagedServerSettings } from "./rules";
 import {
+  conflictingSettingNames,
   dropSettingsDocument,
   settingsLoadKey,
   takeInKeepingEdits,
@@ -74,7 +76,7 @@ export async function reloadManagedSettings() {
     const document = await commandClient.getManagedSettings(profile, accessToken);
     (keepEdits ? takeInKeepingEdits : takeInSettingsDocument)(document);
     const kept = keepEdits ? unsavedSettingsCount() : 0;
-    return kept > 0 ? keptEditsMessage("Server settings", kept) : "Server settings loaded.";
+    return kept > 0 ? keptEditsMessage("Server settings", kept, conflictingSettingNames()) : "Server settings loaded.";
   }
 
   function onFailure(failure: unknown) {
@@ -90,7 +92,7 @@ export async function reloadManagedSettings() {
  * forms that the save did not send, such as the setup's paths, keep what is typed in them.
  */
 export const reloadAfterSave = (session: Session) =>
-  loadServerTools(session, { unsavedEdits: "keep", refreshManagedLogs: false, refreshLiveStatus: false });
+  loadServerTools(session, { refreshManagedLogs: false, refreshLiveStatus: false });
 
 /**
  * Both pages save both sections. A refused save leaves the document and the edits as they are; one refused as stale
@@ -106,6 +108,7 @@ export async function saveManagedSettings() {
     useSettingsTabs.setState({ settingsTab: "server-settings", ...(gameProblem && { settingsGroup: "basics" }) });
     return notifyError(problem);
   }
+  if (!(await mayReplaceNewer(conflictingSettingNames()))) return;
 
   const input = {
     palworld: { baseRevision: settingsDocument.palworld.revision, values: gameSettingsValues },
