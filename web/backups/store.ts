@@ -1,5 +1,5 @@
 import type { BackupListResponse, BackupSettingsResponse, BackupSettingsUpdateInput } from "../bridge";
-import { createServerStore } from "../shell";
+import { createServerStore, editedKeys, registerUnsavedForm } from "../shell";
 
 /** The list of destinations is not edited: a save derives it from the one folder. */
 export type BackupSettingsDraft = Omit<BackupSettingsUpdateInput, "destinationFolders">;
@@ -50,3 +50,12 @@ export const useBackupsStore = createServerStore<BackupsState>(() => ({
 
 export const editBackupSettings = (changes: Partial<BackupSettingsDraft>) =>
   useBackupsStore.setState((state) => ({ backupSettingsDraft: { ...state.backupSettingsDraft, ...changes } }));
+
+registerUnsavedForm({
+  isUnsaved: () => {
+    const { backupSettings, backupSettingsDraft } = useBackupsStore.getState();
+    return (
+      backupSettings !== null && editedKeys(backupSettingsDraftFrom(backupSettings), backupSettingsDraft).length > 0
+    );
+  },
+});

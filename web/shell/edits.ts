@@ -1,4 +1,5 @@
 import { askConfirmation } from "./dialogs/dialogs";
+import { listed } from "./format";
 
 /** The keys whose value in `edited` is not the one in `base`, from which it was edited. */
 export const editedKeys = <Values extends object>(base: Values, edited: Values) =>
@@ -31,9 +32,6 @@ export function keepEdits<Values extends object>(
   }
   return { values, conflicts };
 }
-
-const listed = (names: readonly string[]) =>
-  names.length < 2 ? names.join("") : `${names.slice(0, -1).join(", ")} and ${names.at(-1)}`;
 
 /** What a notice after a reload adds when kept edits stand against newer values. Empty without a conflict. */
 export const conflictNote = (names: readonly string[]) =>

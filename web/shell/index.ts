@@ -36,4 +36,5 @@ export * from "./session/permissions";
 export * from "./session/recovery";
 export * from "./session/store";
 export { watchPinnedIdentity } from "./session/trustRecheck";
+export * from "./session/unsavedWork";
 export * from "./tones";

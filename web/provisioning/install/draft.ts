@@ -1,5 +1,5 @@
 import type { ManagedPathConfigDraft, ManagedServerSetupInput, ServerSnapshotResponse } from "../../bridge";
-import { keepEdits, normalizeWindowsPath } from "../../shell";
+import { editedKeys, keepEdits, normalizeWindowsPath } from "../../shell";
 
 export type InstallMode = "install_new" | "attach_existing";
 
@@ -64,6 +64,9 @@ export const setupFieldLabels: Record<SetupField, string> = {
   installRoot: "Install root",
   steamCmdRoot: "SteamCMD root",
 };
+
+export const setupEdited = (base: SetupDraft, edited: SetupDraft) =>
+  editedKeys(editable(base), editable(edited)).length > 0;
 
 /** Carries what was changed from `base` to `edited` over to a draft of a newer snapshot, by the rule of every reload. */
 export function keepSetupEdits(base: SetupDraft, edited: SetupDraft, newer: SetupDraft, earlier: SetupField[] = []) {

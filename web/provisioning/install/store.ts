@@ -1,6 +1,6 @@
 import type { AttachValidationResponse, InstallStatusResponse } from "../../bridge";
-import { createServerStore } from "../../shell";
-import { defaultSetupDraft, type SetupDraft, type SetupField } from "./draft";
+import { createServerStore, registerUnsavedForm } from "../../shell";
+import { defaultSetupDraft, type SetupDraft, type SetupField, setupEdited } from "./draft";
 
 interface InstallState {
   draft: SetupDraft;
@@ -19,6 +19,13 @@ export const useInstallStore = createServerStore<InstallState>(() => ({
   validation: null,
   conflicts: [],
 }));
+
+registerUnsavedForm({
+  isUnsaved: () => {
+    const { savedDraft, draft } = useInstallStore.getState();
+    return setupEdited(savedDraft, draft);
+  },
+});
 
 export const useSetupDraft = () => useInstallStore((state) => state.draft);
 

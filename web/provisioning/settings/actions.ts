@@ -6,6 +6,7 @@ import {
   mayReplaceNewer,
   notifyError,
   notifyFailure,
+  registerUnsavedForm,
   runAction,
   runLoad,
   type Session,
@@ -43,6 +44,21 @@ function handleLoadFailure(failure: unknown) {
   useSettingsStore.setState({ loadFailure: describeCommandError(failure) });
   notifyFailure(failure);
 }
+
+registerUnsavedForm({
+  isUnsaved: () => unsavedSettingsCount() > 0,
+  hold() {
+    const kept = useSettingsStore.getState();
+    return {
+      name: "the server settings",
+      // The edits go onto the server's newest document, as after any reload.
+      async restore({ profile, accessToken }) {
+        useSettingsStore.setState(kept);
+        takeInKeepingEdits(await commandClient.getManagedSettings(profile, accessToken));
+      },
+    };
+  },
+});
 
 const loadManagedSettings = () => runLoad("managed-settings", fetchSettings, { recover, onFailure: handleLoadFailure });
 

@@ -5,6 +5,7 @@ import {
   editedKeys,
   keepEdits,
   mayReplaceNewer,
+  registerUnsavedForm,
   runAction,
   type Session,
 } from "../../shell";
@@ -66,6 +67,22 @@ function takeInKeepingEdits(document: ManagedStartupArgsDocumentResponse) {
 }
 
 export const hasUnsavedStartupOptions = () => editedOf(useStartupStore.getState()).length > 0;
+
+registerUnsavedForm({
+  isUnsaved: hasUnsavedStartupOptions,
+  hold() {
+    const kept = useStartupStore.getState();
+    return {
+      name: "the startup options",
+      // The edits go onto the document that the new sign-in brought, as after any reload.
+      restore() {
+        const newer = useStartupStore.getState().startupArgsDocument;
+        useStartupStore.setState(kept);
+        if (newer) takeInKeepingEdits(newer);
+      },
+    };
+  },
+});
 
 export const updateStartupValues = (change: Partial<ManagedStartupArgsValues>) =>
   useStartupStore.setState((state) => ({ startupArgsValues: { ...state.startupArgsValues, ...change } }));
