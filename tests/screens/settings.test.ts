@@ -330,7 +330,7 @@ test("saving the settings, starting the server or a job, or refreshing keeps the
   await app.expectToast("Managed UE4SS install/update started.");
   server.installation.steamCmdRoot = "F:\\Theirs";
   await app.button("Refresh server details").click();
-  await app.expectToast("Server details refreshed.");
+  await app.expectToast("Server details refreshed. Changed elsewhere meanwhile, and kept as you typed: SteamCMD root.");
 
   await expect(steamCmd).toHaveValue("E:\\SteamCMD");
   await app.goTo("settings");

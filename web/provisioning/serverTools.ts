@@ -1,7 +1,13 @@
 import { commandClient } from "../bridge";
 import { type ServerToolsPartner, useRuntimeStore } from "../runtime";
 import { grants } from "../shell";
-import { fillDraftPathsFromSnapshot, keepSetupEdits, rootKeys, setupDraftFromSnapshot } from "./install/draft";
+import {
+  fillDraftPathsFromSnapshot,
+  keepSetupEdits,
+  rootKeys,
+  setupDraftFromSnapshot,
+  setupFieldLabels,
+} from "./install/draft";
 import { clearInstallState, holdInstallStatus, useInstallStore } from "./install/store";
 import { hasUnsavedStartupOptions, takeInStartupDocument } from "./settings/startup";
 import { dropSettingsDocument } from "./settings/store";
@@ -23,6 +29,8 @@ export const provisioningTools: ServerToolsPartner = {
     if (!hasUnsavedStartupOptions()) takeInStartupDocument(snapshot.startupArgs);
     if (snapshot.capabilities.settingsFile.status !== "available") dropSettingsDocument();
   },
+
+  conflictingNames: () => useInstallStore.getState().conflicts.map((key) => setupFieldLabels[key]),
 };
 
 /** Puts the saved path back into an emptied root field whenever the snapshot changes, but never under the caret. */

@@ -1,6 +1,6 @@
 import { type ConnectionProfile, commandClient } from "../bridge";
-import { notifyError, notifyFailure, runAction, selectedProfile } from "../shell";
-import { applyServerSnapshot, loadServerTools } from "./serverTools";
+import { conflictNote, notifyError, notifyFailure, runAction, selectedProfile } from "../shell";
+import { applyServerSnapshot, loadServerTools, snapshotConflicts } from "./serverTools";
 import { degradeLiveStatus, holdLiveStatus, useRuntimeStore } from "./store";
 
 const runtimeActions = {
@@ -87,7 +87,7 @@ export const refreshServerDetails = () =>
     "server-snapshot",
     async (session) => {
       await loadServerTools(session);
-      return "Server details refreshed.";
+      return `Server details refreshed.${conflictNote(snapshotConflicts())}`;
     },
     { recover: "The saved operator session is no longer valid. Recover from Server Profiles before continuing." },
   );

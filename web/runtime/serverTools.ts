@@ -35,6 +35,8 @@ export interface ServerToolsPartner {
   onSnapshot?: (snapshot: ServerSnapshotResponse) => void;
   /** Runs after the snapshot, one partner after the other. */
   afterSnapshot?: (load: ServerToolsLoad) => Promise<void>;
+  /** The names of the kept edits that stand against a newer snapshot's values. */
+  conflictingNames?: () => string[];
 }
 
 let partners: ServerToolsPartner[] = [];
@@ -42,6 +44,9 @@ let partners: ServerToolsPartner[] = [];
 export function setServerToolsPartners(inOrder: ServerToolsPartner[]) {
   partners = inOrder;
 }
+
+/** What the forms filled from the snapshot keep against its newer values, by name. */
+export const snapshotConflicts = () => partners.flatMap((partner) => partner.conflictingNames?.() ?? []);
 
 export function applyServerSnapshot(serverSnapshot: ServerSnapshotResponse) {
   useRuntimeStore.setState({ serverSnapshot });
