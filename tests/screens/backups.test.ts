@@ -29,6 +29,48 @@ test("settings are edited, refused and saved", async ({ app, server, host }) => 
   });
 });
 
+test("a save keeps the destinations after the first, in their order", async ({ app, server }) => {
+  server.backups.settings.destinationFolder = "D:\\Backups";
+  server.backups.settings.destinationFolders = ["D:\\Backups", "\\\\nas\\games", "E:\\Spare"];
+  await app.signIn("backups");
+  await expect(app.field("Backup destination")).toHaveValue("D:\\Backups");
+  await app.field("Backup destination").fill("D:\\Moved");
+  await app.field("Retention count").fill("4");
+  await app.button("Save backup settings").click();
+  await app.expectToast("Backup settings saved.");
+  expect(server.backups.settings).toMatchObject({
+    destinationFolder: "D:\\Moved",
+    destinationFolders: ["D:\\Moved", "\\\\nas\\games", "E:\\Spare"],
+    maxBackups: 4,
+  });
+});
+
+test("a save over a value that another writer changed meanwhile asks first", async ({ app, server, host }) => {
+  await app.signIn("backups");
+  await expect(app.field("Retention count")).toHaveValue("10");
+  await app.field("Retention count").fill("7");
+  Object.assign(server.backups.settings, { maxBackups: 20, intervalMinutes: 30 });
+  server.emit({ type: "server.readiness_changed", readiness: {} });
+  await expect(app.field("Scheduled interval (minutes)")).toHaveValue("30");
+  await expect(app.field("Retention count")).toHaveValue("7");
+
+  host.answerNextDialog(false);
+  await app.button("Save backup settings").click();
+  await expect
+    .poll(() => host.callsOf("plugin:dialog|message"))
+    .toEqual([
+      {
+        message: "Retention count changed elsewhere after you began editing. Save your values over the newer ones?",
+        buttons: "okCancel",
+      },
+    ]);
+  expect(server.traffic.requestsTo("PATCH /api/backups/settings")).toEqual([]);
+  host.answerNextDialog(true);
+  await app.button("Save backup settings").click();
+  await app.expectToast("Backup settings saved.");
+  expect(server.backups.settings).toMatchObject({ maxBackups: 7, intervalMinutes: 30 });
+});
+
 test("a backup is created, opened, and deleted only once confirmed, and the unsaved settings stay", async ({
   app,
   page,

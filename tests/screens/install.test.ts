@@ -185,9 +185,13 @@ test("live events, a job's end among them, do not disturb typing", async ({ app,
   await app.goTo("settings");
   await expect(options).toHaveValue("-half-typ");
 
+  // Nor does a refresh that the user asks for: what is typed stays until it is saved.
   await app.goTo("install");
   await app.button("Refresh server details").click();
-  await expect(app.field("Install root")).toHaveValue("D:\\Palworld\\Server");
+  await app.expectToast("Server details refreshed.");
+  await expect(app.field("Install root")).toHaveValue("F:\\Palworld");
+  await app.goTo("settings");
+  await expect(options).toHaveValue("-half-typ");
 });
 
 test("an existing installation is checked and adopted", async ({ app, page, host, server }) => {

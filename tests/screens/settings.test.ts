@@ -49,10 +49,24 @@ test("after a revision conflict a reload keeps the edits on the newer revision",
   await app.expectErrorToast("Server settings changed before the save completed. Reload them and try again.");
 
   await app.button("Reload settings").click();
-  await app.expectToast("Server settings reloaded. Your 2 unsaved changes are kept; save to apply them.");
+  await app.expectToast(
+    "Server settings reloaded. Your 2 unsaved changes are kept; save to apply them. Changed elsewhere meanwhile, and kept as you typed: Server Name.",
+  );
   await expect(name).toHaveValue("Mine");
   await expect(app.field("Server Description")).toHaveValue("Theirs too");
   const newer = { palworld: game.revision, managedServer: supervision.revision };
+  // Saving replaces another writer's newer value, so it asks first; a no sends nothing.
+  host.answerNextDialog(false);
+  await app.button("Save server settings").click();
+  await expect
+    .poll(() => host.callsOf("plugin:dialog|message"))
+    .toEqual([
+      {
+        message: "Server Name changed elsewhere after you began editing. Save your values over the newer ones?",
+        buttons: "okCancel",
+      },
+    ]);
+  host.answerNextDialog(true);
   await app.button("Save server settings").click();
   await app.expectToast("Server settings saved.");
   expect(saves(server)[1]).toMatchObject({
@@ -69,7 +83,7 @@ test("after a revision conflict a reload keeps the edits on the newer revision",
   await expect(name).toHaveValue("Mine");
   await app.button("Reload settings").click();
   await app.expectToast("Server settings loaded.");
-  expect(host.callsOf("plugin:dialog|message")).toHaveLength(1);
+  expect(host.callsOf("plugin:dialog|message")).toHaveLength(3);
 });
 
 test("the checks before a save send nothing, and both pages save both sections", async ({ app, page, server }) => {
@@ -186,10 +200,13 @@ test("after a revision conflict loading the startup options keeps the edits on t
   await app.expectErrorToast("Reload them and try again.");
 
   await app.button("Load startup options").click();
-  await app.expectToast("Startup options reloaded. Your unsaved change is kept; save to apply it.");
+  await app.expectToast(
+    "Startup options reloaded. Your unsaved change is kept; save to apply it. Changed elsewhere meanwhile, and kept as you typed: Additional startup options.",
+  );
   await expect(options).toHaveValue("-mine");
   await expect(lobby).not.toBeChecked();
   const newer = startup.revision;
+  host.answerNextDialog(true);
   await app.button("Save startup options").click();
   await app.expectToast("Startup options saved.");
   const sent = server.traffic.requestsTo("POST /api/server/startup-args").map(({ body }) => JSON.parse(body));
@@ -200,7 +217,7 @@ test("after a revision conflict loading the startup options keeps the edits on t
   await options.fill("-unsaved");
   host.answerNextDialog(false);
   await app.button("Load startup options").click();
-  await expect.poll(() => host.callsOf("plugin:dialog|message")).toHaveLength(1);
+  await expect.poll(() => host.callsOf("plugin:dialog|message")).toHaveLength(2);
   await expect(options).toHaveValue("-unsaved");
   host.answerNextDialog(true);
   await app.button("Load startup options").click();
@@ -208,7 +225,7 @@ test("after a revision conflict loading the startup options keeps the edits on t
   await expect(options).toHaveValue("-mine");
   await app.button("Load startup options").click();
   await app.expectToast("Startup options loaded.");
-  expect(host.callsOf("plugin:dialog|message")).toHaveLength(2);
+  expect(host.callsOf("plugin:dialog|message")).toHaveLength(3);
 });
 
 test.describe("the automatic load", () => {
@@ -287,8 +304,9 @@ test("an account that may only view the settings cannot save them", async ({ app
   await expect(app.button("Save startup options")).toBeDisabled();
 });
 
-test("saving the settings or starting the server or a job keeps the unsaved startup options and paths", async ({
+test("saving the settings, starting the server or a job, or refreshing keeps the unsaved startup options and paths", async ({
   app,
+  host,
   page,
   server,
 }) => {
@@ -310,17 +328,24 @@ test("saving the settings or starting the server or a job keeps the unsaved star
   await app.expectToast("Server started.");
   await app.button("Install/update UE4SS").click();
   await app.expectToast("Managed UE4SS install/update started.");
+  server.installation.steamCmdRoot = "F:\\Theirs";
+  await app.button("Refresh server details").click();
+  await app.expectToast("Server details refreshed. Changed elsewhere meanwhile, and kept as you typed: SteamCMD root.");
 
   await expect(steamCmd).toHaveValue("E:\\SteamCMD");
   await app.goTo("settings");
   await tab(page, "Startup options").click();
   await expect(options).toHaveValue("-unsaved");
 
-  // Saving the setup saves the paths, and leaves the startup options as they are.
+  // Saving the setup saves the paths, and leaves the startup options as they are. The typed root replaces a newer one.
   await app.goTo("install");
+  host.answerNextDialog(true);
   await app.button("Save settings").click();
   await app.expectToast("Install settings saved.");
   expect(server.installation.paths.steamCmdRoot).toBe("E:\\SteamCMD");
+  expect(host.callsOf("plugin:dialog|message")).toMatchObject([
+    { message: "SteamCMD root changed elsewhere after you began editing. Save your values over the newer ones?" },
+  ]);
   await app.goTo("settings");
   await expect(options).toHaveValue("-unsaved");
 });

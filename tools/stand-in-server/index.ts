@@ -33,10 +33,14 @@ export interface StandInOptions {
   port?: number;
   /** 0 by default. */
   pace?: Pace;
+  /** How long an access token is accepted: 15 minutes by default. */
+  accessTokenLifetimeMs?: number;
 }
 
-export async function startStandIn({ world = "ready", port = 0, pace = 0 }: StandInOptions = {}): Promise<StandIn> {
+export async function startStandIn(options: StandInOptions = {}): Promise<StandIn> {
+  const { world = "ready", port = 0, pace = 0, accessTokenLifetimeMs } = options;
   const server = new StandIn(port);
+  if (accessTokenLifetimeMs !== undefined) server.sessions.accessTokenLifetimeMs = accessTokenLifetimeMs;
   worlds[world](server);
   server.publishChanges();
   server.clock.pace = pace;

@@ -12,7 +12,8 @@ Starts a stand-in TARN server on loopback. With a program, runs it and ends when
 
   --world NAME            ${Object.keys(worlds).join(", ")} (default: demo)
   --port NUMBER           0 takes any free port (default: 17443)
-  --profile-folder PATH   writes a profiles.json there, with a selected profile that trusts this server`;
+  --profile-folder PATH   writes a profiles.json there, with a selected profile that trusts this server
+  --token-lifetime SECS   how long an access token is accepted (default: 900)`;
 
 const stepMs = 1000;
 const momentMs = 2500;
@@ -41,13 +42,21 @@ async function main(): Promise<void> {
       world: { type: "string", default: "demo" },
       port: { type: "string", default: "17443" },
       "profile-folder": { type: "string" },
+      "token-lifetime": { type: "string", default: "900" },
       help: { type: "boolean" },
     },
   });
   if (values.help) return console.log(usage);
   if (!isWorld(values.world)) throw new Error(usage);
 
-  const server = await startStandIn({ world: values.world, port: Number(values.port), pace: stepMs });
+  const accessTokenLifetimeMs = Number(values["token-lifetime"]) * 1000;
+  if (!(accessTokenLifetimeMs > 0)) throw new Error(usage);
+  const server = await startStandIn({
+    world: values.world,
+    port: Number(values.port),
+    pace: stepMs,
+    accessTokenLifetimeMs,
+  });
   server.stream.greeting = { type: "stream.opened" };
   if (values["profile-folder"]) await writeProfile(server, values["profile-folder"]);
   if (values.world === "demo") setInterval(() => liveAMoment(server), momentMs);

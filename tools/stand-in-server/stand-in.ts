@@ -104,6 +104,12 @@ export class StandIn implements Hub {
     return `${kind}-${number}`;
   }
 
+  /** As a restart of the server: every session, ticket and live socket is gone, and every other state stays. */
+  restart(): void {
+    this.sessions.revoke();
+    this.stream.breakAll();
+  }
+
   async close(): Promise<void> {
     this.clock.pace = "manual";
     await this.listener.close();

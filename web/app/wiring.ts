@@ -7,8 +7,7 @@ import { pageChunks } from "./pageChunks";
 
 /** Connects the features that would otherwise have to import each other. */
 export function wireFeatures() {
-  // A recovery comes unasked, so it must not cost what the user has typed.
-  setServerToolsLoader((session) => loadServerTools(session, { unsavedEdits: "keep" }));
+  setServerToolsLoader((session) => loadServerTools(session));
   setServerToolsPartners([provisioningTools, consoleTools, logTools, scheduleTools]);
   fillEmptyDraftPaths();
   watchPinnedIdentity();

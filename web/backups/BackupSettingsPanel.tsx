@@ -12,16 +12,16 @@ import {
   usePermission,
 } from "../shell";
 import { browseDestination, saveBackupSettings } from "./actions";
-import { editBackupSettings, useBackupsStore } from "./store";
+import { editBackupSettings, backupSettingLabels as labels, useBackupsStore } from "./store";
 
 const numberFields = [
-  { key: "intervalMinutes", label: "Scheduled interval (minutes)", step: 5 },
-  { key: "maxBackups", label: "Retention count", step: 1 },
+  { key: "intervalMinutes", label: labels.intervalMinutes, step: 5 },
+  { key: "maxBackups", label: labels.maxBackups, step: 1 },
 ] as const;
 
 const switches = [
-  { key: "enabled", label: "Enable scheduled backups" },
-  { key: "deleteBackups", label: "Delete oldest backups when the retention limit is exceeded" },
+  { key: "enabled", label: labels.enabled },
+  { key: "deleteBackups", label: labels.deleteBackups },
 ] as const;
 
 export function BackupSettingsPanel() {
@@ -38,7 +38,7 @@ export function BackupSettingsPanel() {
     >
       <Form onSubmit={saveBackupSettings}>
         <TextField
-          label="Backup destination"
+          label={labels.destinationFolder}
           disabled={locked}
           value={draft.destinationFolder}
           onChange={(destinationFolder) => editBackupSettings({ destinationFolder })}

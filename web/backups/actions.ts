@@ -1,7 +1,7 @@
 import { commandClient } from "../bridge";
-import { askConfirmation, pickFolder, runAction } from "../shell";
+import { askConfirmation, conflictNote, mayReplaceNewer, pickFolder, runAction } from "../shell";
 import { expiredBefore, loadBackupData, outdateLoadsUnderWay } from "./loading";
-import { backupSettingsDraftFrom, editBackupSettings, useBackupsStore } from "./store";
+import { backupSettingLabels, backupSettingsDraftFrom, editBackupSettings, useBackupsStore } from "./store";
 
 export const refreshBackups = () =>
   runAction(
@@ -13,19 +13,27 @@ export const refreshBackups = () =>
     { recover: expiredBefore("reloading backups") },
   );
 
-export const saveBackupSettings = () =>
-  runAction(
+/** The fields whose newer value, saved by another writer, the draft would replace. */
+const conflictingNames = () => useBackupsStore.getState().conflicts.map((key) => backupSettingLabels[key]);
+
+export async function saveBackupSettings() {
+  if (!(await mayReplaceNewer(conflictingNames()))) return;
+  await runAction(
     "backup-settings",
     async ({ profile, accessToken }) => {
-      const draft = useBackupsStore.getState().backupSettingsDraft;
-      const input = { ...draft, destinationFolders: [draft.destinationFolder] };
+      const { backupSettingsDraft: draft, backupSettings: held } = useBackupsStore.getState();
+      // The page edits the first destination only: the others go back as the server listed them.
+      const others = held?.destinationFolders.slice(1) ?? [];
+      const input = { ...draft, destinationFolders: [draft.destinationFolder, ...others] };
       const backupSettings = await commandClient.saveBackupSettings(profile, accessToken, input);
       outdateLoadsUnderWay();
-      useBackupsStore.setState({ backupSettings, backupSettingsDraft: backupSettingsDraftFrom(backupSettings) });
+      const backupSettingsDraft = backupSettingsDraftFrom(backupSettings);
+      useBackupsStore.setState({ backupSettings, backupSettingsDraft, conflicts: [] });
       return "Backup settings saved.";
     },
     { recover: expiredBefore("saving backup settings") },
   );
+}
 
 export const createBackup = () =>
   runAction(
@@ -34,7 +42,7 @@ export const createBackup = () =>
       await commandClient.createBackup(session.profile, session.accessToken);
       // The settings are not what changed: what is typed in them stays.
       await loadBackupData(session, "keep");
-      return "Backup created.";
+      return `Backup created.${conflictNote(conflictingNames())}`;
     },
     { recover: expiredBefore("creating a backup") },
   );
@@ -48,7 +56,7 @@ export async function deleteBackup(backupId: string) {
     async (session) => {
       await commandClient.deleteBackup(session.profile, session.accessToken, backupId);
       await loadBackupData(session, "keep");
-      return "Backup deleted.";
+      return `Backup deleted.${conflictNote(conflictingNames())}`;
     },
     { recover: expiredBefore("deleting a backup") },
   );

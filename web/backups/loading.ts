@@ -1,8 +1,17 @@
 import { useEffect } from "react";
 import { commandClient, describeCommandError } from "../bridge";
 import { useRuntimeStore } from "../runtime";
-import { createLoadKey, currentRoute, currentSession, runLoad, type Session, useBusy, useLoginResult } from "../shell";
-import { type BackupSettingsDraft, backupSettingsDraftFrom, defaultBackupSettings, useBackupsStore } from "./store";
+import {
+  createLoadKey,
+  currentRoute,
+  currentSession,
+  keepEdits,
+  runLoad,
+  type Session,
+  useBusy,
+  useLoginResult,
+} from "../shell";
+import { backupSettingsDraftFrom, defaultBackupSettings, useBackupsStore } from "./store";
 
 export const expiredBefore = (doing: string) =>
   `The saved operator session is no longer valid. Recover from Server Profiles before ${doing}.`;
@@ -15,12 +24,6 @@ export function outdateLoadsUnderWay() {
   newestShown = loadsStarted;
 }
 
-/** The newer settings, with each field that the user has changed from what the draft was made of. */
-function keepingEdits(draft: BackupSettingsDraft, madeOf: BackupSettingsDraft, newer: BackupSettingsDraft) {
-  const edited = Object.entries(draft).filter(([key, value]) => madeOf[key as keyof BackupSettingsDraft] !== value);
-  return { ...newer, ...Object.fromEntries(edited) };
-}
-
 /** With "keep", the fields that the user has changed stay, and the others take the newer settings. */
 export async function loadBackupData({ profile, accessToken }: Session, draft: "reset" | "keep" = "reset") {
   const load = ++loadsStarted;
@@ -28,7 +31,7 @@ export async function loadBackupData({ profile, accessToken }: Session, draft: "
     commandClient.getBackupSettings(profile, accessToken),
     commandClient.listBackups(profile, accessToken),
   ]);
-  const { backupSettings: held, backupSettingsDraft } = useBackupsStore.getState();
+  const { backupSettings: held, backupSettingsDraft, conflicts } = useBackupsStore.getState();
   const isNewest = load > newestShown;
   if (isNewest) {
     newestShown = load;
@@ -36,9 +39,9 @@ export async function loadBackupData({ profile, accessToken }: Session, draft: "
   }
   const newer = backupSettingsDraftFrom((!isNewest && held) || backupSettings);
   const madeOf = held ? backupSettingsDraftFrom(held) : defaultBackupSettings;
-  useBackupsStore.setState({
-    backupSettingsDraft: draft === "reset" ? newer : keepingEdits(backupSettingsDraft, madeOf, newer),
-  });
+  const kept =
+    draft === "reset" ? { values: newer, conflicts: [] } : keepEdits(madeOf, backupSettingsDraft, newer, conflicts);
+  useBackupsStore.setState({ backupSettingsDraft: kept.values, conflicts: kept.conflicts });
 }
 
 /** For a live event. A job reports many times a second, so one load runs at a time and at most one more waits. */

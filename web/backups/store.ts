@@ -1,5 +1,5 @@
 import type { BackupListResponse, BackupSettingsResponse, BackupSettingsUpdateInput } from "../bridge";
-import { createServerStore } from "../shell";
+import { createServerStore, editedKeys, registerUnsavedForm } from "../shell";
 
 /** The list of destinations is not edited: a save derives it from the one folder. */
 export type BackupSettingsDraft = Omit<BackupSettingsUpdateInput, "destinationFolders">;
@@ -10,6 +10,14 @@ export const defaultBackupSettings: BackupSettingsDraft = {
   intervalMinutes: 60,
   deleteBackups: true,
   maxBackups: 10,
+};
+
+export const backupSettingLabels: Record<keyof BackupSettingsDraft, string> = {
+  destinationFolder: "Backup destination",
+  intervalMinutes: "Scheduled interval (minutes)",
+  maxBackups: "Retention count",
+  enabled: "Enable scheduled backups",
+  deleteBackups: "Delete oldest backups when the retention limit is exceeded",
 };
 
 export function backupSettingsDraftFrom(settings: BackupSettingsResponse): BackupSettingsDraft {
@@ -26,6 +34,8 @@ interface BackupsState {
   loadOwed: boolean;
   loadFailure: string | null;
   quietReload: "idle" | "running" | "running-and-outdated";
+  /** Edited fields that a load found changed by another writer too: the next save asks before it replaces them. */
+  conflicts: (keyof BackupSettingsDraft)[];
 }
 
 export const useBackupsStore = createServerStore<BackupsState>(() => ({
@@ -35,7 +45,17 @@ export const useBackupsStore = createServerStore<BackupsState>(() => ({
   loadOwed: false,
   loadFailure: null,
   quietReload: "idle",
+  conflicts: [],
 }));
 
 export const editBackupSettings = (changes: Partial<BackupSettingsDraft>) =>
   useBackupsStore.setState((state) => ({ backupSettingsDraft: { ...state.backupSettingsDraft, ...changes } }));
+
+registerUnsavedForm({
+  isUnsaved: () => {
+    const { backupSettings, backupSettingsDraft } = useBackupsStore.getState();
+    return (
+      backupSettings !== null && editedKeys(backupSettingsDraftFrom(backupSettings), backupSettingsDraft).length > 0
+    );
+  },
+});

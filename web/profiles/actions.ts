@@ -1,5 +1,6 @@
 import { type ConnectionProfile, commandClient } from "../bridge";
 import {
+  mayDiscardUnsavedWork,
   notifyFailure,
   runLocalAction,
   selectedProfile,
@@ -19,14 +20,20 @@ function changeSelection(profile: ConnectionProfile | null) {
   storeLastSelectedProfile(selectedProfileId).catch(notifyFailure);
 }
 
-export function selectProfile(profile: ConnectionProfile) {
+/** Either choice ends the sign-in, and what is typed under it. */
+const discardQuestion = "Leave this sign-in and discard your unsaved changes?";
+
+export async function selectProfile(profile: ConnectionProfile) {
+  if (!(await mayDiscardUnsavedWork(discardQuestion))) return;
   const wasSelected = profile === selectedProfile();
   changeSelection(profile);
   // Only a change of the selection opens a profile by itself.
   if (wasSelected) void openProfile(profile);
 }
 
-export const startNewProfile = () => changeSelection(null);
+export async function startNewProfile() {
+  if (await mayDiscardUnsavedWork(discardQuestion)) changeSelection(null);
+}
 
 export const saveProfile = () =>
   runLocalAction("profile", async () => {

@@ -1,7 +1,13 @@
 import { commandClient } from "../bridge";
 import { type ServerToolsPartner, useRuntimeStore } from "../runtime";
 import { grants } from "../shell";
-import { fillDraftPathsFromSnapshot, rootKeys, setupDraftFromSnapshot, withEditsOf } from "./install/draft";
+import {
+  fillDraftPathsFromSnapshot,
+  keepSetupEdits,
+  rootKeys,
+  setupDraftFromSnapshot,
+  setupFieldLabels,
+} from "./install/draft";
 import { clearInstallState, holdInstallStatus, useInstallStore } from "./install/store";
 import { hasUnsavedStartupOptions, takeInStartupDocument } from "./settings/startup";
 import { dropSettingsDocument } from "./settings/store";
@@ -13,16 +19,18 @@ export const provisioningTools: ServerToolsPartner = {
     return () => holdInstallStatus(installStatus);
   },
 
-  onSnapshot(snapshot, unsavedEdits) {
+  onSnapshot(snapshot) {
     const fresh = setupDraftFromSnapshot(snapshot);
-    useInstallStore.setState(({ draft, savedDraft }) => ({
-      draft: unsavedEdits === "keep" ? withEditsOf(fresh, savedDraft, draft) : fresh,
+    useInstallStore.setState(({ draft, savedDraft, conflicts }) => ({
+      ...keepSetupEdits(savedDraft, draft, fresh, conflicts),
       savedDraft: fresh,
     }));
     // Edits that stay keep their document, so that a save still names the revision they started from.
-    if (unsavedEdits === "replace" || !hasUnsavedStartupOptions()) takeInStartupDocument(snapshot.startupArgs);
+    if (!hasUnsavedStartupOptions()) takeInStartupDocument(snapshot.startupArgs);
     if (snapshot.capabilities.settingsFile.status !== "available") dropSettingsDocument();
   },
+
+  conflictingNames: () => useInstallStore.getState().conflicts.map((key) => setupFieldLabels[key]),
 };
 
 /** Puts the saved path back into an emptied root field whenever the snapshot changes, but never under the caret. */

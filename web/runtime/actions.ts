@@ -1,6 +1,6 @@
 import { type ConnectionProfile, commandClient } from "../bridge";
-import { notifyError, notifyFailure, runAction, selectedProfile } from "../shell";
-import { applyServerSnapshot, loadServerTools } from "./serverTools";
+import { conflictNote, notifyError, notifyFailure, runAction, selectedProfile } from "../shell";
+import { applyServerSnapshot, loadServerTools, snapshotConflicts } from "./serverTools";
 import { degradeLiveStatus, holdLiveStatus, useRuntimeStore } from "./store";
 
 const runtimeActions = {
@@ -27,7 +27,7 @@ export function runRuntimeAction(kind: keyof typeof runtimeActions) {
   if (kind === "stop") closeRuntimeStopDialog();
   const { call, successText } = runtimeActions[kind];
   return runAction(`runtime-${kind}`, async ({ profile, accessToken }) => {
-    applyServerSnapshot(await call(profile, accessToken), "keep");
+    applyServerSnapshot(await call(profile, accessToken));
     return successText;
   });
 }
@@ -41,7 +41,7 @@ export async function submitGuidedShutdown() {
 
   await runAction("runtime-guided-stop", async ({ profile, accessToken }) => {
     const request = { warningSeconds, message, force: false };
-    applyServerSnapshot(await commandClient.stopManagedRuntime(profile, accessToken, request), "keep");
+    applyServerSnapshot(await commandClient.stopManagedRuntime(profile, accessToken, request));
     return "Guided shutdown submitted.";
   });
 }
@@ -87,7 +87,7 @@ export const refreshServerDetails = () =>
     "server-snapshot",
     async (session) => {
       await loadServerTools(session);
-      return "Server details refreshed.";
+      return `Server details refreshed.${conflictNote(snapshotConflicts())}`;
     },
     { recover: "The saved operator session is no longer valid. Recover from Server Profiles before continuing." },
   );

@@ -15,11 +15,7 @@ import {
 import { isRuntimeActive } from "./status";
 import { degradeLiveStatus, holdLiveStatus, idle, useRuntimeStore } from "./store";
 
-/** What a new snapshot does to the forms that are filled from it. */
-export type UnsavedEdits = "replace" | "keep";
-
 export interface ServerToolsOptions {
-  unsavedEdits?: UnsavedEdits;
   refreshManagedLogs?: boolean;
   refreshLiveStatus?: boolean;
 }
@@ -35,10 +31,12 @@ export interface ServerToolsLoad {
 export interface ServerToolsPartner {
   /** Fetches while the snapshot is fetched, and returns what applies the answer: both are applied, or neither. */
   besideSnapshot?: (session: Session) => Promise<() => void>;
-  /** Runs whenever a whole snapshot is put in place, by the load or by an action. */
-  onSnapshot?: (snapshot: ServerSnapshotResponse, unsavedEdits: UnsavedEdits) => void;
+  /** Runs whenever a whole snapshot is put in place, by the load or by an action. Unsaved edits must stay. */
+  onSnapshot?: (snapshot: ServerSnapshotResponse) => void;
   /** Runs after the snapshot, one partner after the other. */
   afterSnapshot?: (load: ServerToolsLoad) => Promise<void>;
+  /** The names of the kept edits that stand against a newer snapshot's values. */
+  conflictingNames?: () => string[];
 }
 
 let partners: ServerToolsPartner[] = [];
@@ -47,20 +45,23 @@ export function setServerToolsPartners(inOrder: ServerToolsPartner[]) {
   partners = inOrder;
 }
 
-export function applyServerSnapshot(serverSnapshot: ServerSnapshotResponse, unsavedEdits: UnsavedEdits = "replace") {
+/** What the forms filled from the snapshot keep against its newer values, by name. */
+export const snapshotConflicts = () => partners.flatMap((partner) => partner.conflictingNames?.() ?? []);
+
+export function applyServerSnapshot(serverSnapshot: ServerSnapshotResponse) {
   useRuntimeStore.setState({ serverSnapshot });
   // The live event does the same, but the stream may be down.
   if (serverSnapshot.runtime.status === "stopped") useRuntimeStore.setState({ liveStatus: null });
-  for (const partner of partners) partner.onSnapshot?.(serverSnapshot, unsavedEdits);
+  for (const partner of partners) partner.onSnapshot?.(serverSnapshot);
 }
 
-async function loadSnapshot(session: Session, unsavedEdits?: UnsavedEdits) {
+async function loadSnapshot(session: Session) {
   const { profile, accessToken, permissions } = session;
   const [snapshot, ...companions] = await Promise.all([
     grants(permissions, "server.view") ? commandClient.getServerSnapshot(profile, accessToken) : null,
     ...partners.map((partner) => partner.besideSnapshot?.(session)),
   ]);
-  if (snapshot) applyServerSnapshot(snapshot, unsavedEdits);
+  if (snapshot) applyServerSnapshot(snapshot);
   else useRuntimeStore.setState({ serverSnapshot: null, liveStatus: null, liveStatusHealth: idle });
   for (const apply of companions) apply?.();
   return snapshot;
@@ -91,7 +92,7 @@ export function loadServerTools(session: Session, options: ServerToolsOptions = 
 
   return withSession(session, expiredMessage, async (session) => {
     claimLoad(session);
-    const snapshot = await loadSnapshot(session, options.unsavedEdits);
+    const snapshot = await loadSnapshot(session);
     for (const partner of partners) await partner.afterSnapshot?.({ session, snapshot, refreshManagedLogs });
 
     if (!snapshot) return;

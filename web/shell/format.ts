@@ -43,3 +43,7 @@ export function humanizeKey(key: string | null | undefined) {
 /** Undoes doubled separators. The two backslashes that begin a network path stay. */
 export const normalizeWindowsPath = (path: string | null | undefined) =>
   (path ?? "").replace(/\\\\/g, (pair, offset: number) => (offset === 0 ? pair : "\\"));
+
+/** "a", "a and b", "a, b and c". */
+export const listed = (names: readonly string[]) =>
+  names.length < 2 ? names.join("") : `${names.slice(0, -1).join(", ")} and ${names.at(-1)}`;

@@ -35,3 +35,16 @@ export const waitForText = (window: ClientWindow, text: string) =>
 
 export const waitForRoute = (window: ClientWindow, route: string) =>
   window.waitFor("location.hash === arguments[0]", `#/${route}`);
+
+const fieldOf = `document.getElementById([...document.querySelectorAll("label")].find((label) => label.textContent.trim() === arguments[0])?.htmlFor ?? "")`;
+
+/** Waits until the field with that label is there and holds `value`. */
+export const waitForValue = (window: ClientWindow, label: string, value: string) =>
+  window.waitFor(`${fieldOf}?.value === arguments[1]`, label, value);
+
+/** Waits until the field with that label is there and may be typed in. */
+export const waitForField = (window: ClientWindow, label: string) =>
+  window.waitFor(`${fieldOf}?.disabled === false`, label);
+
+export const goTo = (window: ClientWindow, route: string) =>
+  window.evaluate("location.assign(arguments[0])", `#/${route}`);

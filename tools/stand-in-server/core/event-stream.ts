@@ -38,6 +38,12 @@ export class EventStream {
     for (const socket of this.sockets) socket.send(message);
   }
 
+  /** Forgets every ticket and breaks every socket, as a server that stops does. */
+  breakAll(): void {
+    this.tickets.clear();
+    for (const socket of this.sockets) socket.terminate();
+  }
+
   /** The newest open socket, waiting for one if there is none. */
   async connected(): Promise<WebSocket> {
     return this.sockets.at(-1) ?? this.nextSocket();

@@ -4,6 +4,7 @@ import {
   completeSignIn,
   createServerStore,
   dropSession,
+  mayDiscardUnsavedWork,
   notify,
   notifyError,
   notifyFailure,
@@ -83,12 +84,14 @@ export async function restoreSavedSession() {
   if ("failure" in outcome) notifyFailure(outcome.failure);
 }
 
-export const logOut = () =>
-  runAction("logout", async ({ profile }) => {
+export async function logOut() {
+  if (!(await mayDiscardUnsavedWork("Log out and discard your unsaved changes?"))) return;
+  await runAction("logout", async ({ profile }) => {
     await commandClient.logoutOwner(profile);
     endSignIn("login");
     return "Signed out and cleared the saved session for this profile.";
   });
+}
 
 export async function changePassword() {
   const { currentPassword, newPassword, confirmation } = usePasswordChange.getState();

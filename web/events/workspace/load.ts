@@ -1,9 +1,10 @@
+import { onResetServerState, registerUnsavedForm } from "../../shell";
 import type { EventTypeEntry } from "../api/records";
 import { mergeBuiltInTemplates } from "../templates/builtIn";
 import { t } from "../texts";
 import { keepAsNewDraft, mayDiscardDraft, openDefinition } from "./editing";
 import { reportFailure, setStatusError } from "./status";
-import { isDirty, selectedDefinition, useWorkspace } from "./store";
+import { isDirty, isUnsaved, selectedDefinition, useWorkspace, type WorkspaceState } from "./store";
 import { currentTab } from "./tabs";
 import { workspaceApi } from "./visit";
 
@@ -13,6 +14,33 @@ type LoadOptions = {
   /** `replace` gives the draft up for what is stored, unless the user has touched it since the load began. */
   draft: "keep" | "replace";
 };
+
+type HeldDraft = Pick<WorkspaceState, "draft" | "baseline" | "originNotice">;
+
+/** A draft that a lost session took away, brought back by a later sign-in: the next visit's load puts it in. */
+let broughtBack: HeldDraft | null = null;
+onResetServerState(() => {
+  broughtBack = null;
+});
+
+const heldDraft = (): HeldDraft => {
+  const { draft, baseline, originNotice } = useWorkspace.getState();
+  return broughtBack ?? { draft, baseline, originNotice };
+};
+
+registerUnsavedForm({
+  isUnsaved: () => broughtBack !== null || isUnsaved(useWorkspace.getState()),
+  hold() {
+    const kept = heldDraft();
+    const name = kept.draft?.name.trim();
+    return {
+      name: name ? `the event “${name}”` : "an unnamed event",
+      restore() {
+        broughtBack = kept;
+      },
+    };
+  },
+});
 
 /** Stands for the newest load until it has ended. */
 let runningLoad: symbol | null = null;
@@ -65,6 +93,11 @@ export async function loadWorkspace(options: LoadOptions) {
     const lists = await fetchLists(withReference);
     if (load !== runningLoad) return;
     useWorkspace.setState({ ...lists, loadFailed: false });
+    if (broughtBack) {
+      const { draftKey } = useWorkspace.getState();
+      useWorkspace.setState({ ...broughtBack, validation: null, preview: null, draftKey: draftKey + 1 });
+      broughtBack = null;
+    }
     settleSelection(options.draft === "keep" || useWorkspace.getState().draft !== draft);
   } catch (failure) {
     if (load !== runningLoad) return;

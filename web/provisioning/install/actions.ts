@@ -1,7 +1,7 @@
 import { commandClient } from "../../bridge";
 import { applyServerSnapshot } from "../../runtime";
-import { notify, pickFolder, runAction } from "../../shell";
-import { type InstallMode, type RootKey, setupInput, withRoot } from "./draft";
+import { mayReplaceNewer, notify, pickFolder, runAction } from "../../shell";
+import { type InstallMode, type RootKey, setupFieldLabels, setupInput, withRoot } from "./draft";
 import { reloadAfterJob } from "./following";
 import { validationStatusLabel } from "./labels";
 import { holdInstallStatus, useInstallStore } from "./store";
@@ -29,16 +29,18 @@ export async function browseManagedPath(key: RootKey, title: string) {
   if (folder) updateManagedPaths(key, folder);
 }
 
-export const saveInstallSettings = () =>
-  runAction("save-managed-server", async ({ profile, accessToken }) => {
+export async function saveInstallSettings() {
+  if (!(await mayReplaceNewer(useInstallStore.getState().conflicts.map((key) => setupFieldLabels[key])))) return;
+  await runAction("save-managed-server", async ({ profile, accessToken }) => {
     const sent = currentDraft();
     const snapshot = await commandClient.saveManagedServerSetup(profile, accessToken, setupInput(sent));
     // What was sent is saved: the answer replaces it. What was typed since, and the startup options, stay unsaved.
-    useInstallStore.setState({ savedDraft: sent });
-    applyServerSnapshot(snapshot, "keep");
+    useInstallStore.setState({ savedDraft: sent, conflicts: [] });
+    applyServerSnapshot(snapshot);
     holdInstallStatus(await commandClient.getInstallStatus(profile, accessToken));
     return "Install settings saved.";
   });
+}
 
 export const checkExistingServer = () =>
   runAction("validate-existing", async ({ profile, accessToken }) => {

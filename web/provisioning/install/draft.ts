@@ -1,5 +1,5 @@
 import type { ManagedPathConfigDraft, ManagedServerSetupInput, ServerSnapshotResponse } from "../../bridge";
-import { normalizeWindowsPath } from "../../shell";
+import { editedKeys, keepEdits, normalizeWindowsPath } from "../../shell";
 
 export type InstallMode = "install_new" | "attach_existing";
 
@@ -50,12 +50,29 @@ export function fillDraftPathsFromSnapshot(
     .reduce((filled, key) => withRoot(filled, key, saved[key]), draft);
 }
 
-/** Carries what was changed from `base` to `edited` over to a draft of a newer snapshot. */
-export function withEditsOf(fresh: SetupDraft, base: SetupDraft, edited: SetupDraft): SetupDraft {
-  const installMode = edited.installMode === base.installMode ? fresh.installMode : edited.installMode;
-  return rootKeys
-    .filter((key) => edited.managedPaths[key] !== base.managedPaths[key])
-    .reduce((draft, key) => withRoot(draft, key, edited.managedPaths[key]), { ...fresh, installMode });
+/** What the user edits of a draft: the mode and the two roots. */
+const editable = ({ installMode, managedPaths }: SetupDraft) => ({
+  installMode,
+  installRoot: managedPaths.installRoot,
+  steamCmdRoot: managedPaths.steamCmdRoot,
+});
+
+export type SetupField = keyof ReturnType<typeof editable>;
+
+export const setupFieldLabels: Record<SetupField, string> = {
+  installMode: "Install mode",
+  installRoot: "Install root",
+  steamCmdRoot: "SteamCMD root",
+};
+
+export const setupEdited = (base: SetupDraft, edited: SetupDraft) =>
+  editedKeys(editable(base), editable(edited)).length > 0;
+
+/** Carries what was changed from `base` to `edited` over to a draft of a newer snapshot, by the rule of every reload. */
+export function keepSetupEdits(base: SetupDraft, edited: SetupDraft, newer: SetupDraft, earlier: SetupField[] = []) {
+  const { values, conflicts } = keepEdits(editable(base), editable(edited), editable(newer), earlier);
+  const { installMode, ...roots } = values;
+  return { draft: { installMode, managedPaths: { ...newer.managedPaths, ...roots } }, conflicts };
 }
 
 /** The draft as the server takes it. Its two sub-drafts follow from the mode and the paths, so they are not kept. */

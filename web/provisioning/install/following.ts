@@ -37,7 +37,7 @@ const readJob = record<JobSummary>({
 const recover = "The saved operator session expired while refreshing install progress. Recover from Server Profiles.";
 
 /** A job changes what is on the server's disk. It ends when it likes, perhaps in the middle of a word being typed. */
-export const reloadAfterJob = (session: Session) => loadServerTools(session, { unsavedEdits: "keep" });
+export const reloadAfterJob = (session: Session) => loadServerTools(session);
 
 /** The last end that an event reported. The held status cannot tell: an answer may have shown that end already. */
 const reportedEnd = createLoadKey();

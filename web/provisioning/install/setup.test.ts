@@ -3,10 +3,10 @@ import type { ManagedUE4SSStatus } from "../../bridge";
 import { snapshotWith } from "../testRecords";
 import {
   fillDraftPathsFromSnapshot,
+  keepSetupEdits,
   rootKeys,
   setupDraftFromSnapshot,
   setupInput,
-  withEditsOf,
   withRoot,
 } from "./draft";
 import { ue4ssStatusText } from "./labels";
@@ -38,9 +38,13 @@ describe("the setup draft", () => {
   it("carries edits over to a newer snapshot and takes the rest from it", () => {
     const managedPaths = { installRoot: "F:\\\\Moved", steamCmdRoot: "F:\\Steam", logPath: "F:\\Pal.log" };
     const fresh = setupDraftFromSnapshot(snapshotWith({ managedPaths }));
-    expect(withEditsOf(fresh, draft, withRoot(adopting, "steamCmdRoot", "E:\\Typed"))).toMatchObject({
-      installMode: "attach_existing",
-      managedPaths: { installRoot: "F:\\Moved", steamCmdRoot: "E:\\Typed", logPath: "F:\\Pal.log" },
+    const edited = withRoot(withRoot(adopting, "steamCmdRoot", "E:\\Typed"), "installRoot", "E:\\Pal");
+    expect(keepSetupEdits(draft, edited, fresh)).toMatchObject({
+      draft: {
+        installMode: "attach_existing",
+        managedPaths: { installRoot: "E:\\Pal", steamCmdRoot: "E:\\Typed", logPath: "F:\\Pal.log" },
+      },
+      conflicts: ["installRoot", "steamCmdRoot"],
     });
   });
 });

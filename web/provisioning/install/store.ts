@@ -1,6 +1,6 @@
 import type { AttachValidationResponse, InstallStatusResponse } from "../../bridge";
-import { createServerStore } from "../../shell";
-import { defaultSetupDraft, type SetupDraft } from "./draft";
+import { createServerStore, registerUnsavedForm } from "../../shell";
+import { defaultSetupDraft, type SetupDraft, type SetupField, setupEdited } from "./draft";
 
 interface InstallState {
   draft: SetupDraft;
@@ -8,6 +8,8 @@ interface InstallState {
   savedDraft: SetupDraft;
   installStatus: InstallStatusResponse | null;
   validation: AttachValidationResponse | null;
+  /** Edited fields that a snapshot found changed by another writer too: the next save asks before it replaces them. */
+  conflicts: SetupField[];
 }
 
 export const useInstallStore = createServerStore<InstallState>(() => ({
@@ -15,7 +17,15 @@ export const useInstallStore = createServerStore<InstallState>(() => ({
   savedDraft: defaultSetupDraft(),
   installStatus: null,
   validation: null,
+  conflicts: [],
 }));
+
+registerUnsavedForm({
+  isUnsaved: () => {
+    const { savedDraft, draft } = useInstallStore.getState();
+    return setupEdited(savedDraft, draft);
+  },
+});
 
 export const useSetupDraft = () => useInstallStore((state) => state.draft);
 

@@ -2,10 +2,10 @@ import { NumberStepper, Page, Panel } from "../../shell";
 import { managedServerSettingHelpText } from "../catalogue/catalogue";
 import { SettingField, ToggleCard } from "./SettingControls";
 import { SettingsButtons, SettingsDocument } from "./SettingsDocument";
-import { updateManagedServerSetting, useSettingsStore } from "./store";
+import { managedServerSettingLabels, updateManagedServerSetting, useSettingsStore } from "./store";
 import "./settings.css";
 
-const waitLabel = "Graceful shutdown wait";
+const waitLabel = managedServerSettingLabels.gracefulShutdownWaitSeconds;
 
 function ManagedRuntime() {
   const { keepAlive, gracefulShutdownWaitSeconds } = useSettingsStore((state) => state.managedServerSettingsValues);
@@ -13,7 +13,7 @@ function ManagedRuntime() {
     <Panel title="Managed runtime">
       <div className="settings-grid settings-runtime">
         <ToggleCard
-          label="Keep alive"
+          label={managedServerSettingLabels.keepAlive}
           help={managedServerSettingHelpText("keepAlive")}
           checked={keepAlive}
           onChange={(checked) => updateManagedServerSetting("keepAlive", checked)}

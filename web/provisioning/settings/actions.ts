@@ -3,8 +3,10 @@ import { commandClient, describeCommandError, failureCode } from "../../bridge";
 import { loadServerTools, useRuntimeStore, useServerSnapshot } from "../../runtime";
 import {
   askConfirmation,
+  mayReplaceNewer,
   notifyError,
   notifyFailure,
+  registerUnsavedForm,
   runAction,
   runLoad,
   type Session,
@@ -15,6 +17,7 @@ import {
 import { keptEditsMessage, onSaveFailure } from "./edits";
 import { settingsUnavailableMessage, validateGameSettings, validateManagedServerSettings } from "./rules";
 import {
+  conflictingSettingNames,
   dropSettingsDocument,
   settingsLoadKey,
   takeInKeepingEdits,
@@ -41,6 +44,21 @@ function handleLoadFailure(failure: unknown) {
   useSettingsStore.setState({ loadFailure: describeCommandError(failure) });
   notifyFailure(failure);
 }
+
+registerUnsavedForm({
+  isUnsaved: () => unsavedSettingsCount() > 0,
+  hold() {
+    const kept = useSettingsStore.getState();
+    return {
+      name: "the server settings",
+      // The edits go onto the server's newest document, as after any reload.
+      async restore({ profile, accessToken }) {
+        useSettingsStore.setState(kept);
+        takeInKeepingEdits(await commandClient.getManagedSettings(profile, accessToken));
+      },
+    };
+  },
+});
 
 const loadManagedSettings = () => runLoad("managed-settings", fetchSettings, { recover, onFailure: handleLoadFailure });
 
@@ -74,7 +92,7 @@ export async function reloadManagedSettings() {
     const document = await commandClient.getManagedSettings(profile, accessToken);
     (keepEdits ? takeInKeepingEdits : takeInSettingsDocument)(document);
     const kept = keepEdits ? unsavedSettingsCount() : 0;
-    return kept > 0 ? keptEditsMessage("Server settings", kept) : "Server settings loaded.";
+    return kept > 0 ? keptEditsMessage("Server settings", kept, conflictingSettingNames()) : "Server settings loaded.";
   }
 
   function onFailure(failure: unknown) {
@@ -90,7 +108,7 @@ export async function reloadManagedSettings() {
  * forms that the save did not send, such as the setup's paths, keep what is typed in them.
  */
 export const reloadAfterSave = (session: Session) =>
-  loadServerTools(session, { unsavedEdits: "keep", refreshManagedLogs: false, refreshLiveStatus: false });
+  loadServerTools(session, { refreshManagedLogs: false, refreshLiveStatus: false });
 
 /**
  * Both pages save both sections. A refused save leaves the document and the edits as they are; one refused as stale
@@ -106,6 +124,7 @@ export async function saveManagedSettings() {
     useSettingsTabs.setState({ settingsTab: "server-settings", ...(gameProblem && { settingsGroup: "basics" }) });
     return notifyError(problem);
   }
+  if (!(await mayReplaceNewer(conflictingSettingNames()))) return;
 
   const input = {
     palworld: { baseRevision: settingsDocument.palworld.revision, values: gameSettingsValues },

@@ -1,7 +1,16 @@
 import { commandClient, type ManagedStartupArgsDocumentResponse, type ManagedStartupArgsValues } from "../../bridge";
-import { askConfirmation, createServerStore, runAction, type Session } from "../../shell";
+import {
+  askConfirmation,
+  createServerStore,
+  editedKeys,
+  keepEdits,
+  mayReplaceNewer,
+  registerUnsavedForm,
+  runAction,
+  type Session,
+} from "../../shell";
 import { reloadAfterSave } from "./actions";
-import { carryEdits, editedKeys, keptEditsMessage, onSaveFailure } from "./edits";
+import { keptEditsMessage, onSaveFailure } from "./edits";
 import { defaultStartupArgsValues, parseExtraArguments } from "./launchArguments";
 
 function stateOf(startupArgsDocument: ManagedStartupArgsDocumentResponse | null) {
@@ -14,6 +23,8 @@ function stateOf(startupArgsDocument: ManagedStartupArgsDocumentResponse | null)
     extraArgumentsText,
     /** The server refused the last save because another writer had saved since this document was read. */
     revisionConflict: false,
+    /** Edited fields that a reload found changed by another writer too: the next save asks before it replaces them. */
+    conflicts: [] as (keyof Editable)[],
   };
 }
 
@@ -22,10 +33,22 @@ type StartupState = ReturnType<typeof stateOf>;
 export const useStartupStore = createServerStore(() => stateOf(null));
 
 /** What the user edits: the lobby switch and the text, not the list that came with the document. */
-const editable = ({ startupArgsValues, extraArgumentsText }: StartupState) => ({
+interface Editable {
+  publicLobby: boolean;
+  extraArgumentsText: string;
+}
+
+const editable = ({ startupArgsValues, extraArgumentsText }: StartupState): Editable => ({
   publicLobby: startupArgsValues.publicLobby,
   extraArgumentsText,
 });
+
+const editableLabels: Record<keyof Editable, string> = {
+  publicLobby: "Enable public lobby launch mode",
+  extraArgumentsText: "Additional startup options",
+};
+
+const conflictingNames = () => useStartupStore.getState().conflicts.map((key) => editableLabels[key]);
 
 const editedOf = (state: StartupState) => editedKeys(editable(stateOf(state.startupArgsDocument)), editable(state));
 
@@ -37,12 +60,29 @@ function takeInKeepingEdits(document: ManagedStartupArgsDocumentResponse) {
   useStartupStore.setState((state) => {
     const fresh = stateOf(document);
     const base = editable(stateOf(state.startupArgsDocument));
-    const { publicLobby, extraArgumentsText } = carryEdits(base, editable(state), editable(fresh));
-    return { ...fresh, startupArgsValues: { ...fresh.startupArgsValues, publicLobby }, extraArgumentsText };
+    const { values, conflicts } = keepEdits(base, editable(state), editable(fresh), state.conflicts);
+    const { publicLobby, extraArgumentsText } = values;
+    return { ...fresh, startupArgsValues: { ...fresh.startupArgsValues, publicLobby }, extraArgumentsText, conflicts };
   });
 }
 
 export const hasUnsavedStartupOptions = () => editedOf(useStartupStore.getState()).length > 0;
+
+registerUnsavedForm({
+  isUnsaved: hasUnsavedStartupOptions,
+  hold() {
+    const kept = useStartupStore.getState();
+    return {
+      name: "the startup options",
+      // The edits go onto the document that the new sign-in brought, as after any reload.
+      restore() {
+        const newer = useStartupStore.getState().startupArgsDocument;
+        useStartupStore.setState(kept);
+        if (newer) takeInKeepingEdits(newer);
+      },
+    };
+  },
+});
 
 export const updateStartupValues = (change: Partial<ManagedStartupArgsValues>) =>
   useStartupStore.setState((state) => ({ startupArgsValues: { ...state.startupArgsValues, ...change } }));
@@ -60,14 +100,14 @@ export async function loadStartupOptions() {
     const document = await commandClient.getManagedStartupArgs(profile, accessToken);
     (keepEdits ? takeInKeepingEdits : takeInStartupDocument)(document);
     const kept = editedOf(useStartupStore.getState()).length;
-    return kept > 0 ? keptEditsMessage("Startup options", kept) : "Startup options loaded.";
+    return kept > 0 ? keptEditsMessage("Startup options", kept, conflictingNames()) : "Startup options loaded.";
   });
 }
 
 /** A refused save leaves the document and the edits as they are; one refused as stale marks them for the load. */
 export async function saveStartupOptions() {
   const { startupArgsDocument, startupArgsValues, extraArgumentsText } = useStartupStore.getState();
-  if (!startupArgsDocument) return;
+  if (!startupArgsDocument || !(await mayReplaceNewer(conflictingNames()))) return;
 
   const input = {
     baseRevision: startupArgsDocument.revision,

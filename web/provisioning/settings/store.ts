@@ -1,9 +1,9 @@
 import { create } from "zustand";
 import type { ServerSettingsDocumentResponse } from "../../bridge";
-import { createLoadKey, createServerStore } from "../../shell";
+import { createLoadKey, createServerStore, editedKeys, keepEdits } from "../../shell";
 import type { GameSettingKey, GameSettings, ManagedServerSettings } from "../catalogue/catalogue";
+import { settingLabel } from "../catalogue/labels";
 import { normalizeGameSettings, normalizeManagedServerSettings } from "../catalogue/values";
-import { carryEdits, editedKeys } from "./edits";
 
 /** Without a document the forms hold the defaults. */
 const stateOf = (settingsDocument: ServerSettingsDocumentResponse | null) => ({
@@ -14,6 +14,9 @@ const stateOf = (settingsDocument: ServerSettingsDocumentResponse | null) => ({
   loadFailure: null as string | null,
   /** The server refused the last save because another writer had saved since this document was read. */
   revisionConflict: false,
+  /** Edited keys that a reload found changed by another writer too: the next save asks before it replaces them. */
+  gameConflicts: [] as GameSettingKey[],
+  managedServerConflicts: [] as (keyof ManagedServerSettings)[],
 });
 
 export const useSettingsStore = createServerStore(() => stateOf(null));
@@ -46,16 +49,37 @@ export function takeInKeepingEdits(document: ServerSettingsDocumentResponse) {
   useSettingsStore.setState((state) => {
     const base = stateOf(state.settingsDocument);
     const fresh = stateOf(document);
+    const game = keepEdits(
+      base.gameSettingsValues,
+      state.gameSettingsValues,
+      fresh.gameSettingsValues,
+      state.gameConflicts,
+    );
+    const managedServer = keepEdits(
+      base.managedServerSettingsValues,
+      state.managedServerSettingsValues,
+      fresh.managedServerSettingsValues,
+      state.managedServerConflicts,
+    );
     return {
       ...fresh,
-      gameSettingsValues: carryEdits(base.gameSettingsValues, state.gameSettingsValues, fresh.gameSettingsValues),
-      managedServerSettingsValues: carryEdits(
-        base.managedServerSettingsValues,
-        state.managedServerSettingsValues,
-        fresh.managedServerSettingsValues,
-      ),
+      gameSettingsValues: game.values,
+      managedServerSettingsValues: managedServer.values,
+      gameConflicts: game.conflicts,
+      managedServerConflicts: managedServer.conflicts,
     };
   });
+}
+
+export const managedServerSettingLabels: Record<keyof ManagedServerSettings, string> = {
+  keepAlive: "Keep alive",
+  gracefulShutdownWaitSeconds: "Graceful shutdown wait",
+};
+
+/** The names of the settings whose newer value a save would replace. */
+export function conflictingSettingNames() {
+  const { gameConflicts, managedServerConflicts } = useSettingsStore.getState();
+  return [...gameConflicts.map(settingLabel), ...managedServerConflicts.map((key) => managedServerSettingLabels[key])];
 }
 
 export const updateGameSetting = <Key extends GameSettingKey>(key: Key, value: GameSettings[Key]) =>

@@ -13,6 +13,12 @@ export const streamStatus = (state: string, detail: string | null = null): Event
 /** The live event stream's last known state. */
 export const useEventStreamStatus = createServerStore(() => streamStatus("disconnected"));
 
+/** How the native stream says that it ended for good because the server refused the session's token. */
+const refusedSessionDetail = "The saved owner session is no longer valid for live updates.";
+
+export const endedForRefusedSession = ({ state, detail }: EventStreamStatus) =>
+  state === "disconnected" && detail?.startsWith(refusedSessionDetail) === true;
+
 export const liveUpdateStateLabel = humanizeKey;
 
 export function liveUpdateStateTone(state: string): Tone {

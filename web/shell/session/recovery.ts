@@ -14,6 +14,7 @@ import type { RouteKey } from "../routing/routes";
 import { setRoute } from "../routing/store";
 import { onResetServerState } from "../serverState";
 import { currentSession, dropSession, probeProfile, type Session, useSessionStore } from "./store";
+import { bringBackUnsavedWork, holdUnsavedWork } from "./unsavedWork";
 
 const restoredMessage = "Operator session restored.";
 
@@ -64,7 +65,8 @@ export async function completeSignIn(
   setRoute(route);
   try {
     await loadServerTools({ ...session, mayRecover: true });
-    notifySuccess(message);
+    const broughtBack = await bringBackUnsavedWork(profile, loginResult, session);
+    notifySuccess(broughtBack ? `${message} ${broughtBack}` : message);
   } catch (failure) {
     notifyError(`${message} Initial server data load failed: ${describeCommandError(failure)}`);
   }
@@ -90,23 +92,31 @@ export function restoreSession(profile: ConnectionProfile, { origin, failureRout
       loginResult = await refreshSavedSession(profile);
       if (!loginResult) {
         // Without a session there is nothing to drop but a probe that the opening of the profile still waits for.
-        if (currentSession()) dropSession();
+        if (currentSession()) endLostSession(origin);
         return { kind: "nothing-saved" };
       }
       const session = holdSession(profile, loginResult, origin);
       if (successRoute) setRoute(successRoute);
       await loadServerTools(session);
+      const broughtBack = origin === "user" ? await bringBackUnsavedWork(profile, loginResult, session) : "";
       const notKept = notKeptNotice(loginResult);
-      if (notKept) notifyError(`${restoredMessage} ${notKept}`);
-      else notifySuccess(restoredMessage);
+      const message = [restoredMessage, broughtBack, notKept].filter(Boolean).join(" ");
+      if (notKept) notifyError(message);
+      else notifySuccess(message);
       return { kind: "restored" };
     } catch (failure) {
-      dropSession();
+      endLostSession(origin);
       setRoute(failureRoute);
       void probeProfile(profile);
       return { kind: loginResult ? "load-failed" : "restore-failed", failure };
     }
   });
+}
+
+/** A session that a recovery could not keep was lost under the user, who did not choose to discard what is typed. */
+function endLostSession(origin: RestoreOptions["origin"]) {
+  if (origin === "recovery") holdUnsavedWork();
+  dropSession();
 }
 
 const isRecoverable = (session: Session, failure: unknown) =>
@@ -145,14 +155,25 @@ export async function recoverExpiredSession(session: Session, failure: unknown, 
   return true;
 }
 
-async function renewSession(expired: Session, expiry: unknown) {
+/** Null when nothing is saved to renew it with. */
+async function renewSession(expired: Session) {
   const successor = successorOf(expired);
   if (successor) return successor;
   const loginResult = await refreshSavedSession(expired.profile);
-  if (!loginResult) throw expiry;
+  if (!loginResult) return null;
   const notKept = notKeptNotice(loginResult);
   if (notKept) notifyError(notKept);
   return holdSession(expired.profile, loginResult, "recovery");
+}
+
+/**
+ * Renews an expired session with the saved sign-in and without a word, as an action does, for what the server refused
+ * outside any action. Resolves with false when that cannot be done: the session then stays as it is.
+ */
+export async function renewSessionQuietly(expired: Session) {
+  if (!expired.mayRecover) return false;
+  const renewed = await withinServerScope(renewSession(expired)).catch(() => null);
+  return renewed !== null;
 }
 
 /** Runs `action`; when the session has expired, renews it without a word and runs `action` once more. */
@@ -166,7 +187,8 @@ export async function withSession<Result>(
   } catch (expiry) {
     if (!isRecoverable(session, expiry)) throw expiry;
     // A recovery that shares the exchange signs the user out when it fails, and has then said all there is to say.
-    const renewed = await withinServerScope(renewSession(session, expiry)).catch(async (failure: unknown) => {
+    const renewal = renewSession(session).then((renewed) => renewed ?? Promise.reject(expiry));
+    const renewed = await withinServerScope(renewal).catch(async (failure: unknown) => {
       await recoverExpiredSession(session, failure, contextMessage);
       throw failure;
     });

@@ -69,6 +69,8 @@ const readUser = read.record({ id: read.optionalText, username: read.optionalTex
 /** The signed-in account, as far as the server has told. */
 export const useCurrentUser = () => readUser(useLoginResult()?.user);
 
+export const userIdOf = (loginResult: LoginResponse | null) => (loginResult ? readUser(loginResult.user).id : null);
+
 /** Ends the sign-in on this side only: the saved session stays, and the server is told nothing. */
 export function dropSession() {
   useSessionStore.setState({ loginResult: null, recoveredAt: null });

@@ -1,0 +1,143 @@
+import type { App } from "./support/app";
+import { expect, test } from "./support/events";
+
+test.use({ standIn: { world: "running" } });
+
+async function signInOnLoginPage(app: App, { username, password }: { username: string; password: string }) {
+  await app.expectRoute("login");
+  await app.field("Operator username").fill(username);
+  await app.field("Operator password").fill(password);
+  await app.button("Sign in").click();
+}
+
+const startupOptions = (app: App) => app.field("Additional startup options (one per line)");
+
+async function typeSettingsAndStartupOptions(app: App) {
+  await app.goTo("settings");
+  await app.field("Server Name").fill("Juniper Valley");
+  await app.page.getByRole("tab", { name: "Startup options", exact: true }).click();
+  await app.button("Load startup options").click();
+  await startupOptions(app).fill("-mine");
+  await app.expectToast("Startup options loaded.");
+  await app.dismissToast();
+}
+
+/** The server forgets every session, as a restart does, and the next request of the events page meets that. */
+async function loseSessionOnEventsPage(app: App, server: { sessions: { revoke(): void } }, request = "Refresh") {
+  server.sessions.revoke();
+  await app.page.getByRole("button", { name: request, exact: true }).first().click();
+  await app.expectErrorToast("Recover from Server Profiles");
+  await app.dismissToast();
+  await app.goTo("profiles");
+  await app.page.locator(".profile-item").click();
+}
+
+test("typed work outlives a session that the server forgot, for the same operator on the same profile", async ({
+  app,
+  events,
+  page,
+  server,
+}) => {
+  server.events.add({ name: "Greeter", script: "log(1)\n" });
+  await app.signIn();
+  await typeSettingsAndStartupOptions(app);
+  await app.goTo("events");
+  await events.loaded();
+  await events.select("Greeter");
+  await app.field("Event name").fill("Greeter at dusk");
+  await events.append("log(2)\n");
+
+  await loseSessionOnEventsPage(app, server, "Validate");
+  await signInOnLoginPage(app, server.owner);
+  await app.expectToast(
+    "Operator sign-in succeeded. Your unsaved work from before the session ended is back: the server settings, the startup options and the event “Greeter at dusk”.",
+  );
+  await app.goTo("settings");
+  await expect(startupOptions(app)).toHaveValue("-mine");
+  await page.getByRole("tab", { name: "Server settings", exact: true }).click();
+  await expect(app.field("Server Name")).toHaveValue("Juniper Valley");
+  await app.goTo("events");
+  await expect(app.field("Event name")).toHaveValue("Greeter at dusk");
+  await events.expectScript("log(1)\nlog(2)\n");
+  await events.action("Save").click();
+  await expect(events.row("Greeter at dusk")).toBeVisible();
+  expect(server.events.definitions.map(({ name, script }) => ({ name, script }))).toEqual([
+    { name: "Greeter at dusk", script: "log(1)\nlog(2)\n" },
+  ]);
+});
+
+test("typed work that a lost session left is never shown to another operator", async ({ app, events, server }) => {
+  const other = server.directory.addUserWith([
+    "server.view",
+    "config.view",
+    "config.edit",
+    "events.view",
+    "events.manage",
+  ]);
+  await app.signIn();
+  await typeSettingsAndStartupOptions(app);
+  await app.goTo("events");
+  await events.loaded();
+
+  await loseSessionOnEventsPage(app, server);
+  await signInOnLoginPage(app, other);
+  await app.expectToast(/^Operator sign-in succeeded\.$/);
+  await app.goTo("settings");
+  await expect(startupOptions(app)).toHaveValue("");
+
+  // Nor to its own operator afterwards: the other sign-in ended what was held on this profile.
+  await app.dismissToast();
+  await app.goTo("events");
+  await events.loaded();
+  await loseSessionOnEventsPage(app, server);
+  await signInOnLoginPage(app, server.owner);
+  await app.expectToast(/^Operator sign-in succeeded\.$/);
+  await app.goTo("settings");
+  await expect(startupOptions(app)).toHaveValue("");
+});
+
+test.describe("when the access token expires under the live stream", () => {
+  test("the stream comes back under a renewed session, and every edit stays", async ({ app, host, server }) => {
+    await app.signIn();
+    await typeSettingsAndStartupOptions(app);
+    server.sessions.expireAccessTokens();
+    const returned = server.stream.nextSocket();
+    (await server.stream.connected()).terminate();
+    await returned;
+
+    await expect(app.banner).toBeHidden();
+    await expect(startupOptions(app)).toHaveValue("-mine");
+    // The first restore is that of start-up.
+    expect(host.callsOf("restore_owner_session")).toHaveLength(2);
+    expect(host.callsOf("start_event_stream")).toHaveLength(2);
+  });
+
+  test("that cannot be renewed, the banner offers Server Profiles, which asks before it discards edits", async ({
+    app,
+    host,
+    page,
+    server,
+  }) => {
+    await app.signIn();
+    await typeSettingsAndStartupOptions(app);
+    server.sessions.revoke();
+    (await server.stream.connected()).terminate();
+
+    await expect(app.banner).toContainText("Live updates disconnected");
+    await app.button("Open Server Profiles").click();
+    host.answerNextDialog(false);
+    await page.locator(".profile-item").click();
+    await expect
+      .poll(() => host.callsOf("plugin:dialog|message"))
+      .toEqual([{ message: "Leave this sign-in and discard your unsaved changes?", buttons: "okCancel" }]);
+    await app.goTo("settings");
+    await expect(startupOptions(app)).toHaveValue("-mine");
+
+    host.answerNextDialog(false);
+    await page.getByRole("button", { name: /^Account/ }).click();
+    await page.getByRole("menuitem", { name: "Log Out" }).click();
+    await expect.poll(() => host.callsOf("plugin:dialog|message")).toHaveLength(2);
+    expect(server.traffic.requestsTo("POST /api/auth/logout")).toEqual([]);
+    await expect(startupOptions(app)).toHaveValue("-mine");
+  });
+});
