@@ -1,6 +1,6 @@
 import { CloudOff, SearchX, Users } from "lucide-react";
 import { useMemo } from "react";
-import { EmptyState, formatTimestamp, MetaGrid, MetaItem, Panel } from "../shell";
+import { EmptyState, formatTimestamp, LoadingState, MetaGrid, MetaItem, Panel, useBusy } from "../shell";
 import { PlayersTable } from "./PlayersTable";
 import { filterPlayerRoster } from "./rules";
 import { useRosterStore } from "./store";
@@ -13,6 +13,7 @@ export function RosterPanel() {
   const isLive = useRosterStore((state) => state.liveDataStatus === "fresh" && !state.loadFailure);
   const refreshedAt = useRosterStore((state) => state.refreshedAt);
   const rows = useMemo(() => filterPlayerRoster(roster, filters), [roster, filters]);
+  const loading = useBusy("player-roster");
 
   return (
     <Panel
@@ -37,6 +38,8 @@ export function RosterPanel() {
         <PlayersTable rows={rows} />
       ) : roster.length > 0 ? (
         <EmptyState icon={SearchX}>No players match the current filters.</EmptyState>
+      ) : loading ? (
+        <LoadingState>Loading the players roster...</LoadingState>
       ) : loadFailure ? (
         <EmptyState icon={CloudOff}>{loadFailure}</EmptyState>
       ) : (
