@@ -17,6 +17,8 @@ test("the roster says that it is loading until it is in", async ({ app, page, se
   await roster.reached;
   await expect(page.getByRole("status").filter({ hasText: "Loading the players roster..." })).toBeVisible();
   await expect(page.getByText("Players appear here after a roster refresh")).toBeHidden();
+  const liveData = page.locator(".players-summary").getByText(/^(Connected|Unavailable|Loading\.\.\.)$/);
+  await expect(liveData).toHaveText("Loading...");
   await app.saveScreenshots("players-loading");
   roster.release();
   await expect(row(page, "Juniper")).toBeVisible();

@@ -14,6 +14,8 @@ export function RosterPanel() {
   const refreshedAt = useRosterStore((state) => state.refreshedAt);
   const rows = useMemo(() => filterPlayerRoster(roster, filters), [roster, filters]);
   const loading = useBusy("player-roster");
+  // Until a first roster is in, nothing is known of the live data.
+  const firstLoad = loading && refreshedAt === null && roster.length === 0;
 
   return (
     <Panel
@@ -24,9 +26,13 @@ export function RosterPanel() {
       actions={
         <MetaGrid className="players-summary tabular">
           <MetaItem label="Live data">
-            <span className={isLive ? "icon-accent-success" : "icon-accent-warning"}>
-              {isLive ? "Connected" : "Unavailable"}
-            </span>
+            {firstLoad ? (
+              <span className="muted">Loading...</span>
+            ) : (
+              <span className={isLive ? "icon-accent-success" : "icon-accent-warning"}>
+                {isLive ? "Connected" : "Unavailable"}
+              </span>
+            )}
           </MetaItem>
           <MetaItem label="Shown">{rows.length}</MetaItem>
           <MetaItem label="Online">{roster.filter((row) => row.isOnline).length}</MetaItem>
