@@ -140,11 +140,59 @@ test("live entries keep the newest thousand, and a refresh brings the paging bac
   await expect(summaries(page)).toHaveCount(1000);
   await expect(summaries(page).last()).toHaveText("Live 6");
   await expect(app.button("Load more")).toBeHidden();
+  const trimmed = page.getByRole("note").filter({ hasText: "Only the newest 1,000 entries are kept here." });
+  await expect(trimmed).toContainText("Refresh audit log to page through the history again.");
 
   await app.button("Refresh audit log").click();
   await app.expectToast("Activity history loaded.");
   await expect(summaries(page)).toHaveCount(25);
   await expect(summaries(page).last()).toHaveText("Live 981");
+  await expect(trimmed).toBeHidden();
   await app.button("Load more").click();
   await expect(summaries(page)).toHaveCount(50);
+});
+
+test("what the stream missed in an outage is marked once in the console and the audit, and a refresh brings it", async ({
+  app,
+  page,
+  server,
+}) => {
+  const gap = /^Live updates were down from \d+\/\d+\/\d{4}, [\d:]+ [AP]M to \d+\/\d+\/\d{4}, [\d:]+ [AP]M\. /;
+  const lines = page.getByRole("region", { name: "Console lines" }).locator("pre > span");
+  const outage = async (during: () => void) => {
+    server.listener.goAway();
+    await expect(app.banner).toContainText("Live updates reconnecting");
+    during();
+    server.listener.comeBack();
+    await expect(app.banner).toBeHidden();
+  };
+
+  await app.signIn("console");
+  server.console.print("rcon", "Before the outage");
+  note(server, "Before the outage");
+  await expect(lines).toHaveText([/Before the outage/]);
+  // Two outages with nothing between them leave one gap.
+  await outage(() => {
+    server.console.print("rcon", "During the outage");
+    note(server, "During the outage");
+  });
+  await outage(() => {});
+  server.console.print("rcon", "After the outage");
+  note(server, "After the outage");
+  await expect(lines).toHaveText([/Before the outage/, gap, /After the outage/]);
+  await expect(lines.nth(1)).toContainText("Console lines sent meanwhile may be missing.");
+  await app.expectWellFormed();
+  await app.saveScreenshots("console-gap");
+
+  await app.goTo("audit");
+  const ours = list(page)
+    .getByRole("listitem")
+    .filter({ hasText: /the outage|Live updates were down/ });
+  await expect(ours).toHaveText([/After the outage/, gap, /Before the outage/]);
+  await expect(ours.nth(1)).toContainText("Entries recorded meanwhile may be missing: Refresh audit log brings them.");
+  await app.expectWellFormed();
+  await app.saveScreenshots("audit-gap");
+
+  await app.button("Refresh audit log").click();
+  await expect(ours).toHaveText([/After the outage/, /During the outage/, /Before the outage/]);
 });

@@ -124,12 +124,55 @@ test("after a failed load the defaults cannot be saved, and the next visit tries
   server.traffic.override("GET /api/backups", { status: 503, body: { code: "backups_unavailable" }, once: true });
   await app.signIn("backups");
   await expect(page.getByText("Backup history could not be loaded right now.")).toBeVisible();
-  await expect(app.button("Save backup settings")).toBeDisabled();
+  await expect(page.getByText("The backup settings could not be loaded.")).toBeVisible();
+  await expect(app.button("Save backup settings")).toBeHidden();
 
   await app.goTo("profiles");
   await app.goTo("backups");
   await expect(app.field("Retention count")).toHaveValue("99");
   await expect(app.button("Save backup settings")).toBeEnabled();
+});
+
+test("a load that failed in an outage says so in place of the values, and runs again when the stream is back", async ({
+  app,
+  page,
+  server,
+}) => {
+  Object.assign(server.backups.settings, { enabled: true, intervalMinutes: 30, maxBackups: 99 });
+  server.backups.add();
+  await app.signIn("profiles");
+  const list = server.traffic.override("GET /api/backups", { hold: true });
+  await app.goTo("backups");
+  await list.reached;
+  await expect(page.getByRole("status").filter({ hasText: "Loading backup settings..." })).toBeVisible();
+  await expect(page.getByText("Loading backup coverage...")).toBeVisible();
+  await expect(app.field("Retention count")).toBeHidden();
+
+  server.listener.goAway();
+  list.release();
+  await expect(page.getByText("The backup settings could not be loaded.")).toBeVisible();
+  await expect(app.banner).toContainText("Live updates reconnecting");
+  for (const text of ["Last successful backup", "No backups have been created yet.", "Backup coverage will load"])
+    await expect(page.getByText(text)).toBeHidden();
+  await expect(app.button("Save backup settings")).toBeHidden();
+  await app.saveScreenshots("backups-outage");
+
+  server.listener.comeBack();
+  await expect(app.field("Retention count")).toHaveValue("99");
+  await expect(app.field("Scheduled interval (minutes)")).toHaveValue("30");
+  await expect(app.field("Enable scheduled backups")).toBeChecked();
+  await expect(page.locator(".backup-card")).toHaveCount(1);
+  await expect(app.banner).toBeHidden();
+});
+
+test("a refresh that met an expired session runs again once it is restored", async ({ app, server }) => {
+  await app.signIn("backups");
+  await expect(app.field("Retention count")).toHaveValue("10");
+  server.backups.settings.maxBackups = 42;
+  server.sessions.expireAccessTokens();
+  await app.button("Refresh").click();
+  await app.expectToast("Backup page refreshed.");
+  await expect(app.field("Retention count")).toHaveValue("42");
 });
 
 test("a live event reloads quietly: it seeds an unseeded draft and keeps an edited one", async ({

@@ -42,6 +42,32 @@ test.describe("from a stopped server", () => {
 test.describe("with a running server", () => {
   test.use({ standIn: { world: "running" } });
 
+  test("after a sign-in the page says that it is loading until the server's state is in", async ({
+    app,
+    page,
+    server,
+    client,
+  }) => {
+    const snapshot = server.traffic.override("GET /api/server/snapshot", { hold: true });
+    const status = server.traffic.override("GET /api/server/status", { hold: true });
+    const readingLive = page
+      .getByRole("status")
+      .filter({ hasText: "Reading the Palworld game server's live status..." });
+    await client.commands.login_owner(server.profile, server.owner.username, server.owner.password);
+    await app.start(server.profile);
+    await snapshot.reached;
+    await expect(reading(page, "Palworld game server")).toHaveText("Loading...");
+    await expect(readingLive).toBeVisible();
+    await app.saveScreenshots("dashboard-loading");
+
+    snapshot.release();
+    await expect(reading(page, "Palworld game server")).toHaveText("Running");
+    await expect(readingLive).toBeVisible();
+    await expect(page.getByText("currently unavailable")).toBeHidden();
+    status.release();
+    await expect(card(page, "Server FPS")).toBeVisible();
+  });
+
   test("an account that may only look can press nothing but Refresh", async ({ app, page, server }) => {
     await app.signIn("dashboard", server.directory.addUserWith(["server.view"]));
     await app.field("Announcement message").fill("Hello");

@@ -9,6 +9,21 @@ const pressIn = (page: Page, name: string, button: string) =>
   row(page, name).getByRole("button", { name: button, exact: true }).click();
 const activity = (page: Page) => page.locator(".player-activity .audit-entry-title strong");
 
+test("the roster says that it is loading until it is in", async ({ app, page, server }) => {
+  server.players.add({ name: "Juniper", isOnline: true });
+  await app.signIn("dashboard");
+  const roster = server.traffic.override("GET /api/players", { hold: true });
+  await app.goTo("players");
+  await roster.reached;
+  await expect(page.getByRole("status").filter({ hasText: "Loading the players roster..." })).toBeVisible();
+  await expect(page.getByText("Players appear here after a roster refresh")).toBeHidden();
+  const liveData = page.locator(".players-summary").getByText(/^(Connected|Unavailable|Loading\.\.\.)$/);
+  await expect(liveData).toHaveText("Loading...");
+  await app.saveScreenshots("players-loading");
+  roster.release();
+  await expect(row(page, "Juniper")).toBeVisible();
+});
+
 test("kick, ban and unban change the roster and appear in the activity", async ({ app, page, server }) => {
   server.players.add({ name: "Juniper", isOnline: true });
   await app.signIn("players");

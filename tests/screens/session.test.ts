@@ -212,7 +212,7 @@ test.describe("an expired session", () => {
     await expect(app.button("Save backup settings")).toBeEnabled();
     server.sessions.expireAccessTokens();
     await app.button("Refresh").click();
-    await app.expectToast("Operator session restored.");
+    await app.expectToast("Backup page refreshed.");
     await app.goTo("install");
     await expect(app.field("Install root")).toHaveValue("D:\\Elsewhere");
   });

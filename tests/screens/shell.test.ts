@@ -163,6 +163,25 @@ test("the banner follows a server that goes away and returns", async ({ app, ser
   await expect(app.banner).toBeHidden();
 });
 
+test("the banner stays as it was while the stream tries again, until the attempt ends", async ({
+  app,
+  page,
+  server,
+}) => {
+  await app.signIn("dashboard");
+  const stream = page.getByRole("article", { name: "TARN event stream" }).locator("strong");
+  await expect(stream).toHaveText("Connected");
+  const ticket = server.traffic.override("POST /api/auth/ws-ticket", { hold: true });
+  (await server.stream.connected()).terminate();
+  await ticket.reached;
+  await expect(stream).toHaveText("Connecting");
+  // Not a wait: the attempt stays where it is until the ticket is answered.
+  expect(await app.banner.allTextContents()).toEqual([expect.stringContaining("Live updates reconnecting")]);
+  ticket.release();
+  await expect(stream).toHaveText("Connected");
+  await expect(app.banner).toBeHidden();
+});
+
 test("a page whose code cannot be loaded says so in its place, and the rest of the window stays", async ({
   app,
   page,

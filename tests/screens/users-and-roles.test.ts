@@ -205,6 +205,19 @@ for (const [way, hostLocalRecoveryAllowed, outcome] of [
   });
 }
 
+test("the lists say that they are loading until they are in", async ({ app, page, server }) => {
+  await app.signIn("dashboard");
+  const users = server.traffic.override("GET /api/users", { hold: true });
+  await app.goTo("operators");
+  await users.reached;
+  await expect(page.getByRole("status").filter({ hasText: "Loading users..." })).toBeVisible();
+  await expect(page.getByRole("status").filter({ hasText: "Loading roles..." })).toBeVisible();
+  await expect(page.getByText("No users are loaded yet.")).toBeHidden();
+  await app.saveScreenshots("users-loading");
+  users.release();
+  await expect(entry(page, "owner")).toBeVisible();
+});
+
 test("the lists load again when the server is back from an outage", async ({ app, page, server }) => {
   await app.signIn("dashboard");
   server.listener.goAway();

@@ -21,11 +21,11 @@ import {
   navigateTo,
   statusBannerFor,
   useAnyBusy,
-  useEventStreamStatus,
   useLoginResult,
   useRoute,
   useSelectedProfile,
   useServerProbe,
+  useShownStreamStatus,
 } from "../shell";
 
 const actions: Record<BannerAction, { icon: LucideIcon; accent: Accent; onClick: () => void }> = {
@@ -50,7 +50,7 @@ export function StatusBanner() {
     loginResult: useLoginResult(),
     serverProbe: useServerProbe(),
     runtime: useRuntime(),
-    eventStreamStatus: useEventStreamStatus(),
+    eventStreamStatus: useShownStreamStatus(),
     liveStatusHealth: useRuntimeStore((state) => state.liveStatusHealth),
   });
 

@@ -1,10 +1,12 @@
-import { Download, Folder, FolderOpen } from "lucide-react";
+import { CloudOff, Download, Folder, FolderOpen } from "lucide-react";
 import {
   AppNotice,
   Button,
   Checkbox,
+  EmptyState,
   Form,
   formatTimestamp,
+  LoadingState,
   openLocalPathWithNotice,
   Panel,
   TextField,
@@ -24,7 +26,33 @@ const switches = [
   { key: "deleteBackups", label: labels.deleteBackups },
 ] as const;
 
+const title = "Backup settings";
+const subtitle = "Scheduled backups use the last successful completion time as the interval anchor.";
+
+/**
+ * Until the server's settings are here, the form is not shown: its defaults would read as the server's, and could be
+ * saved over them.
+ */
 export function BackupSettingsPanel() {
+  const loaded = useBackupsStore((state) => state.backupSettings !== null);
+  const failed = useBackupsStore((state) => state.loadFailure !== null);
+  const loading = useBusy("backups-refresh");
+
+  if (loaded) return <LoadedSettingsPanel />;
+  return (
+    <Panel title={title} subtitle={subtitle}>
+      {loading || !failed ? (
+        <LoadingState>Loading backup settings...</LoadingState>
+      ) : (
+        <EmptyState icon={CloudOff}>
+          The backup settings could not be loaded. They load again when the server is back, or when you press Refresh.
+        </EmptyState>
+      )}
+    </Panel>
+  );
+}
+
+function LoadedSettingsPanel() {
   const settings = useBackupsStore((state) => state.backupSettings);
   const draft = useBackupsStore((state) => state.backupSettingsDraft);
   const locked = !usePermission("backups.manage");
@@ -32,10 +60,7 @@ export function BackupSettingsPanel() {
   const destination = settings?.resolvedDestinationPath ?? "";
 
   return (
-    <Panel
-      title="Backup settings"
-      subtitle="Scheduled backups use the last successful completion time as the interval anchor."
-    >
+    <Panel title={title} subtitle={subtitle}>
       <Form onSubmit={saveBackupSettings}>
         <TextField
           label={labels.destinationFolder}

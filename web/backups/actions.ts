@@ -10,7 +10,8 @@ export const refreshBackups = () =>
       await loadBackupData(session);
       return "Backup page refreshed.";
     },
-    { recover: expiredBefore("reloading backups") },
+    // It only reads, so it can run again once the session is restored.
+    { retry: expiredBefore("reloading backups") },
   );
 
 /** The fields whose newer value, saved by another writer, the draft would replace. */

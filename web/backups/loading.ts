@@ -1,4 +1,4 @@
-import { useEffect } from "react";
+import { useLayoutEffect } from "react";
 import { commandClient, describeCommandError } from "../bridge";
 import { useRuntimeStore } from "../runtime";
 import {
@@ -8,6 +8,7 @@ import {
   keepEdits,
   runLoad,
   type Session,
+  useAutomaticLoad,
   useBusy,
   useLoginResult,
 } from "../shell";
@@ -60,24 +61,29 @@ export async function reloadBackupsQuietly() {
 
 const backupsLoadKey = createLoadKey();
 
-/** Loads once for each backup path and state of access. One that failed is tried again on the next visit or sign-in. */
+const loadBackupsByItself = () => {
+  useBackupsStore.setState({ loadOwed: true });
+  // The server's state that keys the load may come in while the user is typing.
+  void runLoad("backups-refresh", (session) => loadBackupData(session, "keep"), {
+    recover: expiredBefore("reloading backups"),
+    onFailure: (failure) => useBackupsStore.setState({ loadFailure: describeCommandError(failure) }),
+  });
+};
+
+/**
+ * Loads once for each backup path and state of access, and again when the live stream is back after an outage. One
+ * that failed is tried again on the next visit or sign-in.
+ */
 export function useBackupsLoad() {
   const loginResult = useLoginResult();
   const loading = useBusy("backups-refresh");
   const path = useRuntimeStore((state) => state.serverSnapshot?.managedPaths.backupPath ?? "");
   const access = useRuntimeStore((state) => state.serverSnapshot?.capabilities.backupAccess.status ?? "unknown");
 
-  useEffect(() => {
+  // On show and after a sign-in, before the load's own effect, which it lets run again.
+  useLayoutEffect(() => {
     if (loginResult && useBackupsStore.getState().loadOwed) backupsLoadKey.forget();
   }, [loginResult]);
 
-  useEffect(() => {
-    if (loading || !backupsLoadKey.claim(path, access)) return;
-    useBackupsStore.setState({ loadOwed: true });
-    // The server's state that keys the load may come in while the user is typing.
-    void runLoad("backups-refresh", (session) => loadBackupData(session, "keep"), {
-      recover: expiredBefore("reloading backups"),
-      onFailure: (failure) => useBackupsStore.setState({ loadFailure: describeCommandError(failure) }),
-    });
-  }, [loading, path, access]);
+  useAutomaticLoad(loadBackupsByItself, { key: backupsLoadKey, parts: [path, access], ready: !loading });
 }

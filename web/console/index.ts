@@ -6,9 +6,9 @@ export {
   prependAuditEvent,
   readAuditEvent,
 } from "./audit/entries";
-export { applyAuditCreated } from "./audit/store";
+export { applyAuditCreated, markAuditGap } from "./audit/store";
 export { logTools } from "./logs/actions";
 export { applyLogTailChunk } from "./logs/store";
 export { auditPage, consolePage, logsPage } from "./pages";
 export { applyConsoleOutput, applyConsoleStateChanged } from "./queue/liveEvents";
-export { consoleTools } from "./queue/store";
+export { consoleTools, markConsoleGap } from "./queue/store";

@@ -1,6 +1,6 @@
 import { CloudOff, SearchX, Users } from "lucide-react";
 import { useMemo } from "react";
-import { EmptyState, formatTimestamp, MetaGrid, MetaItem, Panel } from "../shell";
+import { EmptyState, formatTimestamp, LoadingState, MetaGrid, MetaItem, Panel, useBusy } from "../shell";
 import { PlayersTable } from "./PlayersTable";
 import { filterPlayerRoster } from "./rules";
 import { useRosterStore } from "./store";
@@ -13,6 +13,9 @@ export function RosterPanel() {
   const isLive = useRosterStore((state) => state.liveDataStatus === "fresh" && !state.loadFailure);
   const refreshedAt = useRosterStore((state) => state.refreshedAt);
   const rows = useMemo(() => filterPlayerRoster(roster, filters), [roster, filters]);
+  const loading = useBusy("player-roster");
+  // Until a first roster is in, nothing is known of the live data.
+  const firstLoad = loading && refreshedAt === null && roster.length === 0;
 
   return (
     <Panel
@@ -23,9 +26,13 @@ export function RosterPanel() {
       actions={
         <MetaGrid className="players-summary tabular">
           <MetaItem label="Live data">
-            <span className={isLive ? "icon-accent-success" : "icon-accent-warning"}>
-              {isLive ? "Connected" : "Unavailable"}
-            </span>
+            {firstLoad ? (
+              <span className="muted">Loading...</span>
+            ) : (
+              <span className={isLive ? "icon-accent-success" : "icon-accent-warning"}>
+                {isLive ? "Connected" : "Unavailable"}
+              </span>
+            )}
           </MetaItem>
           <MetaItem label="Shown">{rows.length}</MetaItem>
           <MetaItem label="Online">{roster.filter((row) => row.isOnline).length}</MetaItem>
@@ -37,6 +44,8 @@ export function RosterPanel() {
         <PlayersTable rows={rows} />
       ) : roster.length > 0 ? (
         <EmptyState icon={SearchX}>No players match the current filters.</EmptyState>
+      ) : loading ? (
+        <LoadingState>Loading the players roster...</LoadingState>
       ) : loadFailure ? (
         <EmptyState icon={CloudOff}>{loadFailure}</EmptyState>
       ) : (

@@ -1,7 +1,6 @@
-import { useEffect } from "react";
 import { commandClient, describeCommandError } from "../bridge";
 import { useRuntimeStatus } from "../runtime";
-import { createLoadKey, runAction, runLoad, type Session, useBusy, useStreamReturns } from "../shell";
+import { createLoadKey, runAction, runLoad, type Session, useAutomaticLoad, useBusy } from "../shell";
 import { useRosterStore } from "./store";
 
 let newestLoad = 0;
@@ -34,12 +33,12 @@ const rosterLoadKey = createLoadKey();
  */
 export function useRosterLoad() {
   const status = useRuntimeStatus() ?? "unknown";
-  const streamReturns = useStreamReturns();
   const loading = useBusy("player-roster");
-  useEffect(() => {
-    if (useRosterStore.getState().loadFailure) rosterLoadKey.forget();
-  }, []);
-  useEffect(() => {
-    if (!loading && rosterLoadKey.claim(status, String(streamReturns))) void loadPlayerRoster();
-  }, [status, streamReturns, loading]);
+  const failed = useRosterStore((state) => state.loadFailure !== null);
+  useAutomaticLoad(() => void loadPlayerRoster(), {
+    key: rosterLoadKey,
+    parts: [status],
+    ready: !loading,
+    againOnShow: failed,
+  });
 }

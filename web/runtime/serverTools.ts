@@ -10,6 +10,7 @@ import {
   type Session,
   useLoginResult,
   useRoute,
+  whileBusy,
   withSession,
 } from "../shell";
 import { isRuntimeActive } from "./status";
@@ -81,6 +82,8 @@ async function loadLiveStatus(session: Session) {
   }
 }
 
+export const serverToolsBusyKey = "server-tools";
+
 const serverToolsLoadKey = createLoadKey();
 const claimLoad = ({ profile, accessToken }: Session) => serverToolsLoadKey.claim(profile.id, accessToken);
 
@@ -90,16 +93,19 @@ export function loadServerTools(session: Session, options: ServerToolsOptions = 
   const expiredMessage =
     "The saved operator session expired while refreshing server tools. Recover from Server Profiles if sign-in is required again.";
 
-  return withSession(session, expiredMessage, async (session) => {
-    claimLoad(session);
-    const snapshot = await loadSnapshot(session);
-    for (const partner of partners) await partner.afterSnapshot?.({ session, snapshot, refreshManagedLogs });
+  // Under its key the pages tell a snapshot that is on its way from one that is missing.
+  return whileBusy(serverToolsBusyKey, () =>
+    withSession(session, expiredMessage, async (session) => {
+      claimLoad(session);
+      const snapshot = await loadSnapshot(session);
+      for (const partner of partners) await partner.afterSnapshot?.({ session, snapshot, refreshManagedLogs });
 
-    if (!snapshot) return;
-    if (!isRuntimeActive(snapshot.runtime.status))
-      useRuntimeStore.setState({ liveStatus: null, liveStatusHealth: idle });
-    else if (refreshLiveStatus) await loadLiveStatus(session);
-  });
+      if (!snapshot) return;
+      if (!isRuntimeActive(snapshot.runtime.status))
+        useRuntimeStore.setState({ liveStatus: null, liveStatusHealth: idle });
+      else if (refreshLiveStatus) await loadLiveStatus(session);
+    }),
+  );
 }
 
 async function loadServerToolsOnce() {

@@ -1,4 +1,5 @@
 export * from "./actions";
+export * from "./automaticLoad";
 export * from "./banner/statusBannerFor";
 export * from "./busy";
 export * from "./classNames";

@@ -1,3 +1,4 @@
+import { join } from "node:path";
 import { AxeBuilder } from "@axe-core/playwright";
 import { expect, type Page } from "@playwright/test";
 import type { StandIn } from "../../../tools/stand-in-server";
@@ -120,6 +121,21 @@ export class App {
   async dismissToast() {
     // Not a click, which would take the focus and leave the pointer where its moving on releases the next toast.
     await this.toast.getByRole("button").evaluateAll((buttons: HTMLElement[]) => buttons[0]?.click());
+  }
+
+  /** With TARN_SCREENSHOTS naming a folder, saves what is on show there at the sizes of a large and a small window. */
+  async saveScreenshots(name: string) {
+    const folder = process.env.TARN_SCREENSHOTS;
+    if (!folder) return;
+    const size = this.page.viewportSize();
+    for (const [width, height] of [
+      [1280, 860],
+      [1080, 720],
+    ] as const) {
+      await this.page.setViewportSize({ width, height });
+      await this.page.screenshot({ path: join(folder, `${name}-${width}x${height}.png`) });
+    }
+    if (size) await this.page.setViewportSize(size);
   }
 
   /** What is on show has no serious accessibility fault, and fits the width of the smallest window. */

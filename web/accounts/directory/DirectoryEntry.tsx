@@ -1,6 +1,6 @@
 import { type LucideIcon, SlidersHorizontal, Trash2 } from "lucide-react";
 import type { ReactNode } from "react";
-import { Button, EmptyState, MetaGrid, MetaItem } from "../../shell";
+import { Button, EmptyState, LoadingState, MetaGrid, MetaItem, useBusy } from "../../shell";
 
 interface DirectoryEntryProps {
   noun: "user" | "role";
@@ -22,6 +22,8 @@ interface DirectoryListProps {
 
 /** The users or the roles, or what stands in their place while there are none. */
 export function DirectoryList({ noun, icon, empty, entries }: DirectoryListProps) {
+  const loading = useBusy("rbac-refresh");
+  if (entries.length === 0 && loading) return <LoadingState>Loading {noun}s...</LoadingState>;
   if (entries.length === 0) return <EmptyState icon={icon}>{empty}</EmptyState>;
   return (
     <ul className="record-list">

@@ -1,4 +1,3 @@
-import { useEffect } from "react";
 import {
   type CreateUserInput,
   commandClient,
@@ -12,9 +11,9 @@ import {
   runAction,
   runLoad,
   type Session,
+  useAutomaticLoad,
   useBusy,
   useLoginResult,
-  useStreamReturns,
 } from "../../shell";
 import { endSignIn } from "../session/actions";
 import { compareNames, type Directory, useDirectory } from "./store";
@@ -56,12 +55,13 @@ const directoryLoadKey = createLoadKey();
 
 /** Loads once for each access token, and again when the live stream is back after an outage that it may have failed. */
 export function useDirectoryLoad() {
-  const accessToken = useLoginResult()?.accessToken;
-  const streamReturns = String(useStreamReturns());
+  const accessToken = useLoginResult()?.accessToken ?? "";
   const loading = useBusy("rbac-refresh");
-  useEffect(() => {
-    if (accessToken && !loading && directoryLoadKey.claim(accessToken, streamReturns)) reloadSilently();
-  }, [accessToken, streamReturns, loading]);
+  useAutomaticLoad(reloadSilently, {
+    key: directoryLoadKey,
+    parts: [accessToken],
+    ready: accessToken !== "" && !loading,
+  });
 }
 
 const without = <Entry extends { id: string }>(entries: Entry[], id: string) =>

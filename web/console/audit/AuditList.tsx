@@ -1,7 +1,8 @@
 import { History, ScrollText, SearchX } from "lucide-react";
-import { memo, useMemo } from "react";
+import { Fragment, memo, useMemo } from "react";
 import type { AuditEventRecord } from "../../bridge";
 import { Button, EmptyState, formatTimestamp, LoadingState, useBusy } from "../../shell";
+import { gapText, type OutputGap } from "../output/gaps";
 import { LiveScroller } from "../output/LiveScroller";
 import { AuditEntry, AuditFact } from "./AuditEntry";
 import { auditActorLabel, filterAuditEvents, relatedPlayerLabel } from "./entries";
@@ -31,27 +32,63 @@ const AuditRow = memo(function AuditRow({ event, onOpenPlayer }: AuditListProps 
   );
 });
 
+const missing = "Entries recorded meanwhile may be missing: Refresh audit log brings them.";
+
+function Gap(gap: OutputGap) {
+  return <li className="output-gap">{gapText(gap, missing)}</li>;
+}
+
+/**
+ * Each gap above the first entry shown that is no newer than the one it follows, so that a filter does not hide it.
+ * Those that follow no entry stand last.
+ */
+function placeGaps(events: AuditEventRecord[], shown: AuditEventRecord[], gaps: OutputGap[]) {
+  const places = new Map(events.map(({ id }, index) => [id, index]));
+  const placed = new Map<string, OutputGap[]>();
+  const last: OutputGap[] = [];
+  const shownPlaces = shown.map(({ id }) => places.get(id) ?? 0);
+  for (const gap of gaps) {
+    const place = gap.after === null ? events.length : places.get(gap.after);
+    if (place === undefined) continue;
+    const before = shown[shownPlaces.findIndex((shownPlace) => shownPlace >= place)];
+    if (!before) last.push(gap);
+    else placed.set(before.id, [...(placed.get(before.id) ?? []), gap]);
+  }
+  return { above: (id: string) => placed.get(id) ?? [], last };
+}
+
 export function AuditList({ onOpenPlayer }: AuditListProps) {
   const events = useLiveAudit((state) => state.events);
   const filterText = useLiveAudit((state) => state.filterText);
   const linkedOnly = useLiveAudit((state) => state.linkedOnly);
   const shown = useMemo(() => filterAuditEvents(events, filterText, linkedOnly), [events, filterText, linkedOnly]);
+  const gaps = useLiveAudit((state) => state.gaps);
+  const placedGaps = useMemo(() => placeGaps(events, shown, gaps), [events, shown, gaps]);
   const loading = useBusy("audit");
 
   if (events.length === 0 && loading) return <LoadingState>Loading activity history...</LoadingState>;
-  if (events.length === 0)
+  if (events.length === 0 && gaps.length === 0)
     return (
       <EmptyState icon={ScrollText}>
         Load activity history to review sign-in, runtime, install, and moderation events.
       </EmptyState>
     );
-  if (shown.length === 0) return <EmptyState icon={SearchX}>No audit events match the current filter.</EmptyState>;
+  if (shown.length === 0 && gaps.length === 0)
+    return <EmptyState icon={SearchX}>No audit events match the current filter.</EmptyState>;
 
   return (
     <LiveScroller label="Audit events" follow="start" className="audit-list live-scroller-flush">
       <ul className="record-list">
         {shown.map((event) => (
-          <AuditRow key={event.id} event={event} onOpenPlayer={onOpenPlayer} />
+          <Fragment key={event.id}>
+            {placedGaps.above(event.id).map((gap) => (
+              <Gap key={gap.from} {...gap} />
+            ))}
+            <AuditRow event={event} onOpenPlayer={onOpenPlayer} />
+          </Fragment>
+        ))}
+        {placedGaps.last.map((gap) => (
+          <Gap key={gap.from} {...gap} />
         ))}
       </ul>
     </LiveScroller>

@@ -50,11 +50,11 @@ test("live entries keep the newest ones held, and the cursor only while none is 
   const full = Array.from({ length: heldAuditLimit }, (_, index) => entry(heldAuditLimit - index));
   const prepend = (events: AuditEventRecord[], event: AuditEventRecord) => {
     const held = prependAuditEvent({ events, cursor: "next" }, event);
-    return [held.events.length, held.events[0]?.summary, held.events.at(-1)?.id, held.cursor];
+    return [held.events.length, held.events[0]?.summary, held.events.at(-1)?.id, held.cursor, held.trimmed];
   };
 
-  expect(prepend(full, entry(500, "Corrected"))).toEqual([1000, "Corrected", "1", "next"]);
-  expect(prepend(full, entry(1001))).toEqual([1000, "Entry 1001", "2", null]);
+  expect(prepend(full, entry(500, "Corrected"))).toEqual([1000, "Corrected", "1", "next", false]);
+  expect(prepend(full, entry(1001))).toEqual([1000, "Entry 1001", "2", null, true]);
   // Pages loaded by hand may hold more. A live entry brings them down to the limit.
-  expect(prepend([...full, entry(0), entry(-1)], entry(1000))).toEqual([1000, "Entry 1000", "1", null]);
+  expect(prepend([...full, entry(0), entry(-1)], entry(1000))).toEqual([1000, "Entry 1000", "1", null, true]);
 });

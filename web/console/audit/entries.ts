@@ -44,13 +44,13 @@ export interface HeldAuditEvents {
   cursor: string | null;
 }
 
-/** Puts a live entry first. One with the same id gives way to it. */
-export function prependAuditEvent({ events, cursor }: HeldAuditEvents, event: AuditEventRecord): HeldAuditEvents {
+/** Puts a live entry first. One with the same id gives way to it. `trimmed` tells whether older entries had to go. */
+export function prependAuditEvent({ events, cursor }: HeldAuditEvents, event: AuditEventRecord) {
   const held = [event, ...events.filter(({ id }) => id !== event.id)];
-  if (held.length <= heldAuditLimit) return { events: held, cursor };
+  if (held.length <= heldAuditLimit) return { events: held, cursor, trimmed: false };
   // The next page would follow entries that are gone, and leave a gap where they stood. A refresh brings the latest
   // page back, and its cursor with it.
-  return { events: held.slice(0, heldAuditLimit), cursor: null };
+  return { events: held.slice(0, heldAuditLimit), cursor: null, trimmed: true };
 }
 
 /** Adds a page's entries at the end, less those that are there already: one may have arrived live before. */

@@ -1,5 +1,6 @@
 import { type AuditEventRecord, commandClient } from "../../bridge";
-import { createServerStore, oncePerFrame, runAction } from "../../shell";
+import { createServerStore, type Outage, oncePerFrame, runAction } from "../../shell";
+import { type OutputGap, withGap } from "../output/gaps";
 import { appendAuditEvents, prependAuditEvent } from "./entries";
 
 interface AuditState {
@@ -8,6 +9,10 @@ interface AuditState {
   nextCursor: string | null;
   filterText: string;
   linkedOnly: boolean;
+  /** Where entries made while the live stream was down may be missing, until a refresh brings them. */
+  gaps: OutputGap[];
+  /** Live entries have pushed older ones out, and with them the place where the next page would begin. */
+  trimmed: boolean;
 }
 
 export const useAuditStore = createServerStore<AuditState>(() => ({
@@ -15,6 +20,8 @@ export const useAuditStore = createServerStore<AuditState>(() => ({
   nextCursor: null,
   filterText: "",
   linkedOnly: false,
+  gaps: [],
+  trimmed: false,
 }));
 
 export const useLiveAudit = oncePerFrame(useAuditStore);
@@ -28,14 +35,27 @@ export const loadAuditEvents = (cursor: string | null = null) =>
       const held = useAuditStore.getState();
       // A second click or a refresh has moved on meanwhile, and this page no longer follows the held ones.
       if (cursor && cursor !== held.nextCursor) return;
-      useAuditStore.setState({ events: appendAuditEvents(cursor ? held.events : [], items), nextCursor });
+      if (cursor) useAuditStore.setState({ events: appendAuditEvents(held.events, items), nextCursor });
+      // The first page holds what an outage kept away, and begins the history again.
+      else useAuditStore.setState({ events: appendAuditEvents([], items), nextCursor, gaps: [], trimmed: false });
       return cursor ? "Loaded more activity history." : "Activity history loaded.";
     },
     { overlapping: true },
   );
 
 export const applyAuditCreated = (event: AuditEventRecord) =>
-  useAuditStore.setState(({ events, nextCursor }) => {
+  useAuditStore.setState(({ events, nextCursor, trimmed }) => {
     const held = prependAuditEvent({ events, cursor: nextCursor }, event);
-    return { events: held.events, nextCursor: held.cursor };
+    return { events: held.events, nextCursor: held.cursor, trimmed: trimmed || held.trimmed };
   });
+
+/** Marks where entries of an outage may be missing: above the newest entry that is held. */
+export const markAuditGap = (outage: Outage) =>
+  useAuditStore.setState(({ events, gaps }) => ({
+    gaps: withGap(
+      gaps,
+      events.map(({ id }) => id),
+      events[0]?.id ?? null,
+      outage,
+    ),
+  }));

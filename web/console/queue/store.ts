@@ -1,6 +1,7 @@
 import { type ConsoleJobSummary, type ConsoleStateResponse, commandClient, isNotFoundError } from "../../bridge";
 import type { ServerToolsPartner } from "../../runtime";
-import { createServerStore, grants, notifyError, oncePerFrame, runAction } from "../../shell";
+import { createServerStore, grants, notifyError, type Outage, oncePerFrame, runAction } from "../../shell";
+import { type OutputGap, withGap } from "../output/gaps";
 import { emptyConsoleState, isRefused, jobsOf, refusalText } from "./rules";
 
 interface ConsoleStore {
@@ -9,12 +10,15 @@ interface ConsoleStore {
   consoleCommandDraft: string;
   /** The jobs that state events have carried during a submission, whose own job may be over before it is answered. */
   carriedJobIds: string[];
+  /** Where the output may lack lines that were sent while the live stream was down. */
+  gaps: OutputGap[];
 }
 
 export const useConsoleStore = createServerStore<ConsoleStore>(() => ({
   consoleState: emptyConsoleState,
   consoleCommandDraft: "",
   carriedJobIds: [],
+  gaps: [],
 }));
 
 export const useLiveConsole = oncePerFrame(useConsoleStore);
@@ -30,6 +34,17 @@ export const consoleTools: ServerToolsPartner = {
     useConsoleStore.setState({ consoleState });
   },
 };
+
+/** Marks where the output may lack the lines of an outage: after the newest line that is held. */
+export const markConsoleGap = (outage: Outage) =>
+  useConsoleStore.setState(({ consoleState: { recentLines }, gaps }) => ({
+    gaps: withGap(
+      gaps,
+      recentLines.map(({ id }) => id),
+      recentLines.at(-1)?.id ?? null,
+      outage,
+    ),
+  }));
 
 function addQueuedJob(job: ConsoleJobSummary) {
   const { consoleState, carriedJobIds } = useConsoleStore.getState();

@@ -1,8 +1,8 @@
 import { ClipboardList } from "lucide-react";
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { read } from "../../bridge";
 import { DashboardSignalCard } from "../../runtime";
-import { usePermission, useStreamReturns } from "../../shell";
+import { useAutomaticLoad, usePermission } from "../../shell";
 import { memberOf } from "../api/json";
 import { readDefinition } from "../api/readers";
 import { apiRequest } from "../api/request";
@@ -24,18 +24,12 @@ async function loadDashboardEvents(): Promise<DashboardEvents> {
  * outage, which may have cost the last load. Forgets them when it goes.
  */
 function LoadedCard() {
-  const streamReturns = useStreamReturns();
   const [state, setState] = useState<DashboardEvents>({ events: [], loading: true, error: null });
-  // biome-ignore lint/correctness/useExhaustiveDependencies: the stream's return is the reason to load again
-  useEffect(() => {
-    let superseded = false;
+  useAutomaticLoad((isCurrent) => {
     // The card goes on judging the list it has until the new one is here.
     setState((held) => ({ ...held, loading: true }));
-    void loadDashboardEvents().then((loaded) => superseded || setState(loaded));
-    return () => {
-      superseded = true;
-    };
-  }, [streamReturns]);
+    void loadDashboardEvents().then((loaded) => isCurrent() && setState(loaded));
+  });
   return <DashboardSignalCard label="TARN events" icon={ClipboardList} {...eventsSignal(state, Date.now())} />;
 }
 

@@ -1,4 +1,3 @@
-import { useLayoutEffect } from "react";
 import { commandClient, describeCommandError, failureCode } from "../../bridge";
 import { loadServerTools, useRuntimeStore, useServerSnapshot } from "../../runtime";
 import {
@@ -10,9 +9,9 @@ import {
   runAction,
   runLoad,
   type Session,
+  useAutomaticLoad,
   useBusy,
   useLoginResult,
-  useStreamReturns,
 } from "../../shell";
 import { keptEditsMessage, onSaveFailure } from "./edits";
 import { settingsUnavailableMessage, validateGameSettings, validateManagedServerSettings } from "./rules";
@@ -71,14 +70,11 @@ export function useAutomaticSettingsLoad() {
   const status = snapshot?.capabilities.settingsFile.status ?? "unknown";
   // With the token in the key, a load that met an expired session is made again once that is restored.
   const accessToken = useLoginResult()?.accessToken ?? "";
-  // A load that the server's outage failed is made again once the live stream is back.
-  const streamReturns = String(useStreamReturns());
-
-  // Before the first paint, or the page would say for a moment why the settings are missing.
-  useLayoutEffect(() => {
-    if (!held && !loading && settingsLoadKey.claim(accessToken, path, status, streamReturns))
-      void loadManagedSettings();
-  }, [held, loading, accessToken, path, status, streamReturns]);
+  useAutomaticLoad(() => void loadManagedSettings(), {
+    key: settingsLoadKey,
+    parts: [accessToken, path, status],
+    ready: !held && !loading,
+  });
 }
 
 export async function reloadManagedSettings() {

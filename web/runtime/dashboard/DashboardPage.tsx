@@ -1,6 +1,7 @@
-import { Plug } from "lucide-react";
+import { LoaderCircle, Plug } from "lucide-react";
 import type { ReactNode } from "react";
-import { liveUpdateStateLabel, liveUpdateStateTone, Page, Panel, useEventStreamStatus } from "../../shell";
+import { liveUpdateStateLabel, liveUpdateStateTone, Page, Panel, useBusy, useEventStreamStatus } from "../../shell";
+import { serverToolsBusyKey } from "../serverTools";
 import { runtimeDetailText, runtimeStatusIcon, runtimeStatusLabel, runtimeStatusTone } from "../status";
 import { useRuntime } from "../store";
 import { ControlsPanel } from "./ControlsPanel";
@@ -10,6 +11,20 @@ import "./dashboard.css";
 
 function GameServerCard() {
   const runtime = useRuntime();
+  const loading = useBusy(serverToolsBusyKey);
+  if (!runtime && loading) {
+    const detail = "Reading the runtime state from the TARN server.";
+    return (
+      <DashboardSignalCard
+        label="Palworld game server"
+        icon={LoaderCircle}
+        value="Loading..."
+        badgeLabel="Loading"
+        tone="info"
+        detail={detail}
+      />
+    );
+  }
   const label = runtimeStatusLabel(runtime?.status);
   return (
     <DashboardSignalCard

@@ -1,6 +1,7 @@
-import { ServerOff } from "lucide-react";
-import { EmptyState, Panel, Pill } from "../../shell";
-import { runtimeStatusLabel, runtimeStatusTone } from "../status";
+import { CloudOff, ServerOff } from "lucide-react";
+import { EmptyState, LoadingState, Panel, Pill, useBusy } from "../../shell";
+import { serverToolsBusyKey } from "../serverTools";
+import { isRuntimeActive, runtimeStatusLabel, runtimeStatusTone } from "../status";
 import { useRuntimeStatus, useRuntimeStore } from "../store";
 import type { Reading } from "./DashboardSignalCard";
 import { metricsOf } from "./metrics";
@@ -18,6 +19,24 @@ function DashboardMetricTile({ icon: Icon, label, value, detail, tone }: Reading
   );
 }
 
+/** What stands in the place of the live status while there is none. */
+function MissingLiveStatus() {
+  const status = useRuntimeStatus();
+  const health = useRuntimeStore((state) => state.liveStatusHealth);
+  const loadingSnapshot = useBusy(serverToolsBusyKey) && status === undefined;
+
+  // An active server is read at once, and again until a read succeeds.
+  if (loadingSnapshot || (isRuntimeActive(status) && health.state !== "degraded"))
+    return <LoadingState>Reading the Palworld game server's live status...</LoadingState>;
+  if (isRuntimeActive(status))
+    return <EmptyState icon={CloudOff}>The Palworld game server's live status could not be read yet.</EmptyState>;
+  return (
+    <EmptyState icon={ServerOff}>
+      Palworld game server status is currently unavailable until the game server is up and running.
+    </EmptyState>
+  );
+}
+
 export function LiveStatusPanel() {
   const liveStatus = useRuntimeStore((state) => state.liveStatus);
   const status = useRuntimeStatus();
@@ -25,9 +44,7 @@ export function LiveStatusPanel() {
   if (!liveStatus) {
     return (
       <Panel className="dashboard-live">
-        <EmptyState icon={ServerOff}>
-          Palworld game server status is currently unavailable until the game server is up and running.
-        </EmptyState>
+        <MissingLiveStatus />
       </Panel>
     );
   }

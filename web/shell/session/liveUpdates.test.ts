@@ -1,6 +1,6 @@
 import { expect, test } from "vitest";
 import type { EventStreamStatus } from "../../bridge";
-import { followOutages, streamStatus } from "./liveUpdates";
+import { followOutages, noOutage, type Outages, shownStreamStatus, streamStatus } from "./liveUpdates";
 
 const connecting = streamStatus("connecting");
 const connected = streamStatus("connected");
@@ -9,15 +9,40 @@ const retrying: EventStreamStatus = {
   ...connecting,
   detail: "Reconnecting the live event stream.",
   reconnecting: true,
+  reconnectAttempt: 1,
 };
+const unreadable: EventStreamStatus = {
+  ...lost,
+  detail: "The live event stream received invalid JSON.",
+  reconnecting: false,
+};
+const failedStart = streamStatus("disconnected", "No route.");
+
+/** Each status comes a second after the one before it. */
+const follow = (statuses: EventStreamStatus[]) =>
+  statuses.reduce<Outages>((held, status, index) => followOutages(held, status, (index + 1) * 1000), noOutage);
 
 test.each([
-  ["a sign-in's first connection", [connecting, connected], 0],
-  ["a connection lost and found again", [connecting, connected, lost, retrying, lost, retrying, connected], 1],
-  ["a start that failed, then a reconnect", [connecting, streamStatus("disconnected", "No route."), connected], 1],
-  ["a sign-out and a new sign-in", [connected, streamStatus("disconnected"), connecting, connected], 0],
-  ["two outages", [connected, lost, connected, lost, connected], 2],
-])("%s", (_, statuses, returns) => {
-  const outages = statuses.reduce(followOutages, { returns: 0, inOutage: false });
-  expect(outages.returns).toBe(returns);
+  ["a sign-in's first connection", [connecting, connected], 0, null],
+  ["a connection lost and found again", [connecting, connected, lost, retrying, lost, retrying, connected], 1, null],
+  ["a start that failed, then a reconnect", [connecting, failedStart, connected], 1, null],
+  ["a sign-out and a new sign-in", [connected, streamStatus("disconnected"), connecting, connected], 0, null],
+  ["two outages", [connected, lost, connected, lost, connected], 2, null],
+  ["a message that could not be read", [connecting, connected, unreadable, connected], 0, null],
+  ["an outage under way", [connected, lost, retrying, lost, retrying], 0, 2000],
+])("%s", (_, statuses, returns, since) => {
+  expect(follow(statuses)).toMatchObject({ returns, since });
+});
+
+test("an attempt after a failure shows the failure until it ends", () => {
+  const shown = (statuses: EventStreamStatus[]) => shownStreamStatus(statuses.at(-1) ?? connecting, follow(statuses));
+  expect(shown([connected, lost, retrying])).toBe(lost);
+  expect(shown([connected, lost, retrying, { ...lost, reconnectAttempt: 2 }, retrying])).toMatchObject({
+    state: "degraded",
+    reconnectAttempt: 2,
+  });
+  expect(shown([connecting, failedStart, connecting])).toBe(failedStart);
+  expect(shown([connected, lost, retrying, connected])).toBe(connected);
+  expect(shown([connected, streamStatus("disconnected"), connecting])).toBe(connecting);
+  expect(shown([connected, unreadable, connecting])).toBe(connecting);
 });
