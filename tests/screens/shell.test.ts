@@ -197,3 +197,72 @@ test("a page's code is read only once its button is pointed at or focused, or th
   expect(chunksOf("PlayersPage")).toHaveLength(1);
   expect(chunksOf("SchedulesPage")).toEqual([]);
 });
+
+/** Runs in the page: the buttons whose middle a pointer cannot reach, because something else lies over it. */
+function coveredButtons() {
+  return [...document.querySelectorAll<HTMLElement>("header button, .status-banner button, .app-shell-main button")]
+    .filter((button) => button.checkVisibility())
+    .filter((button) => {
+      const { left, top, width, height } = button.getBoundingClientRect();
+      const hit = document.elementFromPoint(left + width / 2, top + height / 2);
+      return top + height / 2 < innerHeight && !button.contains(hit);
+    })
+    .map((button) => button.ariaLabel ?? button.textContent);
+}
+
+test("a long error notice lies over no control, and shows its first lines with the rest on demand", async ({
+  app,
+  page,
+  server,
+}) => {
+  await app.signIn("players");
+  server.listener.changeCertificate({ keepConnections: true });
+  await app.button("Refresh players").click();
+  await app.expectErrorToast("Pinned server identity mismatch.");
+  await expect(app.banner).toContainText("Server identity mismatch");
+
+  for (const size of [
+    { width: 1280, height: 860 },
+    { width: 1080, height: 720 },
+  ]) {
+    await page.setViewportSize(size);
+    expect(await page.evaluate(coveredButtons), `${size.width}`).toEqual([]);
+  }
+  const notice = app.toast.getByRole("alert");
+  const lines = async () =>
+    notice
+      .locator(".notification-text")
+      .evaluate((text) => text.getBoundingClientRect().height / Number.parseFloat(getComputedStyle(text).lineHeight));
+  expect(await lines()).toBeLessThanOrEqual(3);
+  await app.toast.getByRole("button", { name: "Show more" }).click();
+  expect(await lines()).toBeGreaterThan(3);
+  await expect(app.toast.getByRole("button", { name: "Show less" })).toHaveAttribute("aria-expanded", "true");
+  expect(await page.evaluate(coveredButtons)).toEqual([]);
+  await app.banner.getByRole("button", { name: "Replace trust" }).click();
+  await app.expectToast("Replaced the pinned server identity for this profile.");
+});
+
+test("the current page's navigation entry and the focused one look different", async ({ app, page }) => {
+  await app.signIn("dashboard");
+  await app.button("Players").focus();
+  await page.keyboard.press("Shift+Tab");
+  const looks = () =>
+    page.getByRole("navigation", { name: "Primary" }).evaluate((navigation) =>
+      [...navigation.querySelectorAll("button")]
+        .filter((button) => button.matches(".active, :focus-visible"))
+        .map((button) => {
+          const style = getComputedStyle(button);
+          return {
+            name: button.ariaLabel,
+            edge: style.borderColor,
+            ring: style.outlineStyle === "none" ? null : style.outlineColor,
+          };
+        }),
+    );
+  const [current, focused] = await looks();
+  expect([current?.name, focused?.name]).toEqual(["Dashboard", "Events"]);
+  // Neither the focus ring nor the current page's edge may pass for the other.
+  expect(focused?.ring).not.toBeNull();
+  expect(focused?.ring).not.toBe(current?.edge);
+  expect(current?.ring).toBeNull();
+});

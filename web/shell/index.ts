@@ -7,6 +7,7 @@ export * from "./controls/AppNotice";
 export * from "./controls/Button";
 export * from "./controls/EmptyState";
 export * from "./controls/Field";
+export { focusRegion, keepFocusInPlace } from "./controls/focusPlace";
 export * from "./controls/MetaGrid";
 export * from "./controls/Modal";
 export * from "./controls/NumberStepper";
