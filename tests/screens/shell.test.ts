@@ -2,6 +2,7 @@ import { mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures";
+import { holdChunk } from "./support/chunks";
 
 const navigationEntries = (page: Page) =>
   page
@@ -163,18 +164,31 @@ test("the banner follows a server that goes away and returns", async ({ app, ser
   await expect(app.banner).toBeHidden();
 });
 
-test("a page whose code cannot be loaded says so in its place, and the rest of the window stays", async ({
+test("a page whose code cannot be loaded says so in its place without its address, and tries again on request", async ({
   app,
   page,
   server,
 }) => {
   await page.route("**/assets/PlayersPage-*.js", (route) => route.abort());
-  app.allowConsoleError(/PlayersPage|module|Failed to load/i);
+  app.allowConsoleError(/PlayersPage|module|Failed to load|could not be loaded/i);
   await app.signIn("players");
-  await expect(page.getByRole("alert")).toContainText("This page could not be shown:");
+  const failure = page.getByRole("alert");
+  await expect(failure).toHaveText("This page could not be loaded.Try again");
   await app.goTo("dashboard");
   await expect(page.getByRole("article", { name: "TARN events" })).toBeVisible();
   expect(server.traffic.requestsTo("GET /api/players")).toEqual([]);
+
+  await app.goTo("players");
+  await expect(failure).toContainText("This page could not be loaded.");
+  await page.unroute("**/assets/PlayersPage-*.js");
+  // With no page to leave, the page's own loading state stands in until its code is in.
+  const held = await holdChunk(page, "PlayersPage");
+  await failure.getByRole("button", { name: "Try again" }).click();
+  await held.reached;
+  await expect(page.getByRole("heading", { name: "Players" })).toBeVisible();
+  await expect(page.getByRole("status").filter({ hasText: "Loading this page..." })).toBeVisible();
+  held.release();
+  await expect(app.button("Refresh players")).toBeVisible();
 });
 
 test("a page's code is read only once its button is pointed at or focused, or the page is asked for", async ({

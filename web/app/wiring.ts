@@ -1,9 +1,11 @@
-import { consoleTools, logTools } from "../console";
+import { consoleTools, logTools, setAuditPlayerOpener } from "../console";
+import { EventsSignalCard } from "../events";
+import { selectPlayer } from "../players";
 import { fillEmptyDraftPaths, provisioningTools } from "../provisioning";
-import { loadServerTools, setServerToolsPartners } from "../runtime";
+import { loadServerTools, setDashboardSignalCards, setServerToolsPartners } from "../runtime";
 import { scheduleTools } from "../schedules";
-import { setRouteChunks, setServerToolsLoader, watchPinnedIdentity } from "../shell";
-import { pageChunks } from "./pageChunks";
+import { definePages, navigateTo, setServerToolsLoader, startRouting, watchPinnedIdentity } from "../shell";
+import { fallbackOrder, pages } from "./pages";
 
 /** Connects the features that would otherwise have to import each other. */
 export function wireFeatures() {
@@ -12,5 +14,11 @@ export function wireFeatures() {
   setServerToolsPartners([provisioningTools, consoleTools, logTools, scheduleTools]);
   fillEmptyDraftPaths();
   watchPinnedIdentity();
-  setRouteChunks(pageChunks);
+  definePages(pages, fallbackOrder);
+  startRouting();
+  setDashboardSignalCards([EventsSignalCard]);
+  setAuditPlayerOpener((playerId) => {
+    navigateTo("players");
+    void selectPlayer(playerId);
+  });
 }

@@ -28,7 +28,19 @@ export { isNotificationShown, notify, notifyError, notifyFailure, notifySuccess 
 export * from "./oncePerFrame";
 export * from "./polling";
 export * from "./routing/pageChunks";
-export { type RouteKey, shellEntryOf } from "./routing/routes";
+export {
+  type DeclaredPage,
+  declarePage,
+  definePages,
+  navigationGroups,
+  type PageList,
+  pageOf,
+  parseRouteHash,
+  preloadRoute,
+  type RouteKey,
+  resolvePermittedRoute,
+  shellEntryOf,
+} from "./routing/routes";
 export * from "./routing/store";
 export * from "./serverState";
 export * from "./session/liveUpdates";

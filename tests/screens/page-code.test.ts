@@ -1,0 +1,62 @@
+import type { Page } from "@playwright/test";
+import { expect, test } from "./fixtures";
+import { holdChunk } from "./support/chunks";
+
+declare global {
+  var blankFrames: number;
+  var sampledFrames: number;
+}
+
+/** Runs in the page: looks at the page's area in every frame, and counts the frames in which it showed nothing. */
+function sampleFrames() {
+  globalThis.blankFrames = 0;
+  globalThis.sampledFrames = 0;
+  const sample = () => {
+    const main = document.querySelector(".app-shell-main");
+    globalThis.sampledFrames++;
+    if (!main?.textContent?.trim()) globalThis.blankFrames++;
+    requestAnimationFrame(sample);
+  };
+  requestAnimationFrame(sample);
+}
+
+const frames = (page: Page) =>
+  page.evaluate(() => ({ blank: globalThis.blankFrames, sampled: globalThis.sampledFrames }));
+
+for (const { name, chunk, open, shown } of [
+  {
+    name: "Events, from the navigation",
+    chunk: "EventsWorkspace",
+    open: (page: Page) => page.getByRole("button", { name: "Events", exact: true }).click(),
+    shown: "events",
+  },
+  {
+    name: "Change Password, from the account menu",
+    chunk: "ChangePasswordPage",
+    open: async (page: Page) => {
+      await page.getByRole("button", { name: /^Account/ }).click();
+      await page.getByRole("menuitem", { name: "Change Password" }).click();
+    },
+    shown: "change-password",
+  },
+]) {
+  test(`the first visit to ${name} paints no blank frame: the page being left stays until the code is in`, async ({
+    app,
+    page,
+  }) => {
+    await app.signIn("dashboard");
+    await expect(page.getByRole("article", { name: "TARN events" })).toBeVisible();
+    const held = await holdChunk(page, chunk);
+    await page.evaluate(sampleFrames);
+    await open(page);
+    await held.reached;
+    // A few frames pass with the code still away.
+    await expect.poll(async () => (await frames(page)).sampled).toBeGreaterThan(5);
+    await expect(page.getByRole("article", { name: "TARN events" })).toBeVisible();
+    await app.expectRoute("dashboard");
+    held.release();
+    await app.expectRoute(shown);
+    await expect(page.locator(".app-shell-main h2").first()).toBeVisible();
+    expect((await frames(page)).blank).toBe(0);
+  });
+}
