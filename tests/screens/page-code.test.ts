@@ -60,3 +60,24 @@ for (const { name, chunk, open, shown } of [
     expect((await frames(page)).blank).toBe(0);
   });
 }
+
+test.describe("on a server without an owner", () => {
+  test.use({ standIn: { world: "fresh" } });
+
+  test("the owner's setup stays on show until the Install page's code is in", async ({ app, page, server }) => {
+    await app.start(server.profile);
+    await app.field("Owner bootstrap token").fill(server.sessions.setupToken);
+    await app.field("Owner username").fill("ada");
+    await app.field("Owner password").fill("long enough now");
+    const held = await holdChunk(page, "InstallWorkflow");
+    await page.evaluate(sampleFrames);
+    await app.button("Create owner account").click();
+    await held.reached;
+    await expect.poll(async () => (await frames(page)).sampled).toBeGreaterThan(5);
+    await expect(app.field("Owner username")).toBeVisible();
+    held.release();
+    await app.expectRoute("install");
+    await expect(page.locator(".app-shell-main h2").first()).toBeVisible();
+    expect((await frames(page)).blank).toBe(0);
+  });
+});
