@@ -23,12 +23,13 @@ function sampleFrames() {
 const frames = (page: Page) =>
   page.evaluate(() => ({ blank: globalThis.blankFrames, sampled: globalThis.sampledFrames }));
 
-for (const { name, chunk, open, shown } of [
+for (const { name, chunk, open, shown, focused } of [
   {
     name: "Events, from the navigation",
     chunk: "EventsWorkspace",
     open: (page: Page) => page.getByRole("button", { name: "Events", exact: true }).click(),
     shown: "events",
+    focused: (page: Page) => page.getByRole("button", { name: "Events", exact: true }),
   },
   {
     name: "Change Password, from the account menu",
@@ -38,6 +39,8 @@ for (const { name, chunk, open, shown } of [
       await page.getByRole("menuitem", { name: "Change Password" }).click();
     },
     shown: "change-password",
+    // The entry leaves with its menu, and hands the focus to the page it led to.
+    focused: (page: Page) => page.locator(".app-shell-main"),
   },
 ]) {
   test(`the first visit to ${name} paints no blank frame: the page being left stays until the code is in`, async ({
@@ -58,6 +61,7 @@ for (const { name, chunk, open, shown } of [
     await app.expectRoute(shown);
     await expect(page.locator(".app-shell-main h2").first()).toBeVisible();
     expect((await frames(page)).blank).toBe(0);
+    await expect(focused(page)).toBeFocused();
   });
 }
 
