@@ -2,6 +2,7 @@ import { mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures";
+import { holdChunk } from "./support/chunks";
 
 const navigationEntries = (page: Page) =>
   page
@@ -182,18 +183,31 @@ test("the banner stays as it was while the stream tries again, until the attempt
   await expect(app.banner).toBeHidden();
 });
 
-test("a page whose code cannot be loaded says so in its place, and the rest of the window stays", async ({
+test("a page whose code cannot be loaded says so in its place without its address, and tries again on request", async ({
   app,
   page,
   server,
 }) => {
   await page.route("**/assets/PlayersPage-*.js", (route) => route.abort());
-  app.allowConsoleError(/PlayersPage|module|Failed to load/i);
+  app.allowConsoleError(/PlayersPage|module|Failed to load|could not be loaded/i);
   await app.signIn("players");
-  await expect(page.getByRole("alert")).toContainText("This page could not be shown:");
+  const failure = page.getByRole("alert");
+  await expect(failure).toHaveText("This page could not be loaded.Try again");
   await app.goTo("dashboard");
   await expect(page.getByRole("article", { name: "TARN events" })).toBeVisible();
   expect(server.traffic.requestsTo("GET /api/players")).toEqual([]);
+
+  await app.goTo("players");
+  await expect(failure).toContainText("This page could not be loaded.");
+  await page.unroute("**/assets/PlayersPage-*.js");
+  // With no page to leave, the page's own loading state stands in until its code is in.
+  const held = await holdChunk(page, "PlayersPage");
+  await failure.getByRole("button", { name: "Try again" }).click();
+  await held.reached;
+  await expect(page.getByRole("heading", { name: "Players" })).toBeVisible();
+  await expect(page.getByRole("status").filter({ hasText: "Loading this page..." })).toBeVisible();
+  held.release();
+  await expect(app.button("Refresh players")).toBeVisible();
 });
 
 test("a page's code is read only once its button is pointed at or focused, or the page is asked for", async ({
@@ -215,4 +229,73 @@ test("a page's code is read only once its button is pointed at or focused, or th
   await expect(app.button("Refresh players")).toBeVisible();
   expect(chunksOf("PlayersPage")).toHaveLength(1);
   expect(chunksOf("SchedulesPage")).toEqual([]);
+});
+
+/** Runs in the page: the buttons whose middle a pointer cannot reach, because something else lies over it. */
+function coveredButtons() {
+  return [...document.querySelectorAll<HTMLElement>("header button, .status-banner button, .app-shell-main button")]
+    .filter((button) => button.checkVisibility())
+    .filter((button) => {
+      const { left, top, width, height } = button.getBoundingClientRect();
+      const hit = document.elementFromPoint(left + width / 2, top + height / 2);
+      return top + height / 2 < innerHeight && !button.contains(hit);
+    })
+    .map((button) => button.ariaLabel ?? button.textContent);
+}
+
+test("a long error notice lies over no control, and shows its first lines with the rest on demand", async ({
+  app,
+  page,
+  server,
+}) => {
+  await app.signIn("players");
+  server.listener.changeCertificate({ keepConnections: true });
+  await app.button("Refresh players").click();
+  await app.expectErrorToast("Pinned server identity mismatch.");
+  await expect(app.banner).toContainText("Server identity mismatch");
+
+  for (const size of [
+    { width: 1280, height: 860 },
+    { width: 1080, height: 720 },
+  ]) {
+    await page.setViewportSize(size);
+    expect(await page.evaluate(coveredButtons), `${size.width}`).toEqual([]);
+  }
+  const notice = app.toast.getByRole("alert");
+  const lines = async () =>
+    notice
+      .locator(".notification-text")
+      .evaluate((text) => text.getBoundingClientRect().height / Number.parseFloat(getComputedStyle(text).lineHeight));
+  expect(await lines()).toBeLessThanOrEqual(3);
+  await app.toast.getByRole("button", { name: "Show more" }).click();
+  expect(await lines()).toBeGreaterThan(3);
+  await expect(app.toast.getByRole("button", { name: "Show less" })).toHaveAttribute("aria-expanded", "true");
+  expect(await page.evaluate(coveredButtons)).toEqual([]);
+  await app.banner.getByRole("button", { name: "Replace trust" }).click();
+  await app.expectToast("Replaced the pinned server identity for this profile.");
+});
+
+test("the current page's navigation entry and the focused one look different", async ({ app, page }) => {
+  await app.signIn("dashboard");
+  await app.button("Players").focus();
+  await page.keyboard.press("Shift+Tab");
+  const looks = () =>
+    page.getByRole("navigation", { name: "Primary" }).evaluate((navigation) =>
+      [...navigation.querySelectorAll("button")]
+        .filter((button) => button.matches(".active, :focus-visible"))
+        .map((button) => {
+          const style = getComputedStyle(button);
+          return {
+            name: button.ariaLabel,
+            edge: style.borderColor,
+            ring: style.outlineStyle === "none" ? null : style.outlineColor,
+          };
+        }),
+    );
+  const [current, focused] = await looks();
+  expect([current?.name, focused?.name]).toEqual(["Dashboard", "Events"]);
+  // Neither the focus ring nor the current page's edge may pass for the other.
+  expect(focused?.ring).not.toBeNull();
+  expect(focused?.ring).not.toBe(current?.edge);
+  expect(current?.ring).toBeNull();
 });

@@ -4,7 +4,7 @@ import { useImportWorkflowGuard } from "../events";
 import { ProfileDeleteDialog, TrustDialog, useLiveUpdates, useProfileOpening } from "../profiles";
 import { useInstallStatusPolling } from "../provisioning";
 import { RuntimeStopDialog, useLiveStatusPoll, useServerToolsLoad } from "../runtime";
-import { Header, NotificationHost, useHashSynchronisation, useRoute } from "../shell";
+import { focusRegion, Header, keepFocusInPlace, NotificationHost, useHashSynchronisation, useRoute } from "../shell";
 import { PageFailure } from "./PageFailure";
 import { CurrentPage } from "./pages";
 import { StartupFailurePage, StartupLoadingPage } from "./StartupPage";
@@ -16,6 +16,7 @@ import "./app.css";
 /** What goes on whichever page is shown. A component of its own, so that its subscriptions render nothing else. */
 function BackgroundWork() {
   useEffect(listenToServerEvents, []);
+  useEffect(keepFocusInPlace, []);
   useHashSynchronisation();
   const firstOpeningEnded = useProfileOpening();
   useImportWorkflowGuard(firstOpeningEnded);
@@ -48,8 +49,7 @@ function MainArea() {
   const main = useFocusFollowingRoute(route);
   // The key gives each page a scroll position of its own, starting at the top.
   return (
-    <div key={route} ref={main} tabIndex={-1} className="app-shell-main" data-behind-modal>
-      <StatusBanner />
+    <div key={route} ref={main} tabIndex={-1} className="app-shell-main" data-behind-modal {...focusRegion}>
       <PageFailure>
         <CurrentPage />
       </PageFailure>
@@ -65,9 +65,15 @@ export function AppShell() {
   return (
     <main className="app-shell">
       <BackgroundWork />
-      <NotificationHost />
       <Header onLogOut={logOut} />
-      <MainArea />
+      {/* Banner and notices stand above the page's scrolling area, so that neither lies over a control. */}
+      <div className="app-shell-column">
+        <div className="app-shell-banner" data-behind-modal>
+          <StatusBanner />
+        </div>
+        <NotificationHost />
+        <MainArea />
+      </div>
       <ProfileDeleteDialog />
       <TrustDialog />
       <RuntimeStopDialog />

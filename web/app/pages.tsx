@@ -1,49 +1,61 @@
-import type { ReactNode } from "react";
-import { changePasswordPage, LoginPage, OwnerBootstrapPage, SignInRequiredPanel, usersAndRolesPage } from "../accounts";
+import { changePasswordPage, loginPage, ownerBootstrapPage, SignInRequiredPanel, usersAndRolesPage } from "../accounts";
 import { backupsPage } from "../backups";
 import { auditPage, consolePage, logsPage } from "../console";
-import { EventsExportPage, EventsImportReviewPage, EventsSignalCard, EventsWorkspace } from "../events";
-import { playersPage, selectPlayer } from "../players";
-import { ClientSettingsPage, ServerProfilesPage } from "../profiles";
+import { eventsExportPage, eventsImportReviewPage, eventsPage } from "../events";
+import { playersPage } from "../players";
+import { clientSettingsPage, serverProfilesPage } from "../profiles";
 import { gameServerSettingsPage, installWorkflow, managedServerSettingsPage } from "../provisioning";
 import { dashboardPage } from "../runtime";
 import { schedulesPage } from "../schedules";
-import { ChunkedPage, navigateTo, type RouteKey, shellEntryOf, useRoute, useSignedIn } from "../shell";
+import { pageOf, type RouteKey, shellEntryOf, useRoute, useSignedIn } from "../shell";
 
-function openInPlayers(playerId: string) {
-  navigateTo("players");
-  void selectPlayer(playerId);
+/** Every page, each declared once by its feature; the navigation shows the entries in this order. */
+export const pages = [
+  serverProfilesPage,
+  clientSettingsPage,
+  loginPage,
+  ownerBootstrapPage,
+  changePasswordPage,
+  managedServerSettingsPage,
+  usersAndRolesPage,
+  installWorkflow,
+  schedulesPage,
+  auditPage,
+  dashboardPage,
+  gameServerSettingsPage,
+  eventsPage,
+  eventsExportPage,
+  eventsImportReviewPage,
+  playersPage,
+  consolePage,
+  logsPage,
+  backupsPage,
+] as const;
+
+declare module "../shell" {
+  interface PageList {
+    pages: typeof pages;
+  }
 }
 
-const pages: Record<RouteKey, ReactNode> = {
-  profiles: <ServerProfilesPage />,
-  "client-settings": <ClientSettingsPage />,
-
-  login: <LoginPage />,
-  "owner-bootstrap": <OwnerBootstrapPage />,
-  "change-password": <ChunkedPage chunk={changePasswordPage} props={{}} />,
-  operators: <ChunkedPage chunk={usersAndRolesPage} props={{}} />,
-
-  dashboard: <ChunkedPage chunk={dashboardPage} props={{ children: <EventsSignalCard /> }} />,
-  events: <EventsWorkspace />,
-  "events-export": <EventsExportPage />,
-  "events-import-review": <EventsImportReviewPage />,
-
-  players: <ChunkedPage chunk={playersPage} props={{}} />,
-  backups: <ChunkedPage chunk={backupsPage} props={{}} />,
-  schedules: <ChunkedPage chunk={schedulesPage} props={{}} />,
-
-  install: <ChunkedPage chunk={installWorkflow} props={{}} />,
-  settings: <ChunkedPage chunk={gameServerSettingsPage} props={{}} />,
-  "server-settings": <ChunkedPage chunk={managedServerSettingsPage} props={{}} />,
-
-  console: <ChunkedPage chunk={consolePage} props={{}} />,
-  logs: <ChunkedPage chunk={logsPage} props={{}} />,
-  audit: <ChunkedPage chunk={auditPage} props={{ onOpenPlayer: openInPlayers }} />,
-};
+/** Where the guard looks, in this order, for a route that the account may see. */
+export const fallbackOrder: RouteKey[] = [
+  "dashboard",
+  "settings",
+  "events",
+  "players",
+  "console",
+  "logs",
+  "backups",
+  "audit",
+  "operators",
+  "install",
+  "server-settings",
+];
 
 export function CurrentPage() {
   const route = useRoute();
   const signedIn = useSignedIn();
-  return shellEntryOf(route) && !signedIn ? <SignInRequiredPanel /> : pages[route];
+  const Page = pageOf(route);
+  return shellEntryOf(route) && !signedIn ? <SignInRequiredPanel /> : <Page />;
 }

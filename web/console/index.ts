@@ -9,6 +9,6 @@ export {
 export { applyAuditCreated, markAuditGap } from "./audit/store";
 export { logTools } from "./logs/actions";
 export { applyLogTailChunk } from "./logs/store";
-export { auditPage, consolePage, logsPage } from "./pages";
+export { auditPage, consolePage, logsPage, setAuditPlayerOpener } from "./pages";
 export { applyConsoleOutput, applyConsoleStateChanged } from "./queue/liveEvents";
 export { consoleTools, markConsoleGap } from "./queue/store";

@@ -1,6 +1,6 @@
 export type { BuiltInFunction, ReusableFunction, TokenDescription } from "./api/records";
 export { EventsSignalCard } from "./dashboard/EventsSignalCard";
-export { EventsExportPage, EventsImportReviewPage, EventsWorkspace, eventScreenChunks } from "./pages";
+export { eventsExportPage, eventsImportReviewPage, eventsPage } from "./pages";
 export { redactServerAddresses } from "./redact";
 export { type CompletionCatalog, emptyCompletionCatalog, readCompletionCatalog } from "./script/catalog";
 export { LazyScriptEditor as ScriptEditor } from "./script/LazyScriptEditor";

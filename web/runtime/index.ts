@@ -3,7 +3,7 @@ export { refreshLiveServerStatus, refreshServerDetails, runRuntimeAction, submit
 export { DashboardSignalCard } from "./dashboard/DashboardSignalCard";
 export * from "./liveEvents";
 export { useLiveStatusPoll } from "./liveStatusPoll";
-export { dashboardPage } from "./pages";
+export { dashboardPage, setDashboardSignalCards } from "./pages";
 export { RuntimeStopDialog } from "./RuntimeStopDialog";
 export * from "./serverTools";
 export { runtimeStatusLabel } from "./status";

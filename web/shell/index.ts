@@ -8,6 +8,7 @@ export * from "./controls/AppNotice";
 export * from "./controls/Button";
 export * from "./controls/EmptyState";
 export * from "./controls/Field";
+export { focusRegion, keepFocusInPlace } from "./controls/focusPlace";
 export * from "./controls/MetaGrid";
 export * from "./controls/Modal";
 export * from "./controls/NumberStepper";
@@ -29,7 +30,19 @@ export { isNotificationShown, notify, notifyError, notifyFailure, notifySuccess 
 export * from "./oncePerFrame";
 export * from "./polling";
 export * from "./routing/pageChunks";
-export { type RouteKey, shellEntryOf } from "./routing/routes";
+export {
+  type DeclaredPage,
+  declarePage,
+  definePages,
+  navigationGroups,
+  type PageList,
+  pageOf,
+  parseRouteHash,
+  preloadRoute,
+  type RouteKey,
+  resolvePermittedRoute,
+  shellEntryOf,
+} from "./routing/routes";
 export * from "./routing/store";
 export * from "./serverState";
 export * from "./session/liveUpdates";

@@ -35,7 +35,7 @@ export async function signIn(username: string, password: string) {
   if (!profile) return;
   await runLocalAction("login", async () => {
     // The dashboard's code is read while the server checks the password.
-    preloadRoute("dashboard");
+    void preloadRoute("dashboard");
     const loginResult = await commandClient.loginOwner(profile, username, password);
     await completeSignIn(profile, loginResult, "dashboard", "Operator sign-in succeeded.");
   });

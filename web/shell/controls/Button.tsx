@@ -62,6 +62,7 @@ function useFocusKeeping({ disabled, onFocus, onBlur, onClick }: ComponentProps<
       onBlur?.(event);
     },
     onClick: held ? refuse : onClick,
+    "data-keeps-focus": "",
     ...(held && { "aria-disabled": true }),
   };
 }

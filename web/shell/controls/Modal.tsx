@@ -1,6 +1,7 @@
 import { type ReactNode, useEffect, useId, useRef } from "react";
 import { createPortal } from "react-dom";
 import { classNames } from "../classNames";
+import { focusRegion, placeOf, returnFocus, tabStops } from "./focusPlace";
 import { Heading } from "./Panel";
 import "./modal.css";
 
@@ -16,11 +17,6 @@ function blockAllButTopmost() {
     layer.inert = openModals.length > 0 && layer !== openModals.at(-1);
   }
 }
-
-const tabStops = (dialog: HTMLElement) =>
-  [
-    ...dialog.querySelectorAll<HTMLElement>("a[href], button, input, textarea, [contenteditable=true], [tabindex]"),
-  ].filter((element) => element.tabIndex >= 0 && !element.matches(":disabled") && element.getClientRects().length > 0);
 
 function keepTabInside(dialog: HTMLElement, event: KeyboardEvent) {
   const stops = tabStops(dialog);
@@ -46,7 +42,10 @@ interface ModalProps {
   children?: ReactNode;
 }
 
-/** A dialog above the page. It takes the focus (to its first field, if it has one), keeps it and gives it back. */
+/**
+ * A dialog above the page. It takes the focus (to its first field, if it has one), keeps it and gives it back: to the
+ * control that opened it or, where that has gone, to the nearest control of its list or section.
+ */
 export function Modal({ label, actions, size = "regular", onEscape, className, children, ...heading }: ModalProps) {
   const titleId = useId();
   const ref = useRef<HTMLDivElement>(null);
@@ -54,7 +53,8 @@ export function Modal({ label, actions, size = "regular", onEscape, className, c
   useEffect(() => {
     const dialog = ref.current;
     if (!dialog) return;
-    const opener = document.activeElement;
+    // Its place rather than itself: a confirmed action may have removed it, as a kick removes its row's Kick.
+    const opener = placeOf(document.activeElement);
     openModals.push(dialog);
     blockAllButTopmost();
     // Never a button: a stray Enter must not confirm anything.
@@ -65,7 +65,7 @@ export function Modal({ label, actions, size = "regular", onEscape, className, c
     return () => {
       openModals.splice(openModals.indexOf(dialog), 1);
       blockAllButTopmost();
-      if (opener instanceof HTMLElement) opener.focus();
+      returnFocus(opener);
     };
   }, []);
 
@@ -90,6 +90,7 @@ export function Modal({ label, actions, size = "regular", onEscape, className, c
         aria-label={label}
         aria-labelledby={label ? undefined : titleId}
         tabIndex={-1}
+        {...focusRegion}
         className={classNames("modal", `modal-${size}`, className)}
       >
         <Heading level="h2" id={titleId} {...heading} />

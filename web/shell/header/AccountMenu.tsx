@@ -3,6 +3,7 @@ import type { KeyboardEvent } from "react";
 import links from "../../../config/links.json";
 import { classNames } from "../classNames";
 import { ButtonContent } from "../controls/Button";
+import { focusRegion } from "../controls/focusPlace";
 import { navigateTo } from "../routing/store";
 import { useCurrentUser, useSelectedProfile, useSignedIn } from "../session/store";
 import { type Accent, accentClass } from "../tones";
@@ -71,7 +72,8 @@ export function AccountMenu({ onLogOut }: { onLogOut: () => void }) {
         <Chevron size={16} aria-hidden />
       </button>
       {open && (
-        <div className="account-menu-panel" role="menu" aria-label="Account">
+        // A region of its own: an entry that leads to another page hands the focus to that page, not to the trigger.
+        <div className="account-menu-panel" role="menu" aria-label="Account" {...focusRegion}>
           <Entry label="Server Profiles" icon={Server} kind="info" onClick={() => navigateTo("profiles")} />
           <Entry
             label="Client Settings"

@@ -1,4 +1,5 @@
 import identity from "../../../config/identity.json";
+import { focusRegion } from "../controls/focusPlace";
 import { useRoute } from "../routing/store";
 import { useSelectedProfile } from "../session/store";
 import { AccountMenu } from "./AccountMenu";
@@ -10,7 +11,7 @@ export function Header({ onLogOut }: { onLogOut: () => void }) {
   const onLoginPage = useRoute() === "login";
 
   return (
-    <header className="app-header" data-behind-modal>
+    <header className="app-header" data-behind-modal {...focusRegion}>
       <div className="app-header-upper">
         <div className="app-identity">
           <img src="/tarn.ico" alt="TARN" />

@@ -3,9 +3,8 @@ import { classNames } from "../classNames";
 import { type NormalizedClientSettings, useClientSettings } from "../clientSettings";
 import { ButtonIcon } from "../controls/Button";
 import { Tooltip } from "../controls/Tooltip";
-import { preloadRoute } from "../routing/pageChunks";
-import { type NavigationEntry, navigationGroups, shellEntryOf } from "../routing/routes";
-import { navigateTo, useRoute } from "../routing/store";
+import { type NavigationEntry, navigationGroups, preloadRoute, shellEntryOf } from "../routing/routes";
+import { navigateTo, usePendingRoute, useRoute } from "../routing/store";
 import { grants } from "../session/permissions";
 import { useLoginResult, useSelectedProfile } from "../session/store";
 import { accentClass } from "../tones";
@@ -38,9 +37,11 @@ export function Navigation() {
   const hasProfile = useSelectedProfile() !== null;
   const loginResult = useLoginResult();
   const activeKey = shellEntryOf(useRoute());
+  const pending = usePendingRoute();
+  const comingKey = pending && shellEntryOf(pending);
   const available = { always: true, profile: hasProfile, shell: hasProfile && loginResult !== null };
 
-  const groups = navigationGroups
+  const groups = navigationGroups()
     .map((group) => ({
       ...group,
       routes: group.routes.filter(
@@ -72,10 +73,11 @@ export function Navigation() {
                       )}
                       aria-label={name}
                       aria-current={active ? "page" : undefined}
+                      aria-busy={entry.key === comingKey || undefined}
                       disabled={!available[entry.availability]}
                       onClick={() => navigateTo(entry.key)}
-                      onPointerEnter={() => preloadRoute(entry.key)}
-                      onFocus={() => preloadRoute(entry.key)}
+                      onPointerEnter={() => void preloadRoute(entry.key)}
+                      onFocus={() => void preloadRoute(entry.key)}
                     >
                       <HeaderNavButtonContent entry={entry} display={display} />
                     </button>

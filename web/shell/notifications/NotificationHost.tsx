@@ -1,5 +1,6 @@
 import { X } from "lucide-react";
-import { useEffect } from "react";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
+import { classNames } from "../classNames";
 import { AppNotice } from "../controls/AppNotice";
 import {
   type AppNotification,
@@ -13,6 +14,46 @@ import {
 import "./notifications.css";
 
 const sweepPeriodMs = 250;
+
+/** Its first lines, and a button for the rest when there is more. */
+function ToastText({ text }: { text: string }) {
+  const [expanded, setExpanded] = useState(false);
+  const [cut, setCut] = useState(false);
+  const shown = useRef<HTMLSpanElement>(null);
+
+  const measure = useCallback(() => {
+    const element = shown.current;
+    if (element && !expanded) setCut(element.scrollHeight > element.clientHeight);
+  }, [expanded]);
+  // After each render, since the count of the others may lengthen the text, and as the window's width changes.
+  useLayoutEffect(measure);
+  useLayoutEffect(() => {
+    const observer = new ResizeObserver(measure);
+    if (shown.current) observer.observe(shown.current);
+    return () => observer.disconnect();
+  }, [measure]);
+
+  return (
+    <>
+      <span
+        ref={shown}
+        className={classNames("notification-text", `notification-text-${expanded ? "expanded" : "clamped"}`)}
+      >
+        {text}
+      </span>
+      {(cut || expanded) && (
+        <button
+          type="button"
+          className="notification-more"
+          aria-expanded={expanded}
+          onClick={() => setExpanded((open) => !open)}
+        >
+          {expanded ? "Show less" : "Show more"}
+        </button>
+      )}
+    </>
+  );
+}
 
 function Toast({ notification: { id, tone, message }, waiting }: { notification: AppNotification; waiting: number }) {
   // A toast that a newer one covers gets no pointer-leave, and would stay paused for good.
@@ -31,7 +72,7 @@ function Toast({ notification: { id, tone, message }, waiting }: { notification:
         tone={tone}
         variant="toast"
         role={tone === "error" ? "alert" : "status"}
-        message={waiting > 0 ? `${message} (+${waiting} more)` : message}
+        message={<ToastText key={message} text={waiting > 0 ? `${message} (+${waiting} more)` : message} />}
         action={
           <button
             type="button"

@@ -9,8 +9,7 @@ import {
 } from "../../bridge";
 import { whileBusy } from "../busy";
 import { notifyError, notifySuccess } from "../notifications/store";
-import { preloadRoute } from "../routing/pageChunks";
-import type { RouteKey } from "../routing/routes";
+import { preloadRoute, type RouteKey } from "../routing/routes";
 import { setRoute } from "../routing/store";
 import { onResetServerState } from "../serverState";
 import { currentSession, dropSession, probeProfile, type Session, useSessionStore } from "./store";
@@ -87,7 +86,7 @@ export function restoreSession(profile: ConnectionProfile, { origin, failureRout
   return whileBusy("restore-session", async (): Promise<RestoreOutcome> => {
     let loginResult: LoginResponse | null = null;
     // The page to come is read while the server renews the session.
-    if (successRoute) preloadRoute(successRoute);
+    if (successRoute) void preloadRoute(successRoute);
     try {
       loginResult = await refreshSavedSession(profile);
       if (!loginResult) {

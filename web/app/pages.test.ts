@@ -1,5 +1,8 @@
-import { expect, test } from "vitest";
-import { parseRouteHash, resolvePermittedRoute } from "./routes";
+import { beforeAll, expect, test } from "vitest";
+import { definePages, navigationGroups, parseRouteHash, resolvePermittedRoute, shellEntryOf } from "../shell";
+import { fallbackOrder, pages } from "./pages";
+
+beforeAll(() => definePages(pages, fallbackOrder));
 
 test.each([
   ["#/Dashboard", "dashboard"],
@@ -26,4 +29,13 @@ test.each([
   ["logs", null, "change-password"],
 ] as const)("the guard turns %s with %j into %s", (route, permissions, permitted) => {
   expect(resolvePermittedRoute(route, permissions)).toBe(permitted);
+});
+
+test("the navigation holds each entry once, in its group, and a page without one is shown as its owner's", () => {
+  expect(navigationGroups().map(({ key, routes }) => [key, routes.map((entry) => entry.key)])).toEqual([
+    ["client", ["profiles", "client-settings"]],
+    ["server", ["server-settings", "operators", "install", "schedules", "audit"]],
+    ["game", ["dashboard", "settings", "events", "players", "console", "logs", "backups"]],
+  ]);
+  expect((["events-import-review", "profiles", "login"] as const).map(shellEntryOf)).toEqual(["events", null, null]);
 });

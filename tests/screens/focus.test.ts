@@ -1,0 +1,88 @@
+import type { Locator, Page } from "@playwright/test";
+import { expect, test } from "./fixtures";
+
+const focused = (page: Page) => page.locator(":focus");
+const row = (page: Page, name: string) => page.locator(".player-row").filter({ hasText: name });
+
+/** Presses a control by keyboard, as a user who never takes the mouse would. */
+async function pressByKeyboard(control: Locator) {
+  await control.focus();
+  await control.press("Enter");
+}
+
+test.describe("after a dialog closes on its confirm, the focus is where it was opened", () => {
+  test.use({ standIn: { world: "running" } });
+
+  test("on the row's next control, once a kick, a ban or an unban has taken the opener away", async ({
+    app,
+    page,
+    server,
+  }) => {
+    server.players.add({ name: "Juniper", isOnline: true });
+    await app.signIn("players");
+    for (const [opener, confirm, next] of [
+      ["Kick", "Kick player", "Ban"],
+      ["Ban", "Ban player", "Unban"],
+      ["Unban", "Unban player", "Ban"],
+    ] as const) {
+      await pressByKeyboard(row(page, "Juniper").getByRole("button", { name: opener, exact: true }));
+      if (opener !== "Unban") await app.field("Message").fill("Take a break");
+      await pressByKeyboard(app.button(confirm));
+      await expect(app.dialog).toBeHidden();
+      await expect(row(page, "Juniper").getByRole("button", { name: next, exact: true })).toBeFocused();
+      await app.dismissToast();
+    }
+    // The next Tab goes on in the page, not to the window's top.
+    await page.keyboard.press("Shift+Tab");
+    await expect(row(page, "Juniper").locator(":focus")).toHaveCount(1);
+  });
+
+  test("on the Stop button while it stops, and on the next control of the section once it is done", async ({
+    app,
+    page,
+    server,
+  }) => {
+    await app.signIn("dashboard");
+    const stop = app.button("Stop server");
+    await expect(stop).toBeEnabled();
+    const held = server.traffic.override("POST /api/server/runtime/stop", { hold: true, once: true });
+    await pressByKeyboard(stop);
+    await pressByKeyboard(app.button("Confirm stop server"));
+    await held.reached;
+    await expect(app.button("Stopping...")).toBeFocused();
+    held.release();
+    await app.expectToast("Server stopped.");
+    await expect(stop).toBeFocused();
+    await page.keyboard.press("Tab");
+    await expect(page.getByRole("region", { name: "Operational controls" }).locator(":focus")).toHaveCount(1);
+  });
+
+  test("on the next backup's Delete, and on the list's section once the last has gone", async ({
+    app,
+    page,
+    host,
+    server,
+  }) => {
+    for (const createdAt of ["2026-12-01T20:00:00.000Z", "2026-12-02T20:00:00.000Z"]) server.backups.add({ createdAt });
+    await app.signIn("backups");
+    const cards = page.locator(".backup-card");
+    await expect(cards).toHaveCount(2);
+    const [first, second] = [cards.first(), cards.last()];
+    const secondName = (await second.getAttribute("aria-label")) ?? "";
+
+    host.answerNextDialog(true);
+    await pressByKeyboard(first.getByRole("button", { name: "Delete backup" }));
+    await app.expectToast("Backup deleted.");
+    await expect(cards).toHaveCount(1);
+    await expect(
+      page.getByRole("listitem", { name: secondName }).getByRole("button", { name: "Delete backup" }),
+    ).toBeFocused();
+    await app.dismissToast();
+
+    host.answerNextDialog(true);
+    await page.keyboard.press("Enter");
+    await expect(page.getByText("No backups have been created yet.")).toBeVisible();
+    await expect(focused(page)).toHaveCount(1);
+    await expect(page.locator(".app-shell-main :focus")).toHaveCount(1);
+  });
+});

@@ -1,3 +1,0 @@
-import { pageChunk } from "../shell";
-
-export const dashboardPage = pageChunk(async () => (await import("./dashboard/DashboardPage")).DashboardPage);

@@ -1,0 +1,100 @@
+/**
+ * Where the keyboard's focus stands, so that it can go back there when the control that held it leaves: a dialog
+ * closes, or a confirmed action removes its row. Without this the focus falls to the page's body, and the next Tab
+ * starts again at the top of the window.
+ */
+
+/** The page area, the header and each dialog: the focus goes back only inside the region that it left. */
+export const focusRegion = { "data-focus-region": "" } as const;
+
+const candidates = "a[href], button, input, select, textarea, [contenteditable=true], [tabindex]";
+
+/** The controls inside that Tab reaches, in order. */
+export const tabStops = (box: Element) =>
+  [...box.querySelectorAll<HTMLElement>(candidates)].filter(
+    (element) => element.tabIndex >= 0 && !element.matches(":disabled") && element.getClientRects().length > 0,
+  );
+
+interface FocusPlace {
+  control: HTMLElement;
+  /** Each box around the control, nearest first, up to its region, with the number of tab stops before it there. */
+  boxes: { box: Element; index: number }[];
+}
+
+export function placeOf(control: Element | null): FocusPlace | null {
+  const region = control?.closest("[data-focus-region]");
+  if (!(control instanceof HTMLElement) || !region || control === region) return null;
+  const stops = tabStops(region);
+  const before = stops.slice(0, Math.max(0, stops.indexOf(control)));
+  const boxes: FocusPlace["boxes"] = [];
+  for (let box = control.parentElement; box && region.contains(box); box = box.parentElement) {
+    boxes.push({ box, index: before.filter((stop) => box.contains(stop)).length });
+  }
+  return { control, boxes };
+}
+
+/**
+ * A button of ours that its own action disabled only marks itself so while it holds the focus (see `Button`), so it
+ * may be given the focus back: the keyboard stays on "Stopping..." rather than jumping elsewhere.
+ */
+function takeFocus(control: HTMLElement) {
+  if (!control.isConnected || control.closest("[inert]")) return false;
+  if (control instanceof HTMLButtonElement && control.disabled && control.hasAttribute("data-keeps-focus")) {
+    control.disabled = false;
+    control.focus({ preventScroll: true });
+    if (document.activeElement !== control) control.disabled = true;
+  } else {
+    control.focus({ preventScroll: true });
+  }
+  return document.activeElement === control;
+}
+
+/** To the control itself if it can take the focus, else to the control now nearest its place in its list or section. */
+export function returnFocus(place: FocusPlace | null) {
+  if (!place || takeFocus(place.control)) return;
+  for (const { box, index } of place.boxes) {
+    if (!box.isConnected) continue;
+    const stops = tabStops(box);
+    const nearest = stops[Math.min(index, stops.length - 1)];
+    if (nearest) return nearest.focus();
+  }
+}
+
+/**
+ * Watches for the control that holds the focus leaving the page, as a row does when the action that its button
+ * confirmed removes it, and hands the focus to the nearest control instead. Returns the function that stops it.
+ */
+export function keepFocusInPlace(root: Node = document) {
+  let place: FocusPlace | null = null;
+
+  const noteFocus = (event: Event) => {
+    place = placeOf(event.target as Element | null);
+  };
+  // A pointer that puts the focus nowhere is the user's choice. A window that loses the focus to a native box keeps
+  // its active element, and gets the focus back there.
+  const noteBlur = (event: FocusEvent) => {
+    const left = event.target;
+    queueMicrotask(() => {
+      const stillThere = left instanceof HTMLElement && left.isConnected && !left.matches(":disabled");
+      if (stillThere && document.activeElement !== left && place?.control === left) place = null;
+    });
+  };
+  const observer = new MutationObserver(() => {
+    const focused = document.activeElement;
+    if (!place || (focused && focused !== document.body)) return;
+    const { control } = place;
+    if (control.isConnected && !control.matches(":disabled") && !control.closest("[inert]")) return;
+    const lost = place;
+    place = null;
+    returnFocus(lost);
+  });
+
+  root.addEventListener("focusin", noteFocus);
+  root.addEventListener("focusout", noteBlur as EventListener);
+  observer.observe(root, { childList: true, subtree: true, attributes: true, attributeFilter: ["disabled"] });
+  return () => {
+    root.removeEventListener("focusin", noteFocus);
+    root.removeEventListener("focusout", noteBlur as EventListener);
+    observer.disconnect();
+  };
+}
