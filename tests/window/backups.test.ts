@@ -49,6 +49,8 @@ test("a first load that met an outage says so in place of the settings, and runs
   const desktop = await startDesktop({ keyring: true });
   await saveSignIn(desktop, server);
   const window = await ClientWindow.open(desktop);
+  // The stream connects while the restore still loads the server's tools, and a restore whose load fails signs out.
+  await waitForText(window, "Operator session restored.");
   await window.waitFor(`document.querySelector('[aria-label="TARN event stream"]')?.innerText.includes("Connected")`);
   server.listener.goAway();
   await waitForText(window, "Live updates reconnecting");
