@@ -37,7 +37,7 @@ const benchmark: Benchmark = async () => {
     return [
       {
         what: "memory after 30 s of live events at the server's full rate",
-        against: "before",
+        against: "before the flood",
         unit: "MB",
         measured: median(after ?? []),
         baseline: median(before ?? []),
