@@ -24,7 +24,10 @@ public:
     virtual bool has_room() { return true; }
 
     /// Calls `ready` once the page has caught up: at once if it has, or later from any thread.
-    virtual void on_room(std::function<void()> ready) { ready(); }
+    virtual void on_room(std::function<void()> ready) {
+        const auto call = std::move(ready);
+        call();
+    }
 
 protected:
     /// The event and its payload as the one JSON object that the page gets.
