@@ -1,8 +1,10 @@
 import { setTimeout } from "node:timers/promises";
 import type { ClientWindow } from "../tests/support/window";
 import { type StandIn, startStandIn } from "../tools/stand-in-server";
-import { type Benchmark, type Comparison, median, processTree, pssMegabytes } from "./runner";
+import { type Benchmark, type Comparison, median } from "./runner";
 import { compareKeyPresses, keyPressToPaint, typeAndErase } from "./support/key-press";
+import { watchMemory } from "./support/memory";
+import { lastLineShown } from "./support/output";
 import { inSignedInWindow } from "./support/signed-in";
 
 const floodSeconds = 30;
@@ -60,34 +62,13 @@ async function pour(server: StandIn, { eventsPerSecond, event }: Flood) {
   return total;
 }
 
-/** The memory of the whole program, once a second. */
-async function watchMemory(window: ClientWindow) {
-  const pids = processTree(window.process.pid);
-  const start = performance.now();
-  const samples: number[] = [];
-  for (let second = 1; second <= floodSeconds; second++) {
-    await setTimeout(Math.max(0, start + second * 1000 - performance.now()));
-    samples.push(pssMegabytes(pids));
-  }
-  return samples;
-}
-
-/** Fails unless the output comes to end with `mark`, scrolled into sight. */
-const lastLineShown = (window: ClientWindow, output: string, mark: string) =>
-  window.waitFor(
-    `((box) => box.firstChild.lastChild.textContent.endsWith(arguments[1] + "\\n")
-      && box.scrollHeight - box.scrollTop - box.clientHeight < 3)(document.querySelector(arguments[0]))`,
-    `[aria-label="${output}"]`,
-    mark,
-  );
-
 async function measure(window: ClientWindow, server: StandIn, flood: Flood): Promise<Comparison[]> {
   const keys = typeAndErase("tower");
   await window.evaluate("document.querySelector(arguments[0]).focus()", `[placeholder="${flood.box}"]`);
   const idle = await keyPressToPaint(window, keys, idleSeconds);
   const [flooded, memory, last] = await Promise.all([
     keyPressToPaint(window, keys, floodSeconds - 1),
-    watchMemory(window),
+    watchMemory(window, floodSeconds),
     pour(server, flood),
   ]);
   await lastLineShown(window, flood.output, markOf(last));

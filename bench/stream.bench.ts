@@ -1,6 +1,7 @@
 import { deepStrictEqual } from "node:assert";
 import { once } from "node:events";
 import { WebSocket } from "ws";
+import { textFrame } from "../tests/support/frames";
 import { Headless } from "../tests/support/headless";
 import { type StandIn, startStandIn } from "../tools/stand-in-server";
 import { type Benchmark, interleavedMedians, millisecondsOf } from "./runner";
@@ -14,12 +15,7 @@ const events = Array.from({ length: 100_000 }, (_, index) => ({
 const appEvents = events.map((payload) => ({ event: "tarn-server-event", payload }));
 
 /** Framed beforehand, so that the server is not what limits either rate. */
-const frames = Buffer.concat(
-  events.flatMap((event) => {
-    const text = Buffer.from(JSON.stringify(event));
-    return [Buffer.from([0x81, 126, text.length >> 8, text.length & 0xff]), text];
-  }),
-);
+const frames = Buffer.concat(events.map((event) => textFrame(JSON.stringify(event))));
 
 /** Floods the newest connection. `listen` hands over the text of each event that comes out at the other end. */
 async function eventsPerSecond(server: StandIn, listen: (forward: (text: string) => void) => void, expected: unknown) {

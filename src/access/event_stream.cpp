@@ -70,6 +70,8 @@ private:
                     co_return "The live event stream disconnected. Reconnecting automatically.";
                 if (message->kind == net::MessageKind::text)
                     forward(message->payload);
+                // Until the page catches up, the socket is not read, and the server has to wait in turn.
+                co_await outlet_.room();
             }
         } catch (const Failure& failure) {
             co_return "The live event stream disconnected unexpectedly. " + failure.text();

@@ -1,12 +1,37 @@
 #include "access/event_stream_state.hpp"
 
+#include <boost/asio/as_tuple.hpp>
 #include <boost/asio/bind_cancellation_slot.hpp>
 #include <boost/asio/cancellation_signal.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
 
 namespace tarn {
 namespace asio = boost::asio;
+
+Task<> StreamOutlet::room() {
+    if (events_.has_room())
+        co_return;
+    // Both members are used on the stream's strand only.
+    struct Wait {
+        explicit Wait(const asio::any_io_executor& strand) : timer(strand, asio::steady_timer::time_point::max()) {}
+        asio::steady_timer timer;
+        bool is_over = false;
+    };
+    const auto strand = co_await asio::this_coro::executor;
+    const auto wait = std::make_shared<Wait>(strand);
+    events_.on_room([wait] {
+        asio::post(wait->timer.get_executor(), [wait] {
+            wait->is_over = true;
+            wait->timer.cancel();
+        });
+    });
+    co_await wait->timer.async_wait(asio::as_tuple(asio::use_awaitable));
+    if (!wait->is_over)
+        throw boost::system::system_error(asio::error::operation_aborted);
+}
 
 /// The signal is used on the strand only, where `launch` and `abort` take effect in the order of their calls.
 class EventStreamState::Running : public std::enable_shared_from_this<Running> {

@@ -23,6 +23,9 @@ public:
             events_.emit(event, payload);
     }
 
+    /// Waits while the page falls behind. Throws when the task is cancelled meanwhile.
+    Task<> room();
+
     void close() {
         const std::scoped_lock lock(mutex_);
         is_open_ = false;

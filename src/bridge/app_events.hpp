@@ -2,6 +2,7 @@
 
 #include "json/json.hpp"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,16 @@ public:
     template <typename Payload>
     void emit(std::string_view event, const Payload& payload) {
         deliver(event, json::write(payload));
+    }
+
+    /// Whether the page keeps up. A source that can wait, such as a socket, waits for `on_room` when it does not, so
+    /// that a flood slows its sender instead of filling the memory. For any thread.
+    virtual bool has_room() { return true; }
+
+    /// Calls `ready` once the page has caught up: at once if it has, or later from any thread.
+    virtual void on_room(std::function<void()> ready) {
+        const auto call = std::move(ready);
+        call();
     }
 
 protected:

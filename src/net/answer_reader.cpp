@@ -8,8 +8,6 @@
 
 #include <boost/beast/http/basic_parser.hpp>
 
-#include <limits>
-
 namespace tarn::net {
 namespace http = boost::beast::http;
 using boost::beast::error_code;
@@ -22,16 +20,22 @@ constexpr std::uint32_t head_size_limit = 512 * 1024;
 constexpr std::uint64_t largest_reservation = std::uint64_t{64} * 1024 * 1024;
 
 [[noreturn]] void fail_with(error_code error) {
+    if (error == http::error::body_limit)
+        throw BodyTooLarge();
     fail("invalid HTTP answer: {}", error.message());
 }
 
 } // namespace
 
+BodyTooLarge::BodyTooLarge()
+    : Failure(fmt::format("error decoding response body: the answer is larger than the client's limit of {} MB",
+                          largest_body / (1024 * 1024))) {}
+
 class AnswerReader::Parser final : public http::basic_parser<false> {
 public:
     explicit Parser(Expect expect) {
         header_limit(head_size_limit);
-        body_limit(std::numeric_limits<std::uint64_t>::max());
+        body_limit(largest_body);
         skip(expect == Expect::head_only);
         eager(true);
     }

@@ -1,10 +1,21 @@
 #pragma once
 
+#include "base/failure.hpp"
 #include "net/http.hpp"
 
 #include <memory>
 
 namespace tarn::net {
+
+/// The most that an answer's body may hold: far more than the largest answer that a screen needs (a roster of 100,000
+/// players, a whole log, an export), and little enough that a server cannot fill the memory.
+inline constexpr std::uint64_t largest_body = std::uint64_t{256} * 1024 * 1024;
+
+/// A body past `largest_body`. Its text names the bound, whatever step the request was at.
+class BodyTooLarge : public Failure {
+public:
+    BodyTooLarge();
+};
 
 /// One answer as it was on the wire, its chunks joined.
 struct RawAnswer {

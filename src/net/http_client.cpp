@@ -53,6 +53,8 @@ private:
                 co_await send_once(exchange.hop, exchange.reader);
             } catch (const PinRefused& refusal) {
                 throw PinRefused(exchange.failure_text(), refusal.presented_fingerprint());
+            } catch (const BodyTooLarge&) {
+                throw;
             } catch (const Failure&) {
                 throw Failure(exchange.failure_text());
             }

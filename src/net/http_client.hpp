@@ -13,7 +13,7 @@ class HttpSession;
 // Both clients send one request at a time, from a task that runs on a strand, and keep the connection for the next
 // request while the server does. The time-out covers a whole request: name lookup, redirects and body included.
 // Failures read "builder error", "error sending request for url (…)", "error following redirect for url (…)" or
-// "error decoding response body".
+// "error decoding response body", which names the bound when a body goes past `largest_body`.
 
 /// Talks only to a server whose certificate has the pinned fingerprint. Any other certificate ends the handshake, and
 /// the request fails with a `PinRefused`.

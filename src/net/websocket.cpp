@@ -1,5 +1,6 @@
 #include "net/websocket.hpp"
 
+#include "base/text.hpp"
 #include "net/ascii.hpp"
 #include "net/base64.hpp"
 
@@ -42,6 +43,17 @@ void check_acceptance(const RawAnswer& answer, const std::string& key) {
                           to_ascii_lower(header("Connection")).find("upgrade") != std::string::npos;
     if (!upgrades || header("Sec-WebSocket-Accept") != expected_acceptance(key))
         fail("WebSocket protocol error: invalid answer to the opening handshake");
+    // The client offers neither, so a server that names one speaks a protocol that the client does not read
+    // (RFC 6455, section 4.1).
+    const auto names = [&](std::string_view name) {
+        return std::ranges::any_of(answer.headers, [&](const Header& found) {
+            return equals_ignoring_case(found.name, name) && !is_blank(found.value);
+        });
+    };
+    if (names("Sec-WebSocket-Extensions"))
+        fail("WebSocket protocol error: the server chose an extension that the client did not offer");
+    if (names("Sec-WebSocket-Protocol"))
+        fail("WebSocket protocol error: the server chose a subprotocol that the client did not offer");
 }
 
 } // namespace

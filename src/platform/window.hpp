@@ -34,6 +34,12 @@ public:
     /// Queues the JSON text of one app event for the page, which gets every event, in order. For any thread.
     virtual void send_event(std::string event) = 0;
 
+    /// Whether the page keeps up with the events sent to it. For any thread.
+    virtual bool has_room_for_events() = 0;
+
+    /// Calls `ready` once the page has caught up: at once if it has, or later on the main thread.
+    virtual void on_room_for_events(std::function<void()> ready) = 0;
+
     /// The dialogs are for the main thread. They return at once, and call back there exactly once.
     virtual void pick(const PickRequest& request, OnPicked on_picked) = 0;
     virtual void show_message(const std::string& text, MessageButtons buttons, OnAnswered on_answered) = 0;

@@ -71,6 +71,12 @@ private:
             framework_.main_window().get().send_event(envelope(event, payload));
     }
 
+    bool has_room() override { return framework_.main_window().get().has_room_for_events(); }
+
+    void on_room(std::function<void()> ready) override {
+        framework_.main_window().get().on_room_for_events(std::move(ready));
+    }
+
     std::unique_ptr<Dispatcher> dispatcher_;
     Context context_;
     Framework framework_;

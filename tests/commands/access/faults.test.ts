@@ -5,6 +5,19 @@ import { allClosed, forever, notSent, requestLines, test } from "./fixtures";
 const brokenBody = "error decoding response body";
 const head = "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n";
 const chunkedHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+const largestBody = 256 * 1024 * 1024;
+const tooLarge = "error decoding response body: the answer is larger than the client's limit of 256 MB";
+
+/** Sends a body in chunks of a megabyte, for as long as the client reads. */
+const endlessBody: Script = (socket) => {
+  const chunk = `100000\r\n${"x".repeat(0x100000)}\r\n`;
+  const pour = () => {
+    while (!socket.destroyed && socket.write(chunk));
+  };
+  socket.on("drain", pour);
+  socket.write(chunkedHead);
+  pour();
+};
 
 // A peer that only writes leaves it to the client to close the connection.
 test.for<[what: string, transport: "tcp" | "tls", script: Script, failure?: string]>([
@@ -15,6 +28,13 @@ test.for<[what: string, transport: "tcp" | "tls", script: Script, failure?: stri
   ["never ends its head", "tls", (socket) => socket.write(`HTTP/1.1 200 OK\r\n${"A: b\r\n".repeat(100_000)}`)],
   ["cuts its body short", "tls", (socket) => socket.write(`${head}{"name"`, () => socket.destroy()), brokenBody],
   ["garbles a chunk", "tls", (socket) => socket.write(`${chunkedHead}1\r\n{\r\nnonsense\r\n`), brokenBody],
+  [
+    "declares a body past the bound",
+    "tls",
+    (socket) => socket.write(head.replace("1000000", `${largestBody + 1}`)),
+    tooLarge,
+  ],
+  ["sends a body without end", "tls", endlessBody, tooLarge],
 ])("a server that %s", async ([, transport, script, failure], { startClient, startPeer }) => {
   const peer = await startPeer(transport, script);
   const { profile } = peer;

@@ -28,6 +28,18 @@ export const trustFirst =
 export const mismatch = (saved: string | null, presented: string | null) =>
   `Pinned server identity mismatch. Saved identity ${saved}, presented identity ${presented}. Replace trust from Server Profiles before continuing.`;
 
+/** Headers by which a server chooses what the client never offers, and the failures that they cause. */
+export const notOffered: [headers: Record<string, string>, failure: string][] = [
+  [
+    { "Sec-WebSocket-Extensions": "permessage-deflate; client_max_window_bits" },
+    "WebSocket protocol error: the server chose an extension that the client did not offer",
+  ],
+  [
+    { "Sec-WebSocket-Protocol": "graphql-ws" },
+    "WebSocket protocol error: the server chose a subprotocol that the client did not offer",
+  ],
+];
+
 export const notSent = (url: string) => `error sending request for url (${url})`;
 
 export const requestLines = (server: StandIn) =>

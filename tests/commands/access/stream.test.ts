@@ -2,13 +2,14 @@ import { once } from "node:events";
 import { readFileSync } from "node:fs";
 import { expect } from "vitest";
 import type { WebSocket } from "ws";
-import { allClosed, notSent, statusEvent, statuses, test, trustFirst } from "./fixtures";
+import { allClosed, notOffered, notSent, statusEvent, statuses, test, trustFirst } from "./fixtures";
 
 const connecting = ["connecting", null, false, null];
 const connected = ["connected", null, false, null];
 const reconnecting = (attempt: number) => ["connecting", "Reconnecting the live event stream.", true, attempt];
 const degraded = (detail: string | null, attempt: number) => ["degraded", detail, true, attempt];
 const noTicket = "The live event stream could not request a WebSocket ticket.";
+const cannotConnect = "The live event stream could not connect to the server.";
 
 test("every JSON text is forwarded, and nothing else disturbs the stream", async ({ client, server, session }) => {
   const heard: string[] = [];
@@ -96,10 +97,28 @@ test("failed attempts are counted until one succeeds", async ({ startClient, ser
     reconnecting(1),
     degraded(`${noTicket} 502 port 4010`, 2),
     reconnecting(2),
-    degraded("The live event stream could not connect to the server. HTTP error: 401", 3),
+    degraded(`${cannotConnect} HTTP error: 401`, 3),
     reconnecting(3),
     connected,
   ]);
+});
+
+test("a server that chooses what the client did not offer is not listened to", async ({
+  startClient,
+  server,
+  session,
+}) => {
+  const client = startClient({ timings: { firstRetry: 1 } });
+  for (const [headers] of notOffered) server.traffic.override("GET /ws/events", { headers, once: true });
+  await client.call("start_event_stream", session);
+  // The newest override comes first.
+  const failures = [...notOffered]
+    .reverse()
+    .flatMap(([, failure], index) => [degraded(`${cannotConnect} ${failure}`, index + 1), reconnecting(index + 1)]);
+  expect(await statuses(client, 6)).toEqual([connecting, ...failures, connected]);
+  server.emit({ heard: true });
+  await client.waitForEvent("tarn-server-event", (event) => JSON.stringify(event) === '{"heard":true}');
+  expect(client.payloads("tarn-server-event")).toEqual([{ heard: true }]);
 });
 
 test("a refused session ends the stream", async ({ startClient, server, session }) => {

@@ -1,7 +1,7 @@
 import { once } from "node:events";
 import { expect } from "vitest";
 import type { WebSocket } from "ws";
-import { allClosed, requestLines, test, trustFirst } from "./fixtures";
+import { allClosed, notOffered, requestLines, test, trustFirst } from "./fixtures";
 
 const noMessage = "The WebSocket probe did not receive a message.";
 
@@ -74,6 +74,10 @@ test("a failure comes as its step gave it", async ({ client, server, session }) 
   expect(await client.failure("probe_websocket", session)).toBe(
     "WebSocket protocol error: invalid answer to the opening handshake",
   );
+  for (const [headers, failure] of notOffered) {
+    server.traffic.override("GET /ws/events", { headers });
+    expect(await client.failure("probe_websocket", session)).toBe(failure);
+  }
 });
 
 test("its wait for a message is bounded", async ({ startClient, server, session }) => {

@@ -17,6 +17,8 @@ std::string read(std::string_view bytes, std::size_t portion, AnswerReader::Expe
             reader.feed(bytes.substr(0, portion));
             bytes.remove_prefix(std::min(portion, bytes.size()));
         }
+    } catch (const BodyTooLarge&) {
+        return "too large";
     } catch (const Failure&) {
         return reader.has_head() ? "broken body" : "broken head";
     }
@@ -43,7 +45,10 @@ TEST(AnswerReader, FindsTheEndOfAnAnswerHoweverItArrives) {
         {"HTTP/1.1 100 Continue\r\n\r\n", "broken head"},
         {ok + "Content-Length: 1\r\nContent-Length: 2\r\n\r\nab", "broken head"},
         {ok + "Content-Length: 3\r\n\r\nab", "broken body"},
-        {ok + "Content-Length: 9000000000000000000\r\n\r\nab", "broken body"},
+        {ok + "Content-Length: 268435456\r\n\r\nab", "broken body"},
+        {ok + "Content-Length: 268435457\r\n\r\nab", "too large"},
+        {ok + "Content-Length: 9000000000000000000\r\n\r\nab", "too large"},
+        {chunked + "2\r\nab\r\n10000000\r\n", "too large"},
         {chunked + "2\r\nab\r\n", "broken body"},
         {chunked + "no size\r\nab\r\n0\r\n\r\n", "broken body"},
     };

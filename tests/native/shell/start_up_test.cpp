@@ -16,6 +16,8 @@ public:
     MOCK_METHOD(void, request_inner_size, (Size), (override));
     MOCK_METHOD(void, request_close, (), (override));
     MOCK_METHOD(void, send_event, (std::string), (override));
+    MOCK_METHOD(bool, has_room_for_events, (), (override));
+    MOCK_METHOD(void, on_room_for_events, (std::function<void()>), (override));
     MOCK_METHOD(void, pick, (const platform::PickRequest&, platform::OnPicked), (override));
     MOCK_METHOD(void, show_message, (const std::string&, platform::MessageButtons, platform::OnAnswered), (override));
 };

@@ -54,7 +54,10 @@ export class EventStream {
     return socket;
   }
 
-  /** Overrides of "GET /ws/events" apply here: `status` refuses the handshake, `hold` and `drop` work as elsewhere. */
+  /**
+   * Overrides of "GET /ws/events" apply here: `status` refuses the handshake, `headers` are added to its acceptance,
+   * and `hold` and `drop` work as elsewhere.
+   */
   async upgrade(message: IncomingMessage, connection: Duplex, head: Buffer): Promise<void> {
     connection.on("error", () => connection.destroy());
     const { override } = this.traffic.receive(message, "");
@@ -63,11 +66,16 @@ export class EventStream {
     const refusal = override?.status ?? this.refusal(requestUrl(message));
     if (refusal)
       return void connection.end(`HTTP/1.1 ${refusal} ${STATUS_CODES[refusal]}\r\nContent-Length: 0\r\n\r\n`);
+    const added = Object.entries(override?.headers ?? {}).map(([name, value]) => `${name}: ${value}`);
+    const addHeaders = (headers: string[], request: IncomingMessage) => request === message && headers.push(...added);
+    // Without a `verifyClient`, the server writes its answer before `handleUpgrade` returns.
+    this.server.on("headers", addHeaders);
     this.server.handleUpgrade(message, connection, head, (socket) => {
       socket.on("error", () => socket.terminate());
       if (this.greeting !== undefined) socket.send(JSON.stringify(this.greeting));
       this.server.emit("connection", socket);
     });
+    this.server.off("headers", addHeaders);
   }
 
   private refusal(url: URL): number | null {

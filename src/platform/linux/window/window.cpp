@@ -62,6 +62,10 @@ public:
             while_open(&WebViewWindow::deliver_events);
     }
 
+    bool has_room_for_events() override { return events_.has_room(); }
+
+    void on_room_for_events(std::function<void()> ready) override { events_.on_room(std::move(ready)); }
+
     void pick(const PickRequest& request, OnPicked on_picked) override {
         show_picker(frame_.get(), request, std::move(on_picked));
     }
@@ -96,18 +100,24 @@ private:
         const auto batch = events_.take_batch();
         if (!batch)
             return;
-        GVariantDict arguments;
-        g_variant_dict_init(&arguments, nullptr);
-        g_variant_dict_insert(&arguments, "batch", "s", batch->c_str());
+        GVariantDict dictionary;
+        g_variant_dict_init(&dictionary, nullptr);
+        g_variant_dict_insert(&dictionary, "batch", "s", batch->c_str());
+        // The view reads the arguments but takes no reference to them: they, with the batch, are ours to release.
+        const Owned<GVariant, g_variant_unref> arguments(g_variant_ref_sink(g_variant_dict_end(&dictionary)));
 
         using Self = std::shared_ptr<WebViewWindow>;
-        const auto delivered = [](GObject*, GAsyncResult*, gpointer window) {
+        const auto delivered = [](GObject* view, GAsyncResult* result, gpointer window) {
             const std::unique_ptr<Self> self(static_cast<Self*>(window));
+            // A page that is gone or not yet ready fails the call. It has the events that it can take.
+            ErrorSlot error;
+            const Owned<JSCValue> value(
+                webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, error.out()));
             post_to_main_thread(batch_pause, [self = *self] { self->while_open(&WebViewWindow::deliver_events); });
         };
         webkit_web_view_call_async_javascript_function(view_.get(), "__TARN_BRIDGE__.onEvents?.(JSON.parse(batch))", -1,
-                                                       g_variant_dict_end(&arguments), nullptr, nullptr, nullptr,
-                                                       delivered, new Self(shared_from_this()));
+                                                       arguments.get(), nullptr, nullptr, nullptr, delivered,
+                                                       new Self(shared_from_this()));
     }
 
     // The view comes first: its processes start up and load the page while the frame is being made.
