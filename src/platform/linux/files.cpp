@@ -262,12 +262,19 @@ Replacement replace_private_file(const fs::path& path, std::string_view text, co
     // is one that such a save left. Beside a link's target lie other programs' files, and without a lock another
     // client's draft may be under way: there the draft takes a new name.
     std::error_code unseen;
-    Draft draft(target, lock.exclusive && !fs::is_symlink(path, unseen) ? DraftName::usual : DraftName::unused);
-    write_all(draft.file(), text);
-    checked([&] { return ::fsync(draft.file().get()); });
-    if (!lock.still_held() || !draft.in_place())
-        return Replacement::withheld;
-    draft.put_in_place_of(target);
+    try {
+        Draft draft(target, lock.exclusive && !fs::is_symlink(path, unseen) ? DraftName::usual : DraftName::unused);
+        write_all(draft.file(), text);
+        checked([&] { return ::fsync(draft.file().get()); });
+        if (!lock.still_held() || !draft.in_place())
+            return Replacement::withheld;
+        draft.put_in_place_of(target);
+    } catch (const Failure&) {
+        // Under a lock that no longer holds, another writer may have taken the draft's name, or removed the draft.
+        if (!lock.still_held())
+            return Replacement::withheld;
+        throw;
+    }
     sync_folder(folder);
     return Replacement::done;
 }

@@ -110,6 +110,18 @@ TEST_F(Files, AReplacementWhoseDraftWasTakenIsWithheld) {
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder.path())), 1);
 }
 
+// A draft's name that cannot be taken is a failure under a lock that holds, and could be another writer's draft under
+// one that was broken, which is then worth another try.
+TEST_F(Files, AReplacementThatFailsUnderABrokenLockIsWithheld) {
+    replace_private_file(file, "old", alone);
+    fs::create_directory(folder / "file.txt.tmp");
+    const HeldLock broken{.still_held = [] { return false; }};
+
+    EXPECT_EQ(replace_private_file(file, "new", broken), Replacement::withheld);
+    EXPECT_EQ(failure_of([&] { replace_private_file(file, "new", alone); }), "File exists (os error 17)");
+    EXPECT_EQ(read_text_file(file), "old");
+}
+
 TEST_F(Files, AWriteThatStopsPartWayLeavesTheOldFileWhole) {
     replace_private_file(file, "old", alone);
 
