@@ -34,9 +34,10 @@ enum class Replacement { done, withheld };
 /// Replaces the file with one that only its owner may read, creating the folders above it. Whenever the program or
 /// the machine stops, the file holds either its old content or the new; on return the new content is on the disk.
 /// `lock` is the one that keeps other writers of the file out. It is asked last whether it still holds, once the new
-/// content is ready: when it does not, the file stays as it was, and the answer is `withheld`. No file is replaced or
-/// removed but the file itself and the draft that this call created, or that an interrupted save left beside a file
-/// that is not a link, while the lock is exclusive.
+/// content is ready: when it does not, or when another writer has put a draft of its own in place of this call's, the
+/// file stays as it was, and the answer is `withheld`. So it is, too, when the call fails while the lock does not
+/// hold. No file is replaced or removed but the file itself and the draft that this call created, or that an
+/// interrupted save left beside a file that is not a link, while the lock is exclusive.
 Replacement replace_private_file(const std::filesystem::path& path, std::string_view text, const HeldLock& lock);
 
 enum class LockOutcome { done, busy };

@@ -159,12 +159,11 @@ Locking lock_until(const Descriptor& file, std::chrono::steady_clock::time_point
 }
 
 /// Whether the path still names the open file, and not one that has taken its place.
-bool still_named(const Descriptor& file, const fs::path& path) {
+bool still_named(const Descriptor& file, const fs::path& path) noexcept {
     struct stat named {};
-    if (::lstat(path.c_str(), &named) < 0)
-        return false;
-    const auto held = status_of(file);
-    return named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+    struct stat held {};
+    return ::lstat(path.c_str(), &named) == 0 && ::fstat(file.get(), &held) == 0 && named.st_dev == held.st_dev &&
+           named.st_ino == held.st_ino;
 }
 
 } // namespace
@@ -232,12 +231,16 @@ public:
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;
 
+    // Another writer, whose lock was broken, may have put a draft of its own in this one's place: that one stays.
     ~Draft() {
-        if (file_)
+        if (file_ && in_place())
             ::unlink(path_.c_str());
     }
 
     [[nodiscard]] const Descriptor& file() const { return *file_; }
+
+    /// Whether the draft's name is still this draft's.
+    [[nodiscard]] bool in_place() const noexcept { return still_named(*file_, path_); }
 
     void put_in_place_of(const fs::path& target) {
         checked([&] { return ::rename(path_.c_str(), target.c_str()); });
@@ -259,12 +262,19 @@ Replacement replace_private_file(const fs::path& path, std::string_view text, co
     // is one that such a save left. Beside a link's target lie other programs' files, and without a lock another
     // client's draft may be under way: there the draft takes a new name.
     std::error_code unseen;
-    Draft draft(target, lock.exclusive && !fs::is_symlink(path, unseen) ? DraftName::usual : DraftName::unused);
-    write_all(draft.file(), text);
-    checked([&] { return ::fsync(draft.file().get()); });
-    if (!lock.still_held())
-        return Replacement::withheld;
-    draft.put_in_place_of(target);
+    try {
+        Draft draft(target, lock.exclusive && !fs::is_symlink(path, unseen) ? DraftName::usual : DraftName::unused);
+        write_all(draft.file(), text);
+        checked([&] { return ::fsync(draft.file().get()); });
+        if (!lock.still_held() || !draft.in_place())
+            return Replacement::withheld;
+        draft.put_in_place_of(target);
+    } catch (const Failure&) {
+        // Under a lock that no longer holds, another writer may have taken the draft's name, or removed the draft.
+        if (!lock.still_held())
+            return Replacement::withheld;
+        throw;
+    }
     sync_folder(folder);
     return Replacement::done;
 }

@@ -1,4 +1,4 @@
-import { readdirSync, writeFileSync } from "node:fs";
+import { mkdirSync, readdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { expect } from "vitest";
 import type { Headless } from "../../support/headless";
@@ -6,6 +6,7 @@ import { until } from "../../support/until";
 import { test } from "../fixtures";
 import {
   defaultSettings,
+  holdLocks,
   holdStoreLock,
   openFiles,
   profileNamed,
@@ -118,6 +119,17 @@ test("a save that waits for another process holds up no other command", async ({
   await lock.release();
   await saving;
   expect(await client.commands.load_last_selected_profile_id()).toBe("after");
+});
+
+test("a save waits for no lock on the store's folder", async ({ client }) => {
+  mkdirSync(client.dataFolder);
+  const lock = await holdLocks(client.dataFolder);
+  try {
+    await client.commands.save_last_selected_profile_id("saved");
+    expect(await client.commands.load_last_selected_profile_id()).toBe("saved");
+  } finally {
+    await lock.release();
+  }
 });
 
 test("a change that another process keeps waiting too long fails and changes nothing", async ({ startClient }) => {

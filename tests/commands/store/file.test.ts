@@ -18,6 +18,7 @@ import { builtProgram } from "../../support/programs";
 import { until } from "../../support/until";
 import { test } from "../fixtures";
 import {
+  boundMemory,
   defaultSettings,
   holdStoreLock,
   openFiles,
@@ -113,6 +114,9 @@ const notFiles: [kind: string, make: (path: string) => void][] = [
 ];
 
 test.for(notFiles)("a store that is %s is refused at once, and nothing is written", async ([, make], { client }) => {
+  // Once the client has started: a client that read the device would otherwise fill the machine's memory.
+  expect(await client.commands.list_connection_profiles()).toEqual([]);
+  boundMemory(client.pid, 1 << 30);
   mkdirSync(client.dataFolder);
   make(storePath(client));
 

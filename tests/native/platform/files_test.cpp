@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <future>
 
 namespace tarn::platform {
 namespace {
@@ -79,6 +80,46 @@ TEST_F(Files, ReplacingKeepsALink) {
     replace_private_file(folder / "link", "new", alone);
 
     EXPECT_EQ(read_text_file(file), "new");
+}
+
+// Two writers at once, as when the lock between them was broken: the second takes the draft's name while the first is
+// about to put its draft in place. The first must not put the second's draft in place, and answer that it saved.
+TEST_F(Files, AReplacementWhoseDraftWasTakenIsWithheld) {
+    std::promise<void> second_drafted;
+    std::promise<void> first_done;
+    std::future<Replacement> second;
+    const HeldLock first_lock{.still_held = [&] {
+        second = std::async(std::launch::async, [&] {
+            const HeldLock second_lock{.still_held = [&] {
+                second_drafted.set_value();
+                first_done.get_future().wait();
+                return true;
+            }};
+            return replace_private_file(file, "second", second_lock);
+        });
+        second_drafted.get_future().wait();
+        return true;
+    }};
+
+    const auto first = replace_private_file(file, "first", first_lock);
+    first_done.set_value();
+
+    EXPECT_EQ(first, Replacement::withheld);
+    EXPECT_EQ(second.get(), Replacement::done);
+    EXPECT_EQ(read_text_file(file), "second");
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder.path())), 1);
+}
+
+// A draft's name that cannot be taken is a failure under a lock that holds, and could be another writer's draft under
+// one that was broken, which is then worth another try.
+TEST_F(Files, AReplacementThatFailsUnderABrokenLockIsWithheld) {
+    replace_private_file(file, "old", alone);
+    fs::create_directory(folder / "file.txt.tmp");
+    const HeldLock broken{.still_held = [] { return false; }};
+
+    EXPECT_EQ(replace_private_file(file, "new", broken), Replacement::withheld);
+    EXPECT_EQ(failure_of([&] { replace_private_file(file, "new", alone); }), "File exists (os error 17)");
+    EXPECT_EQ(read_text_file(file), "old");
 }
 
 TEST_F(Files, AWriteThatStopsPartWayLeavesTheOldFileWhole) {
