@@ -29,7 +29,6 @@ Task<LoginResponse> login_owner(Store& store, SessionQueue& queue, const Connect
     auto client = build_api_client(profile);
     co_await require_trusted_profile(client);
     auto session = co_await post_public_json<LoginResponse>(client, endpoint("/api/auth/login"), body);
-    session.notKeptReason.reset();
     co_await store.save_refresh_token(profile, session.refreshToken);
     co_return session;
 }
@@ -74,7 +73,6 @@ Task<std::optional<LoginResponse>> restore_owner_session(Store& store, SessionQu
     auto client = build_api_client(profile);
     co_await require_trusted_profile(client);
     auto session = co_await refresh_session(store, client, profile, std::move(*saved));
-    session.notKeptReason.reset();
     // The server has taken the saved token in exchange: dropping the session now would sign the user out for good.
     try {
         co_await store.save_refresh_token(profile, session.refreshToken);
@@ -103,7 +101,13 @@ Task<> change_owner_password(Store& store, SessionQueue& queue, const Connection
     const auto turn = co_await queue.wait_turn(profile.id);
     const auto body = json::object("currentPassword", current_password, "newPassword", new_password);
     co_await post_authorized_json<json::Value>(profile, token, endpoint("/api/auth/change-password"), body);
-    store.remove_saved_refresh_token(profile.id);
+    // The password has changed, and the answer must say so. A token that cannot be removed now is one that the server
+    // no longer takes: the next restore is refused, and removes it then.
+    try {
+        store.remove_saved_refresh_token(profile.id);
+    } catch (const Failure&) {
+        co_return;
+    }
 }
 
 } // namespace

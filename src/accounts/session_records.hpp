@@ -14,9 +14,9 @@ struct LoginResponse {
     std::string refreshTokenExpiresAt;
     json::Value user;
     json::Value permissions;
-    /// Set by the client, never taken from the server, and written only when set: why a restore's new refresh token
+    /// Set by the client, never read from the server, and written only when set: why a restore's new refresh token
     /// could not be saved, so that the next start will ask for the password. The session itself is good.
-    json::Omittable<std::string> notKeptReason;
+    json::Unread<std::string> notKeptReason;
 };
 TARN_RECORD(LoginResponse, accessToken, accessTokenExpiresAt, refreshToken, refreshTokenExpiresAt, user, permissions,
             notKeptReason)

@@ -101,6 +101,14 @@ template <typename T>
 struct Codec<Omittable<T>> : Codec<std::optional<T>> {};
 
 template <typename T>
+struct Codec<Unread<T>> : Codec<std::optional<T>> {
+    static void read(Reader& reader, Unread<T>& member) {
+        reader.skip();
+        member.reset();
+    }
+};
+
+template <typename T>
 struct Codec<Defaulted<T>> {
     static constexpr Type type = Codec<T>::type;
     static void read(Reader& reader, Defaulted<T>& member) { Codec<T>::read(reader, member.value); }

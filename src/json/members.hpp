@@ -32,6 +32,13 @@ struct Omittable : std::optional<T> {
     using std::optional<T>::operator=;
 };
 
+/// An omittable member that the client fills in itself: whatever a server sends under its key is skipped, unread.
+template <typename T>
+struct Unread : Omittable<T> {
+    using Omittable<T>::Omittable;
+    using Omittable<T>::operator=;
+};
+
 /// A value kept as its text: only its grammar is checked when it is read, and it is written as it stands.
 struct Raw {
     std::string text;
@@ -43,6 +50,8 @@ template <typename T>
 inline constexpr Presence presence_of<std::optional<T>> = Presence::optional;
 template <typename T>
 inline constexpr Presence presence_of<Omittable<T>> = Presence::optional;
+template <typename T>
+inline constexpr Presence presence_of<Unread<T>> = Presence::optional;
 template <typename Element>
 inline constexpr Presence presence_of<ListOrEmpty<Element>> = Presence::defaulted;
 template <typename T>
@@ -52,5 +61,7 @@ template <typename Member>
 inline constexpr bool is_omittable = false;
 template <typename T>
 inline constexpr bool is_omittable<Omittable<T>> = true;
+template <typename T>
+inline constexpr bool is_omittable<Unread<T>> = true;
 
 } // namespace tarn::json

@@ -10,13 +10,16 @@
 ///
 /// A member's name is its key, less a final underscore (`operator_`). Its type says what an absent key means:
 ///
-/// | member                 | absent          | null                                  |
-/// |------------------------|-----------------|---------------------------------------|
-/// | `T`                    | fails           | fails, unless `T` is `json::Value`    |
-/// | `std::optional<T>`     | no value        | no value                              |
-/// | `json::Omittable<T>`   | no value        | no value (and then it is not written) |
-/// | `json::ListOrEmpty<T>` | empty           | empty                                 |
-/// | `json::Defaulted<T>`   | its initialiser | fails                                 |
+/// | member                 | absent          | null                                   |
+/// |------------------------|-----------------|----------------------------------------|
+/// | `T`                    | fails           | fails, unless `T` is `json::Value`     |
+/// | `std::optional<T>`     | no value        | no value                               |
+/// | `json::Omittable<T>`   | no value        | no value (and then it is not written)  |
+/// | `json::Unread<T>`      | no value        | no value, as for any other value: the  |
+/// |                        |                 | client fills it in, and writes it when |
+/// |                        |                 | it has one                             |
+/// | `json::ListOrEmpty<T>` | empty           | empty                                  |
+/// | `json::Defaulted<T>`   | its initialiser | fails                                  |
 ///
 /// `T` is `bool`, an integer of a fixed width, `double`, `std::string`, `json::Value`, a record, or a `std::vector` or
 /// a `std::map<std::string, ...>` of those.

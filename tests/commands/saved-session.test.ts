@@ -179,6 +179,35 @@ test("a refresh that the server accepted answers its session, also when the stor
   await lock.release();
 });
 
+test("a password change that the server accepted is answered as made, also when the store is busy", async ({
+  startClient,
+  server,
+}) => {
+  const client = startClient({ timings: { storeLock: 0 } });
+  const { accessToken } = await signIn(client, server);
+  const lock = await holdStoreLock(client);
+  const change = client.commands.change_owner_password(
+    server.profile,
+    accessToken,
+    server.owner.password,
+    "another long password",
+  );
+  await expect(change).resolves.toBeNull();
+  await lock.release();
+});
+
+test("a refresh's answer cannot say that its sign-in was not kept", async ({ client, server }) => {
+  await signIn(client, server);
+  const session = { accessToken: "a", accessTokenExpiresAt: "", refreshToken: "r", refreshTokenExpiresAt: "" };
+  const answer = { ...session, user: {}, permissions: [], notKeptReason: 5 };
+  server.traffic.override(refresh, { body: answer, once: true });
+  expect(await client.commands.restore_owner_session(server.profile)).toStrictEqual({
+    ...session,
+    user: {},
+    permissions: [],
+  });
+});
+
 test("a sign-in whose token cannot be saved gives no session", async ({ client, server }) => {
   mkdirSync(client.dataFolder);
   writeFileSync(storeFile(client), "{}");

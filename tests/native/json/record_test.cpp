@@ -41,6 +41,12 @@ struct Document {
 };
 TARN_RECORD(Document, values, output, force, tokens, operator_)
 
+struct Answer {
+    std::string token;
+    Unread<std::string> note;
+};
+TARN_RECORD(Answer, token, note)
+
 using Cases = std::vector<std::pair<std::string, std::string>>;
 
 /// Each text is expected to give either the record, written again, or the failure's message.
@@ -114,6 +120,13 @@ TEST(JsonRecord, KeepsEachPresenceRule) {
         {R"({"values":1,"tokens":[]})", "invalid type: sequence, expected a map at line 1 column 21"},
         {R"({"values":)" + std::string(127, '['), "recursion limit exceeded at line 1 column 137"},
     });
+    // What the client notes for itself cannot be set, nor refused, by what it reads.
+    expect_outcomes<Answer>({
+        {R"({"token":"a","note":"from the server"})", R"({"token":"a"})"},
+        {R"({"note":{"deep":[5]},"token":"a"})", R"({"token":"a"})"},
+        {R"({"token":"a","note":5})", R"({"token":"a"})"},
+    });
+    EXPECT_EQ(write(Answer{.token = "a", .note = "kept"}), R"({"token":"a","note":"kept"})");
 }
 
 TEST(JsonRecord, BecomesARequestBodyWithAscendingKeys) {
