@@ -126,9 +126,14 @@ test("an action's outcome sets its tone, whatever its words", async ({ app, page
 
   await app.goTo("profiles");
   await app.field("Profile label").fill("failed-over");
+  // The saved record opens the profile again, and the restore's own notice would follow this one.
+  const restore = server.traffic.override("POST /api/auth/refresh", { hold: true });
   await app.button("Save profile").click();
   await app.expectToast("Saved profile failed-over.");
   await expect(app.toast.locator(".app-notice")).toHaveClass(/app-notice-success/);
+  await restore.reached;
+  restore.release();
+  await app.expectToast("Operator session restored.");
 });
 
 test("after a sign-in the focus is on the new page, and Tab reaches a control clear of the notification", async ({
