@@ -86,6 +86,30 @@ test("after a revision conflict a reload keeps the edits on the newer revision",
   expect(host.callsOf("plugin:dialog|message")).toHaveLength(3);
 });
 
+test("what is typed while a load runs stays when its answer comes in", async ({ app, page, server }) => {
+  await app.signIn("settings");
+  const loads = [
+    ["Server settings", "GET /api/server/settings", "Reload settings", "Server Name"],
+    [
+      "Startup options",
+      "GET /api/server/startup-args",
+      "Load startup options",
+      "Additional startup options (one per line)",
+    ],
+  ] as const;
+  for (const [name, request, button, label] of loads) {
+    await tab(page, name).click();
+    const answer = server.traffic.override(request, { hold: true, once: true });
+    await app.button(button).click();
+    await answer.reached;
+    const field = app.field(label);
+    await field.fill("typed meanwhile");
+    answer.release();
+    await app.expectToast(/reloaded. Your unsaved change is kept; save to apply it./);
+    await expect(field).toHaveValue("typed meanwhile");
+  }
+});
+
 test("the checks before a save send nothing, and both pages save both sections", async ({ app, page, server }) => {
   await app.signIn("settings");
   await app.field("Admin Password").fill("  ");

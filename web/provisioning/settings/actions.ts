@@ -84,10 +84,17 @@ export async function reloadManagedSettings() {
     if (!(await askConfirmation("Reload the settings and discard your unsaved changes?"))) return;
   }
 
+  const asked = useSettingsStore.getState();
   async function reload({ profile, accessToken }: Session) {
     const document = await commandClient.getManagedSettings(profile, accessToken);
-    (keepEdits ? takeInKeepingEdits : takeInSettingsDocument)(document);
-    const kept = keepEdits ? unsavedSettingsCount() : 0;
+    // What is typed while the answer is on its way stays too.
+    const { gameSettingsValues, managedServerSettingsValues } = useSettingsStore.getState();
+    const typedMeanwhile =
+      gameSettingsValues !== asked.gameSettingsValues ||
+      managedServerSettingsValues !== asked.managedServerSettingsValues;
+    const keep = keepEdits || typedMeanwhile;
+    (keep ? takeInKeepingEdits : takeInSettingsDocument)(document);
+    const kept = keep ? unsavedSettingsCount() : 0;
     return kept > 0 ? keptEditsMessage("Server settings", kept, conflictingSettingNames()) : "Server settings loaded.";
   }
 

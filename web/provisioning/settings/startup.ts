@@ -96,9 +96,14 @@ export async function loadStartupOptions() {
   if (!keepEdits && hasUnsavedStartupOptions()) {
     if (!(await askConfirmation("Load the startup options and discard your unsaved changes?"))) return;
   }
+  const asked = useStartupStore.getState();
   await runAction("managed-startup-args", async ({ profile, accessToken }) => {
     const document = await commandClient.getManagedStartupArgs(profile, accessToken);
-    (keepEdits ? takeInKeepingEdits : takeInStartupDocument)(document);
+    // What is typed while the answer is on its way stays too.
+    const { startupArgsValues, extraArgumentsText } = useStartupStore.getState();
+    const typedMeanwhile =
+      startupArgsValues !== asked.startupArgsValues || extraArgumentsText !== asked.extraArgumentsText;
+    (keepEdits || typedMeanwhile ? takeInKeepingEdits : takeInStartupDocument)(document);
     const kept = editedOf(useStartupStore.getState()).length;
     return kept > 0 ? keptEditsMessage("Startup options", kept, conflictingNames()) : "Startup options loaded.";
   });
