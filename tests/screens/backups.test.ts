@@ -165,6 +165,16 @@ test("a load that failed in an outage says so in place of the values, and runs a
   await expect(app.banner).toBeHidden();
 });
 
+test("a refresh keeps what is typed, and names what another writer changed under it", async ({ app, server }) => {
+  await app.signIn("backups");
+  await app.field("Retention count").fill("7");
+  Object.assign(server.backups.settings, { maxBackups: 20, intervalMinutes: 30 });
+  await app.button("Refresh").click();
+  await app.expectToast("Backup page refreshed. Changed elsewhere meanwhile, and kept as you typed: Retention count.");
+  await expect(app.field("Retention count")).toHaveValue("7");
+  await expect(app.field("Scheduled interval (minutes)")).toHaveValue("30");
+});
+
 test("a refresh that met an expired session runs again once it is restored", async ({ app, server }) => {
   await app.signIn("backups");
   await expect(app.field("Retention count")).toHaveValue("10");

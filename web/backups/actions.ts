@@ -3,19 +3,19 @@ import { askConfirmation, conflictNote, mayReplaceNewer, pickFolder, runAction }
 import { expiredBefore, loadBackupData, outdateLoadsUnderWay } from "./loading";
 import { backupSettingLabels, backupSettingsDraftFrom, editBackupSettings, useBackupsStore } from "./store";
 
+/** The fields whose newer value, saved by another writer, the draft would replace. */
+const conflictingNames = () => useBackupsStore.getState().conflicts.map((key) => backupSettingLabels[key]);
+
 export const refreshBackups = () =>
   runAction(
     "backups-refresh",
     async (session) => {
       await loadBackupData(session);
-      return "Backup page refreshed.";
+      return `Backup page refreshed.${conflictNote(conflictingNames())}`;
     },
     // It only reads, so it can run again once the session is restored.
     { retry: expiredBefore("reloading backups") },
   );
-
-/** The fields whose newer value, saved by another writer, the draft would replace. */
-const conflictingNames = () => useBackupsStore.getState().conflicts.map((key) => backupSettingLabels[key]);
 
 export async function saveBackupSettings() {
   if (!(await mayReplaceNewer(conflictingNames()))) return;
@@ -41,8 +41,7 @@ export const createBackup = () =>
     "backup-create",
     async (session) => {
       await commandClient.createBackup(session.profile, session.accessToken);
-      // The settings are not what changed: what is typed in them stays.
-      await loadBackupData(session, "keep");
+      await loadBackupData(session);
       return `Backup created.${conflictNote(conflictingNames())}`;
     },
     { recover: expiredBefore("creating a backup") },
@@ -56,7 +55,7 @@ export async function deleteBackup(backupId: string) {
     deleteBusyKey(backupId),
     async (session) => {
       await commandClient.deleteBackup(session.profile, session.accessToken, backupId);
-      await loadBackupData(session, "keep");
+      await loadBackupData(session);
       return `Backup deleted.${conflictNote(conflictingNames())}`;
     },
     { recover: expiredBefore("deleting a backup") },
