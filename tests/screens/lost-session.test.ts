@@ -17,9 +17,9 @@ async function typeSettingsAndStartupOptions(app: App) {
   await app.field("Server Name").fill("Juniper Valley");
   await app.page.getByRole("tab", { name: "Startup options", exact: true }).click();
   await app.button("Load startup options").click();
-  await startupOptions(app).fill("-mine");
   await app.expectToast("Startup options loaded.");
   await app.dismissToast();
+  await startupOptions(app).fill("-mine");
 }
 
 /** The server forgets every session, as a restart does, and the next request of the events page meets that. */
@@ -94,6 +94,40 @@ test("typed work that a lost session left is never shown to another operator", a
   await app.expectToast(/^Operator sign-in succeeded\.$/);
   await app.goTo("settings");
   await expect(startupOptions(app)).toHaveValue("");
+});
+
+test("typed work that a lost session left waits for its own profile, and is back even if the first load fails", async ({
+  app,
+  client,
+  page,
+  server,
+}) => {
+  await client.commands.save_connection_profile({ ...server.profile, id: "twin", label: "Same server again" });
+  await app.signIn();
+  await typeSettingsAndStartupOptions(app);
+  server.sessions.revoke();
+  await app.goTo("events");
+  await app.expectErrorToast("Recover from Server Profiles");
+  await app.dismissToast();
+
+  await app.goTo("profiles");
+  await page.getByRole("button", { name: "Same server again" }).click();
+  await signInOnLoginPage(app, server.owner);
+  await app.expectToast(/^Operator sign-in succeeded\.$/);
+  await app.goTo("settings");
+  await expect(startupOptions(app)).toHaveValue("");
+
+  await app.goTo("profiles");
+  await page.getByRole("button", { name: server.profile.label }).click();
+  server.traffic.override("GET /api/server/snapshot", { status: 500, once: true });
+  await signInOnLoginPage(app, server.owner);
+  await app.expectErrorToast(
+    /Initial server data load failed: .* Your unsaved work from before the session ended is back: the server settings and the startup options\./,
+  );
+  await app.goTo("settings");
+  await expect(startupOptions(app)).toHaveValue("-mine");
+  await page.getByRole("tab", { name: "Server settings", exact: true }).click();
+  await expect(app.field("Server Name")).toHaveValue("Juniper Valley");
 });
 
 test.describe("when the access token expires under the live stream", () => {
