@@ -135,8 +135,13 @@ test.describe("when the access token expires under the live stream", () => {
     await app.signIn();
     await typeSettingsAndStartupOptions(app);
     server.sessions.expireAccessTokens();
+    const renewal = server.traffic.override("POST /api/auth/refresh", { hold: true, once: true });
     const returned = server.stream.nextSocket();
     (await server.stream.connected()).terminate();
+    await renewal.reached;
+    // While the session is renewed the banner does not send the user to sign in again.
+    await expect(app.banner).not.toContainText("Open Server Profiles");
+    renewal.release();
     await returned;
 
     await expect(app.banner).toBeHidden();
