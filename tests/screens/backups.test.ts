@@ -175,6 +175,24 @@ test("a refresh keeps what is typed, and names what another writer changed under
   await expect(app.field("Scheduled interval (minutes)")).toHaveValue("30");
 });
 
+test("a typed value put back to another writer's newer one is saved without a question", async ({
+  app,
+  server,
+  host,
+}) => {
+  await app.signIn("backups");
+  await app.field("Retention count").fill("7");
+  server.backups.settings.maxBackups = 20;
+  await app.button("Refresh").click();
+  await app.expectToast("Backup page refreshed. Changed elsewhere meanwhile, and kept as you typed: Retention count.");
+  await app.field("Retention count").fill("20");
+  await app.field("Scheduled interval (minutes)").fill("30");
+  await app.button("Save backup settings").click();
+  await app.expectToast("Backup settings saved.");
+  expect(host.callsOf("plugin:dialog|message")).toEqual([]);
+  expect(server.backups.settings).toMatchObject({ maxBackups: 20, intervalMinutes: 30 });
+});
+
 test("a refresh that met an expired session runs again once it is restored", async ({ app, server }) => {
   await app.signIn("backups");
   await expect(app.field("Retention count")).toHaveValue("10");

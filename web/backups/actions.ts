@@ -1,10 +1,15 @@
 import { commandClient } from "../bridge";
-import { askConfirmation, conflictNote, mayReplaceNewer, pickFolder, runAction } from "../shell";
+import { askConfirmation, conflictNote, mayReplaceNewer, pickFolder, runAction, standingConflicts } from "../shell";
 import { expiredBefore, loadBackupData, outdateLoadsUnderWay } from "./loading";
 import { backupSettingLabels, backupSettingsDraftFrom, editBackupSettings, useBackupsStore } from "./store";
 
 /** The fields whose newer value, saved by another writer, the draft would replace. */
-const conflictingNames = () => useBackupsStore.getState().conflicts.map((key) => backupSettingLabels[key]);
+function conflictingNames() {
+  const { backupSettings, backupSettingsDraft, conflicts } = useBackupsStore.getState();
+  if (!backupSettings) return [];
+  const saved = backupSettingsDraftFrom(backupSettings);
+  return standingConflicts(conflicts, saved, backupSettingsDraft).map((key) => backupSettingLabels[key]);
+}
 
 export const refreshBackups = () =>
   runAction(

@@ -8,6 +8,7 @@ import {
   registerUnsavedForm,
   runAction,
   type Session,
+  standingConflicts,
 } from "../../shell";
 import { reloadAfterSave } from "./actions";
 import { keptEditsMessage, onSaveFailure } from "./edits";
@@ -48,7 +49,11 @@ const editableLabels: Record<keyof Editable, string> = {
   extraArgumentsText: "Additional startup options",
 };
 
-const conflictingNames = () => useStartupStore.getState().conflicts.map((key) => editableLabels[key]);
+function conflictingNames() {
+  const state = useStartupStore.getState();
+  const saved = editable(stateOf(state.startupArgsDocument));
+  return standingConflicts(state.conflicts, saved, editable(state)).map((key) => editableLabels[key]);
+}
 
 const editedOf = (state: StartupState) => editedKeys(editable(stateOf(state.startupArgsDocument)), editable(state));
 

@@ -1,6 +1,6 @@
 import { create } from "zustand";
 import type { ServerSettingsDocumentResponse } from "../../bridge";
-import { createLoadKey, createServerStore, editedKeys, keepEdits } from "../../shell";
+import { createLoadKey, createServerStore, editedKeys, keepEdits, standingConflicts } from "../../shell";
 import type { GameSettingKey, GameSettings, ManagedServerSettings } from "../catalogue/catalogue";
 import { settingLabel } from "../catalogue/labels";
 import { normalizeGameSettings, normalizeManagedServerSettings } from "../catalogue/values";
@@ -78,8 +78,15 @@ export const managedServerSettingLabels: Record<keyof ManagedServerSettings, str
 
 /** The names of the settings whose newer value a save would replace. */
 export function conflictingSettingNames() {
-  const { gameConflicts, managedServerConflicts } = useSettingsStore.getState();
-  return [...gameConflicts.map(settingLabel), ...managedServerConflicts.map((key) => managedServerSettingLabels[key])];
+  const state = useSettingsStore.getState();
+  const saved = stateOf(state.settingsDocument);
+  const game = standingConflicts(state.gameConflicts, saved.gameSettingsValues, state.gameSettingsValues);
+  const managedServer = standingConflicts(
+    state.managedServerConflicts,
+    saved.managedServerSettingsValues,
+    state.managedServerSettingsValues,
+  );
+  return [...game.map(settingLabel), ...managedServer.map((key) => managedServerSettingLabels[key])];
 }
 
 export const updateGameSetting = <Key extends GameSettingKey>(key: Key, value: GameSettings[Key]) =>
