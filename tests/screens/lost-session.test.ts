@@ -151,7 +151,7 @@ test.describe("when the access token expires under the live stream", () => {
     expect(host.callsOf("start_event_stream")).toHaveLength(2);
   });
 
-  test("that cannot be renewed, the banner offers Server Profiles, which asks before it discards edits", async ({
+  test("that cannot be renewed, the banner offers Server Profiles, where the same profile keeps the typed work", async ({
     app,
     host,
     page,
@@ -161,22 +161,30 @@ test.describe("when the access token expires under the live stream", () => {
     await typeSettingsAndStartupOptions(app);
     server.sessions.revoke();
     (await server.stream.connected()).terminate();
-
     await expect(app.banner).toContainText("Live updates disconnected");
-    await app.button("Open Server Profiles").click();
-    host.answerNextDialog(false);
-    await page.locator(".profile-item").click();
-    await expect
-      .poll(() => host.callsOf("plugin:dialog|message"))
-      .toEqual([{ message: "Leave this sign-in and discard your unsaved changes?", buttons: "okCancel" }]);
-    await app.goTo("settings");
-    await expect(startupOptions(app)).toHaveValue("-mine");
 
+    // Log Out discards what is typed, so it asks first.
     host.answerNextDialog(false);
     await page.getByRole("button", { name: /^Account/ }).click();
     await page.getByRole("menuitem", { name: "Log Out" }).click();
-    await expect.poll(() => host.callsOf("plugin:dialog|message")).toHaveLength(2);
+    await expect
+      .poll(() => host.callsOf("plugin:dialog|message"))
+      .toEqual([{ message: "Log out and discard your unsaved changes?", buttons: "okCancel" }]);
     expect(server.traffic.requestsTo("POST /api/auth/logout")).toEqual([]);
+    await expect(startupOptions(app)).toHaveValue("-mine");
+
+    // So does the start of a new profile; the same profile's sign-in brings the work back.
+    await app.button("Open Server Profiles").click();
+    host.answerNextDialog(false);
+    await app.button("New profile").click();
+    await expect.poll(() => host.callsOf("plugin:dialog|message")).toHaveLength(2);
+    await page.locator(".profile-item").click();
+    await signInOnLoginPage(app, server.owner);
+    await app.expectToast(
+      "Operator sign-in succeeded. Your unsaved work from before the session ended is back: the server settings and the startup options.",
+    );
+    expect(host.callsOf("plugin:dialog|message")).toHaveLength(2);
+    await app.goTo("settings");
     await expect(startupOptions(app)).toHaveValue("-mine");
   });
 });
