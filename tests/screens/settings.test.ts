@@ -110,6 +110,33 @@ test("what is typed while a load runs stays when its answer comes in", async ({ 
   }
 });
 
+test("what is typed while a save runs stays unsaved when its answer comes in", async ({ app, page, server }) => {
+  await app.signIn("settings");
+  await app.field("Server Name").fill("Saved name");
+  const settingsSave = server.traffic.override("POST /api/server/settings", { hold: true, once: true });
+  await app.button("Save server settings").click();
+  await settingsSave.reached;
+  await app.field("Server Description").fill("typed meanwhile");
+  settingsSave.release();
+  await app.expectToast("Server settings saved.");
+  await expect(app.field("Server Name")).toHaveValue("Saved name");
+  await expect(app.field("Server Description")).toHaveValue("typed meanwhile");
+  expect(server.settings.game.values).toMatchObject({ serverName: "Saved name" });
+  expect(server.settings.game.values.serverDescription).not.toBe("typed meanwhile");
+
+  await tab(page, "Startup options").click();
+  const options = app.field("Additional startup options (one per line)");
+  await options.fill("-saved");
+  const startupSave = server.traffic.override("POST /api/server/startup-args", { hold: true, once: true });
+  await app.button("Save startup options").click();
+  await startupSave.reached;
+  await app.field("Enable public lobby launch mode").check();
+  startupSave.release();
+  await app.expectToast("Startup options saved.");
+  await expect(options).toHaveValue("-saved");
+  await expect(app.field("Enable public lobby launch mode")).toBeChecked();
+});
+
 test("the checks before a save send nothing, and both pages save both sections", async ({ app, page, server }) => {
   await app.signIn("settings");
   await app.field("Admin Password").fill("  ");

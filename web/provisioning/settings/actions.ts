@@ -20,6 +20,7 @@ import {
   dropSettingsDocument,
   settingsLoadKey,
   takeInKeepingEdits,
+  takeInSavedDocument,
   takeInSettingsDocument,
   unsavedSettingsCount,
   useHasSettingsDocument,
@@ -135,7 +136,8 @@ export async function saveManagedSettings() {
   };
 
   async function save(session: Session) {
-    takeInSettingsDocument(await commandClient.saveManagedSettings(session.profile, session.accessToken, input));
+    const saved = await commandClient.saveManagedSettings(session.profile, session.accessToken, input);
+    takeInSavedDocument(saved, { game: gameSettingsValues, managedServer: managedServerSettingsValues });
     await reloadAfterSave(session);
     return "Server settings saved.";
   }

@@ -60,16 +60,28 @@ const editedOf = (state: StartupState) => editedKeys(editable(stateOf(state.star
 export const takeInStartupDocument = (document: ManagedStartupArgsDocumentResponse) =>
   useStartupStore.setState(stateOf(document));
 
+const withEditable = (state: StartupState, { publicLobby, extraArgumentsText }: Editable): StartupState => ({
+  ...state,
+  startupArgsValues: { ...state.startupArgsValues, publicLobby },
+  extraArgumentsText,
+});
+
 /** Takes in a newer revision of the document with the unsaved edits put on top of it. */
 function takeInKeepingEdits(document: ManagedStartupArgsDocumentResponse) {
   useStartupStore.setState((state) => {
     const fresh = stateOf(document);
     const base = editable(stateOf(state.startupArgsDocument));
     const { values, conflicts } = keepEdits(base, editable(state), editable(fresh), state.conflicts);
-    const { publicLobby, extraArgumentsText } = values;
-    return { ...fresh, startupArgsValues: { ...fresh.startupArgsValues, publicLobby }, extraArgumentsText, conflicts };
+    return { ...withEditable(fresh, values), conflicts };
   });
 }
+
+/** Takes in the document that a save answered with. What was typed after `sent` stays unsaved on top of it. */
+const takeInSaved = (document: ManagedStartupArgsDocumentResponse, sent: Editable) =>
+  useStartupStore.setState((state) => {
+    const fresh = stateOf(document);
+    return withEditable(fresh, keepEdits(sent, editable(state), editable(fresh)).values);
+  });
 
 export const hasUnsavedStartupOptions = () => editedOf(useStartupStore.getState()).length > 0;
 
@@ -116,7 +128,8 @@ export async function loadStartupOptions() {
 
 /** A refused save leaves the document and the edits as they are; one refused as stale marks them for the load. */
 export async function saveStartupOptions() {
-  const { startupArgsDocument, startupArgsValues, extraArgumentsText } = useStartupStore.getState();
+  const state = useStartupStore.getState();
+  const { startupArgsDocument, startupArgsValues, extraArgumentsText } = state;
   if (!startupArgsDocument || !(await mayReplaceNewer(conflictingNames()))) return;
 
   const input = {
@@ -125,7 +138,10 @@ export async function saveStartupOptions() {
   };
 
   async function save(session: Session) {
-    takeInStartupDocument(await commandClient.saveManagedStartupArgs(session.profile, session.accessToken, input));
+    takeInSaved(
+      await commandClient.saveManagedStartupArgs(session.profile, session.accessToken, input),
+      editable(state),
+    );
     await reloadAfterSave(session);
     return "Startup options saved.";
   }

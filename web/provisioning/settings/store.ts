@@ -71,6 +71,25 @@ export function takeInKeepingEdits(document: ServerSettingsDocumentResponse) {
   });
 }
 
+/** Takes in the document that a save answered with. What was typed after `sent` stays unsaved on top of it. */
+export function takeInSavedDocument(
+  document: ServerSettingsDocumentResponse,
+  sent: { game: GameSettings; managedServer: ManagedServerSettings },
+) {
+  useSettingsStore.setState((state) => {
+    const fresh = stateOf(document);
+    return {
+      ...fresh,
+      gameSettingsValues: keepEdits(sent.game, state.gameSettingsValues, fresh.gameSettingsValues).values,
+      managedServerSettingsValues: keepEdits(
+        sent.managedServer,
+        state.managedServerSettingsValues,
+        fresh.managedServerSettingsValues,
+      ).values,
+    };
+  });
+}
+
 export const managedServerSettingLabels: Record<keyof ManagedServerSettings, string> = {
   keepAlive: "Keep alive",
   gracefulShutdownWaitSeconds: "Graceful shutdown wait",
