@@ -45,6 +45,20 @@ test("a save keeps the destinations after the first, in their order", async ({ a
   });
 });
 
+test("what is typed while a save runs stays unsaved", async ({ app, server }) => {
+  await app.signIn("backups");
+  await app.field("Retention count").fill("4");
+  const save = server.traffic.override("PATCH /api/backups/settings", { hold: true, once: true });
+  await app.button("Save backup settings").click();
+  await save.reached;
+  await app.field("Scheduled interval (minutes)").fill("30");
+  save.release();
+  await app.expectToast("Backup settings saved.");
+  await expect(app.field("Scheduled interval (minutes)")).toHaveValue("30");
+  await expect(app.field("Retention count")).toHaveValue("4");
+  expect(server.backups.settings).toMatchObject({ maxBackups: 4, intervalMinutes: 60 });
+});
+
 test("a save over a value that another writer changed meanwhile asks first", async ({ app, server, host }) => {
   await app.signIn("backups");
   await expect(app.field("Retention count")).toHaveValue("10");

@@ -1,5 +1,13 @@
 import { commandClient } from "../bridge";
-import { askConfirmation, conflictNote, mayReplaceNewer, pickFolder, runAction, standingConflicts } from "../shell";
+import {
+  askConfirmation,
+  conflictNote,
+  keepEdits,
+  mayReplaceNewer,
+  pickFolder,
+  runAction,
+  standingConflicts,
+} from "../shell";
 import { expiredBefore, loadBackupData, outdateLoadsUnderWay } from "./loading";
 import { backupSettingLabels, backupSettingsDraftFrom, editBackupSettings, useBackupsStore } from "./store";
 
@@ -33,7 +41,9 @@ export async function saveBackupSettings() {
       const input = { ...draft, destinationFolders: [draft.destinationFolder, ...others] };
       const backupSettings = await commandClient.saveBackupSettings(profile, accessToken, input);
       outdateLoadsUnderWay();
-      const backupSettingsDraft = backupSettingsDraftFrom(backupSettings);
+      // What was typed while the save was on its way stays unsaved.
+      const typed = useBackupsStore.getState().backupSettingsDraft;
+      const backupSettingsDraft = keepEdits(draft, typed, backupSettingsDraftFrom(backupSettings)).values;
       useBackupsStore.setState({ backupSettings, backupSettingsDraft, conflicts: [] });
       return "Backup settings saved.";
     },
