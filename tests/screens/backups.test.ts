@@ -45,6 +45,20 @@ test("a save keeps the destinations after the first, in their order", async ({ a
   });
 });
 
+test("what is typed while a save runs stays unsaved", async ({ app, server }) => {
+  await app.signIn("backups");
+  await app.field("Retention count").fill("4");
+  const save = server.traffic.override("PATCH /api/backups/settings", { hold: true, once: true });
+  await app.button("Save backup settings").click();
+  await save.reached;
+  await app.field("Scheduled interval (minutes)").fill("30");
+  save.release();
+  await app.expectToast("Backup settings saved.");
+  await expect(app.field("Scheduled interval (minutes)")).toHaveValue("30");
+  await expect(app.field("Retention count")).toHaveValue("4");
+  expect(server.backups.settings).toMatchObject({ maxBackups: 4, intervalMinutes: 60 });
+});
+
 test("a save over a value that another writer changed meanwhile asks first", async ({ app, server, host }) => {
   await app.signIn("backups");
   await expect(app.field("Retention count")).toHaveValue("10");
@@ -163,6 +177,34 @@ test("a load that failed in an outage says so in place of the values, and runs a
   await expect(app.field("Enable scheduled backups")).toBeChecked();
   await expect(page.locator(".backup-card")).toHaveCount(1);
   await expect(app.banner).toBeHidden();
+});
+
+test("a refresh keeps what is typed, and names what another writer changed under it", async ({ app, server }) => {
+  await app.signIn("backups");
+  await app.field("Retention count").fill("7");
+  Object.assign(server.backups.settings, { maxBackups: 20, intervalMinutes: 30 });
+  await app.button("Refresh").click();
+  await app.expectToast("Backup page refreshed. Changed elsewhere meanwhile, and kept as you typed: Retention count.");
+  await expect(app.field("Retention count")).toHaveValue("7");
+  await expect(app.field("Scheduled interval (minutes)")).toHaveValue("30");
+});
+
+test("a typed value put back to another writer's newer one is saved without a question", async ({
+  app,
+  server,
+  host,
+}) => {
+  await app.signIn("backups");
+  await app.field("Retention count").fill("7");
+  server.backups.settings.maxBackups = 20;
+  await app.button("Refresh").click();
+  await app.expectToast("Backup page refreshed. Changed elsewhere meanwhile, and kept as you typed: Retention count.");
+  await app.field("Retention count").fill("20");
+  await app.field("Scheduled interval (minutes)").fill("30");
+  await app.button("Save backup settings").click();
+  await app.expectToast("Backup settings saved.");
+  expect(host.callsOf("plugin:dialog|message")).toEqual([]);
+  expect(server.backups.settings).toMatchObject({ maxBackups: 20, intervalMinutes: 30 });
 });
 
 test("a refresh that met an expired session runs again once it is restored", async ({ app, server }) => {

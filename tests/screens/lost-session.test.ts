@@ -17,9 +17,9 @@ async function typeSettingsAndStartupOptions(app: App) {
   await app.field("Server Name").fill("Juniper Valley");
   await app.page.getByRole("tab", { name: "Startup options", exact: true }).click();
   await app.button("Load startup options").click();
-  await startupOptions(app).fill("-mine");
   await app.expectToast("Startup options loaded.");
   await app.dismissToast();
+  await startupOptions(app).fill("-mine");
 }
 
 /** The server forgets every session, as a restart does, and the next request of the events page meets that. */
@@ -96,13 +96,52 @@ test("typed work that a lost session left is never shown to another operator", a
   await expect(startupOptions(app)).toHaveValue("");
 });
 
+test("typed work that a lost session left waits for its own profile, and is back even if the first load fails", async ({
+  app,
+  client,
+  page,
+  server,
+}) => {
+  await client.commands.save_connection_profile({ ...server.profile, id: "twin", label: "Same server again" });
+  await app.signIn();
+  await typeSettingsAndStartupOptions(app);
+  server.sessions.revoke();
+  await app.goTo("events");
+  await app.expectErrorToast("Recover from Server Profiles");
+  await app.dismissToast();
+
+  await app.goTo("profiles");
+  await page.getByRole("button", { name: "Same server again" }).click();
+  await signInOnLoginPage(app, server.owner);
+  await app.expectToast(/^Operator sign-in succeeded\.$/);
+  await app.goTo("settings");
+  await expect(startupOptions(app)).toHaveValue("");
+
+  await app.goTo("profiles");
+  await page.getByRole("button", { name: server.profile.label }).click();
+  server.traffic.override("GET /api/server/snapshot", { status: 500, once: true });
+  await signInOnLoginPage(app, server.owner);
+  await app.expectErrorToast(
+    /Initial server data load failed: .* Your unsaved work from before the session ended is back: the server settings and the startup options\./,
+  );
+  await app.goTo("settings");
+  await expect(startupOptions(app)).toHaveValue("-mine");
+  await page.getByRole("tab", { name: "Server settings", exact: true }).click();
+  await expect(app.field("Server Name")).toHaveValue("Juniper Valley");
+});
+
 test.describe("when the access token expires under the live stream", () => {
   test("the stream comes back under a renewed session, and every edit stays", async ({ app, host, server }) => {
     await app.signIn();
     await typeSettingsAndStartupOptions(app);
     server.sessions.expireAccessTokens();
+    const renewal = server.traffic.override("POST /api/auth/refresh", { hold: true, once: true });
     const returned = server.stream.nextSocket();
     (await server.stream.connected()).terminate();
+    await renewal.reached;
+    // While the session is renewed the banner does not send the user to sign in again.
+    await expect(app.banner).not.toContainText("Open Server Profiles");
+    renewal.release();
     await returned;
 
     await expect(app.banner).toBeHidden();
@@ -112,7 +151,7 @@ test.describe("when the access token expires under the live stream", () => {
     expect(host.callsOf("start_event_stream")).toHaveLength(2);
   });
 
-  test("that cannot be renewed, the banner offers Server Profiles, which asks before it discards edits", async ({
+  test("that cannot be renewed, the banner offers Server Profiles, where the same profile keeps the typed work", async ({
     app,
     host,
     page,
@@ -122,22 +161,30 @@ test.describe("when the access token expires under the live stream", () => {
     await typeSettingsAndStartupOptions(app);
     server.sessions.revoke();
     (await server.stream.connected()).terminate();
-
     await expect(app.banner).toContainText("Live updates disconnected");
-    await app.button("Open Server Profiles").click();
-    host.answerNextDialog(false);
-    await page.locator(".profile-item").click();
-    await expect
-      .poll(() => host.callsOf("plugin:dialog|message"))
-      .toEqual([{ message: "Leave this sign-in and discard your unsaved changes?", buttons: "okCancel" }]);
-    await app.goTo("settings");
-    await expect(startupOptions(app)).toHaveValue("-mine");
 
+    // Log Out discards what is typed, so it asks first.
     host.answerNextDialog(false);
     await page.getByRole("button", { name: /^Account/ }).click();
     await page.getByRole("menuitem", { name: "Log Out" }).click();
-    await expect.poll(() => host.callsOf("plugin:dialog|message")).toHaveLength(2);
+    await expect
+      .poll(() => host.callsOf("plugin:dialog|message"))
+      .toEqual([{ message: "Log out and discard your unsaved changes?", buttons: "okCancel" }]);
     expect(server.traffic.requestsTo("POST /api/auth/logout")).toEqual([]);
+    await expect(startupOptions(app)).toHaveValue("-mine");
+
+    // So does the start of a new profile; the same profile's sign-in brings the work back.
+    await app.button("Open Server Profiles").click();
+    host.answerNextDialog(false);
+    await app.button("New profile").click();
+    await expect.poll(() => host.callsOf("plugin:dialog|message")).toHaveLength(2);
+    await page.locator(".profile-item").click();
+    await signInOnLoginPage(app, server.owner);
+    await app.expectToast(
+      "Operator sign-in succeeded. Your unsaved work from before the session ended is back: the server settings and the startup options.",
+    );
+    expect(host.callsOf("plugin:dialog|message")).toHaveLength(2);
+    await app.goTo("settings");
     await expect(startupOptions(app)).toHaveValue("-mine");
   });
 });

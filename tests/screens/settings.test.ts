@@ -86,6 +86,57 @@ test("after a revision conflict a reload keeps the edits on the newer revision",
   expect(host.callsOf("plugin:dialog|message")).toHaveLength(3);
 });
 
+test("what is typed while a load runs stays when its answer comes in", async ({ app, page, server }) => {
+  await app.signIn("settings");
+  const loads = [
+    ["Server settings", "GET /api/server/settings", "Reload settings", "Server Name"],
+    [
+      "Startup options",
+      "GET /api/server/startup-args",
+      "Load startup options",
+      "Additional startup options (one per line)",
+    ],
+  ] as const;
+  for (const [name, request, button, label] of loads) {
+    await tab(page, name).click();
+    const answer = server.traffic.override(request, { hold: true, once: true });
+    await app.button(button).click();
+    await answer.reached;
+    const field = app.field(label);
+    await field.fill("typed meanwhile");
+    answer.release();
+    await app.expectToast(/reloaded. Your unsaved change is kept; save to apply it./);
+    await expect(field).toHaveValue("typed meanwhile");
+  }
+});
+
+test("what is typed while a save runs stays unsaved when its answer comes in", async ({ app, page, server }) => {
+  await app.signIn("settings");
+  await app.field("Server Name").fill("Saved name");
+  const settingsSave = server.traffic.override("POST /api/server/settings", { hold: true, once: true });
+  await app.button("Save server settings").click();
+  await settingsSave.reached;
+  await app.field("Server Description").fill("typed meanwhile");
+  settingsSave.release();
+  await app.expectToast("Server settings saved.");
+  await expect(app.field("Server Name")).toHaveValue("Saved name");
+  await expect(app.field("Server Description")).toHaveValue("typed meanwhile");
+  expect(server.settings.game.values).toMatchObject({ serverName: "Saved name" });
+  expect(server.settings.game.values.serverDescription).not.toBe("typed meanwhile");
+
+  await tab(page, "Startup options").click();
+  const options = app.field("Additional startup options (one per line)");
+  await options.fill("-saved");
+  const startupSave = server.traffic.override("POST /api/server/startup-args", { hold: true, once: true });
+  await app.button("Save startup options").click();
+  await startupSave.reached;
+  await app.field("Enable public lobby launch mode").check();
+  startupSave.release();
+  await app.expectToast("Startup options saved.");
+  await expect(options).toHaveValue("-saved");
+  await expect(app.field("Enable public lobby launch mode")).toBeChecked();
+});
+
 test("the checks before a save send nothing, and both pages save both sections", async ({ app, page, server }) => {
   await app.signIn("settings");
   await app.field("Admin Password").fill("  ");

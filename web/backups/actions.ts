@@ -1,21 +1,34 @@
 import { commandClient } from "../bridge";
-import { askConfirmation, conflictNote, mayReplaceNewer, pickFolder, runAction } from "../shell";
+import {
+  askConfirmation,
+  conflictNote,
+  keepEdits,
+  mayReplaceNewer,
+  pickFolder,
+  runAction,
+  standingConflicts,
+} from "../shell";
 import { expiredBefore, loadBackupData, outdateLoadsUnderWay } from "./loading";
 import { backupSettingLabels, backupSettingsDraftFrom, editBackupSettings, useBackupsStore } from "./store";
+
+/** The fields whose newer value, saved by another writer, the draft would replace. */
+function conflictingNames() {
+  const { backupSettings, backupSettingsDraft, conflicts } = useBackupsStore.getState();
+  if (!backupSettings) return [];
+  const saved = backupSettingsDraftFrom(backupSettings);
+  return standingConflicts(conflicts, saved, backupSettingsDraft).map((key) => backupSettingLabels[key]);
+}
 
 export const refreshBackups = () =>
   runAction(
     "backups-refresh",
     async (session) => {
       await loadBackupData(session);
-      return "Backup page refreshed.";
+      return `Backup page refreshed.${conflictNote(conflictingNames())}`;
     },
     // It only reads, so it can run again once the session is restored.
     { retry: expiredBefore("reloading backups") },
   );
-
-/** The fields whose newer value, saved by another writer, the draft would replace. */
-const conflictingNames = () => useBackupsStore.getState().conflicts.map((key) => backupSettingLabels[key]);
 
 export async function saveBackupSettings() {
   if (!(await mayReplaceNewer(conflictingNames()))) return;
@@ -28,7 +41,9 @@ export async function saveBackupSettings() {
       const input = { ...draft, destinationFolders: [draft.destinationFolder, ...others] };
       const backupSettings = await commandClient.saveBackupSettings(profile, accessToken, input);
       outdateLoadsUnderWay();
-      const backupSettingsDraft = backupSettingsDraftFrom(backupSettings);
+      // What was typed while the save was on its way stays unsaved.
+      const typed = useBackupsStore.getState().backupSettingsDraft;
+      const backupSettingsDraft = keepEdits(draft, typed, backupSettingsDraftFrom(backupSettings)).values;
       useBackupsStore.setState({ backupSettings, backupSettingsDraft, conflicts: [] });
       return "Backup settings saved.";
     },
@@ -41,8 +56,7 @@ export const createBackup = () =>
     "backup-create",
     async (session) => {
       await commandClient.createBackup(session.profile, session.accessToken);
-      // The settings are not what changed: what is typed in them stays.
-      await loadBackupData(session, "keep");
+      await loadBackupData(session);
       return `Backup created.${conflictNote(conflictingNames())}`;
     },
     { recover: expiredBefore("creating a backup") },
@@ -56,7 +70,7 @@ export async function deleteBackup(backupId: string) {
     deleteBusyKey(backupId),
     async (session) => {
       await commandClient.deleteBackup(session.profile, session.accessToken, backupId);
-      await loadBackupData(session, "keep");
+      await loadBackupData(session);
       return `Backup deleted.${conflictNote(conflictingNames())}`;
     },
     { recover: expiredBefore("deleting a backup") },

@@ -25,8 +25,8 @@ export function outdateLoadsUnderWay() {
   newestShown = loadsStarted;
 }
 
-/** With "keep", the fields that the user has changed stay, and the others take the newer settings. */
-export async function loadBackupData({ profile, accessToken }: Session, draft: "reset" | "keep" = "reset") {
+/** The fields that the user has changed stay, and the others take the newer settings. */
+export async function loadBackupData({ profile, accessToken }: Session) {
   const load = ++loadsStarted;
   const [backupSettings, backupList] = await Promise.all([
     commandClient.getBackupSettings(profile, accessToken),
@@ -40,8 +40,7 @@ export async function loadBackupData({ profile, accessToken }: Session, draft: "
   }
   const newer = backupSettingsDraftFrom((!isNewest && held) || backupSettings);
   const madeOf = held ? backupSettingsDraftFrom(held) : defaultBackupSettings;
-  const kept =
-    draft === "reset" ? { values: newer, conflicts: [] } : keepEdits(madeOf, backupSettingsDraft, newer, conflicts);
+  const kept = keepEdits(madeOf, backupSettingsDraft, newer, conflicts);
   useBackupsStore.setState({ backupSettingsDraft: kept.values, conflicts: kept.conflicts });
 }
 
@@ -53,7 +52,7 @@ export async function reloadBackupsQuietly() {
     return useBackupsStore.setState({ quietReload: "running-and-outdated" });
 
   useBackupsStore.setState({ quietReload: "running" });
-  await loadBackupData(session, "keep").catch(() => {});
+  await loadBackupData(session).catch(() => {});
   const outdated = useBackupsStore.getState().quietReload === "running-and-outdated";
   useBackupsStore.setState({ quietReload: "idle" });
   if (outdated) void reloadBackupsQuietly();
@@ -64,7 +63,7 @@ const backupsLoadKey = createLoadKey();
 const loadBackupsByItself = () => {
   useBackupsStore.setState({ loadOwed: true });
   // The server's state that keys the load may come in while the user is typing.
-  void runLoad("backups-refresh", (session) => loadBackupData(session, "keep"), {
+  void runLoad("backups-refresh", loadBackupData, {
     recover: expiredBefore("reloading backups"),
     onFailure: (failure) => useBackupsStore.setState({ loadFailure: describeCommandError(failure) }),
   });

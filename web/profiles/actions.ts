@@ -1,11 +1,14 @@
 import { type ConnectionProfile, commandClient } from "../bridge";
 import {
+  endedForRefusedSession,
+  holdUnsavedWork,
   mayDiscardUnsavedWork,
   notifyFailure,
   runLocalAction,
   selectedProfile,
   storeClientSettings,
   useClientSettings,
+  useEventStreamStatus,
   useSessionStore,
 } from "../shell";
 import { openProfile } from "./opening";
@@ -24,8 +27,11 @@ function changeSelection(profile: ConnectionProfile | null) {
 const discardQuestion = "Leave this sign-in and discard your unsaved changes?";
 
 export async function selectProfile(profile: ConnectionProfile) {
-  if (!(await mayDiscardUnsavedWork(discardQuestion))) return;
   const wasSelected = profile === selectedProfile();
+  // The server has refused the session, and the banner sent the user here: the same profile's next sign-in brings back
+  // what is typed, as after any session lost under the user.
+  if (wasSelected && endedForRefusedSession(useEventStreamStatus.getState())) holdUnsavedWork();
+  else if (!(await mayDiscardUnsavedWork(discardQuestion))) return;
   changeSelection(profile);
   // Only a change of the selection opens a profile by itself.
   if (wasSelected) void openProfile(profile);

@@ -1,14 +1,8 @@
 import { commandClient } from "../bridge";
 import { type ServerToolsPartner, useRuntimeStore } from "../runtime";
 import { grants } from "../shell";
-import {
-  fillDraftPathsFromSnapshot,
-  keepSetupEdits,
-  rootKeys,
-  setupDraftFromSnapshot,
-  setupFieldLabels,
-} from "./install/draft";
-import { clearInstallState, holdInstallStatus, useInstallStore } from "./install/store";
+import { fillDraftPathsFromSnapshot, keepSetupEdits, rootKeys, setupDraftFromSnapshot } from "./install/draft";
+import { clearInstallState, conflictingSetupNames, holdInstallStatus, useInstallStore } from "./install/store";
 import { hasUnsavedStartupOptions, takeInStartupDocument } from "./settings/startup";
 import { dropSettingsDocument } from "./settings/store";
 
@@ -30,7 +24,7 @@ export const provisioningTools: ServerToolsPartner = {
     if (snapshot.capabilities.settingsFile.status !== "available") dropSettingsDocument();
   },
 
-  conflictingNames: () => useInstallStore.getState().conflicts.map((key) => setupFieldLabels[key]),
+  conflictingNames: conflictingSetupNames,
 };
 
 /** Puts the saved path back into an emptied root field whenever the snapshot changes, but never under the caret. */

@@ -1,5 +1,5 @@
 import { expect, it } from "vitest";
-import { keepEdits } from "./edits";
+import { keepEdits, standingConflicts } from "./edits";
 
 const base = { serverName: "Base", expRate: 1, bIsPvP: false, publicPort: 8211 };
 type Values = typeof base;
@@ -43,4 +43,10 @@ it("keeps a conflict over later revisions while the user's value stands against 
   expect(keepEdits(theirs, once.values, { ...theirs, expRate: 2 }, once.conflicts).conflicts).toEqual(["serverName"]);
   expect(keepEdits(theirs, once.values, { ...theirs, serverName: "Mine" }, once.conflicts).conflicts).toEqual([]);
   expect(keepEdits(base, base, theirs, once.conflicts).conflicts).toEqual([]);
+});
+
+it("lets a conflict go once the typed value is the newer one again", () => {
+  const newer = { ...base, serverName: "Theirs", expRate: 2 };
+  const typed = { ...newer, serverName: "Theirs", expRate: 3 };
+  expect(standingConflicts<Values>(["serverName", "expRate"], newer, typed)).toEqual(["expRate"]);
 });

@@ -33,6 +33,13 @@ export function keepEdits<Values extends object>(
   return { values, conflicts };
 }
 
+/** Of the keys that a reload found in conflict, those whose typed value still stands against the newer one. */
+export const standingConflicts = <Values extends object>(
+  conflicts: readonly (keyof Values)[],
+  base: Values,
+  edited: Values,
+) => conflicts.filter((key) => !Object.is(edited[key], base[key]));
+
 /** What a notice after a reload adds when kept edits stand against newer values. Empty without a conflict. */
 export const conflictNote = (names: readonly string[]) =>
   names.length === 0 ? "" : ` Changed elsewhere meanwhile, and kept as you typed: ${listed(names)}.`;

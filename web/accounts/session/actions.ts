@@ -85,6 +85,8 @@ export async function restoreSavedSession() {
 }
 
 export async function logOut() {
+  // The menu's choice is made: a no to the question leaves the page as it was, without the menu over it.
+  closeAccountMenu();
   if (!(await mayDiscardUnsavedWork("Log out and discard your unsaved changes?"))) return;
   await runAction("logout", async ({ profile }) => {
     await commandClient.logoutOwner(profile);

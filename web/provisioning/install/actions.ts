@@ -1,10 +1,10 @@
 import { commandClient } from "../../bridge";
 import { applyServerSnapshot } from "../../runtime";
 import { mayReplaceNewer, notify, pickFolder, runAction } from "../../shell";
-import { type InstallMode, type RootKey, setupFieldLabels, setupInput, withRoot } from "./draft";
+import { type InstallMode, type RootKey, setupInput, withRoot } from "./draft";
 import { reloadAfterJob } from "./following";
 import { validationStatusLabel } from "./labels";
-import { holdInstallStatus, useInstallStore } from "./store";
+import { conflictingSetupNames, holdInstallStatus, useInstallStore } from "./store";
 
 const currentDraft = () => useInstallStore.getState().draft;
 
@@ -30,7 +30,7 @@ export async function browseManagedPath(key: RootKey, title: string) {
 }
 
 export async function saveInstallSettings() {
-  if (!(await mayReplaceNewer(useInstallStore.getState().conflicts.map((key) => setupFieldLabels[key])))) return;
+  if (!(await mayReplaceNewer(conflictingSetupNames()))) return;
   await runAction("save-managed-server", async ({ profile, accessToken }) => {
     const sent = currentDraft();
     const snapshot = await commandClient.saveManagedServerSetup(profile, accessToken, setupInput(sent));

@@ -1,5 +1,5 @@
 import type { ManagedPathConfigDraft, ManagedServerSetupInput, ServerSnapshotResponse } from "../../bridge";
-import { editedKeys, keepEdits, normalizeWindowsPath } from "../../shell";
+import { editedKeys, keepEdits, normalizeWindowsPath, standingConflicts } from "../../shell";
 
 export type InstallMode = "install_new" | "attach_existing";
 
@@ -59,7 +59,7 @@ const editable = ({ installMode, managedPaths }: SetupDraft) => ({
 
 export type SetupField = keyof ReturnType<typeof editable>;
 
-export const setupFieldLabels: Record<SetupField, string> = {
+const setupFieldLabels: Record<SetupField, string> = {
   installMode: "Install mode",
   installRoot: "Install root",
   steamCmdRoot: "SteamCMD root",
@@ -74,6 +74,10 @@ export function keepSetupEdits(base: SetupDraft, edited: SetupDraft, newer: Setu
   const { installMode, ...roots } = values;
   return { draft: { installMode, managedPaths: { ...newer.managedPaths, ...roots } }, conflicts };
 }
+
+/** The names of the fields whose typed value stands against another writer's newer one. */
+export const setupConflictNames = (conflicts: SetupField[], base: SetupDraft, edited: SetupDraft) =>
+  standingConflicts(conflicts, editable(base), editable(edited)).map((key) => setupFieldLabels[key]);
 
 /** The draft as the server takes it. Its two sub-drafts follow from the mode and the paths, so they are not kept. */
 export function setupInput(draft: SetupDraft): ManagedServerSetupInput {

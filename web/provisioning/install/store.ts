@@ -1,6 +1,6 @@
 import type { AttachValidationResponse, InstallStatusResponse } from "../../bridge";
 import { createServerStore, registerUnsavedForm } from "../../shell";
-import { defaultSetupDraft, type SetupDraft, type SetupField, setupEdited } from "./draft";
+import { defaultSetupDraft, type SetupDraft, type SetupField, setupConflictNames, setupEdited } from "./draft";
 
 interface InstallState {
   draft: SetupDraft;
@@ -26,6 +26,12 @@ registerUnsavedForm({
     return setupEdited(savedDraft, draft);
   },
 });
+
+/** The fields whose next save would replace another writer's newer value, by name. */
+export function conflictingSetupNames() {
+  const { conflicts, savedDraft, draft } = useInstallStore.getState();
+  return setupConflictNames(conflicts, savedDraft, draft);
+}
 
 export const useSetupDraft = () => useInstallStore((state) => state.draft);
 

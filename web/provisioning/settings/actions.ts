@@ -20,6 +20,7 @@ import {
   dropSettingsDocument,
   settingsLoadKey,
   takeInKeepingEdits,
+  takeInSavedDocument,
   takeInSettingsDocument,
   unsavedSettingsCount,
   useHasSettingsDocument,
@@ -84,10 +85,17 @@ export async function reloadManagedSettings() {
     if (!(await askConfirmation("Reload the settings and discard your unsaved changes?"))) return;
   }
 
+  const asked = useSettingsStore.getState();
   async function reload({ profile, accessToken }: Session) {
     const document = await commandClient.getManagedSettings(profile, accessToken);
-    (keepEdits ? takeInKeepingEdits : takeInSettingsDocument)(document);
-    const kept = keepEdits ? unsavedSettingsCount() : 0;
+    // What is typed while the answer is on its way stays too.
+    const { gameSettingsValues, managedServerSettingsValues } = useSettingsStore.getState();
+    const typedMeanwhile =
+      gameSettingsValues !== asked.gameSettingsValues ||
+      managedServerSettingsValues !== asked.managedServerSettingsValues;
+    const keep = keepEdits || typedMeanwhile;
+    (keep ? takeInKeepingEdits : takeInSettingsDocument)(document);
+    const kept = keep ? unsavedSettingsCount() : 0;
     return kept > 0 ? keptEditsMessage("Server settings", kept, conflictingSettingNames()) : "Server settings loaded.";
   }
 
@@ -128,7 +136,8 @@ export async function saveManagedSettings() {
   };
 
   async function save(session: Session) {
-    takeInSettingsDocument(await commandClient.saveManagedSettings(session.profile, session.accessToken, input));
+    const saved = await commandClient.saveManagedSettings(session.profile, session.accessToken, input);
+    takeInSavedDocument(saved, { game: gameSettingsValues, managedServer: managedServerSettingsValues });
     await reloadAfterSave(session);
     return "Server settings saved.";
   }

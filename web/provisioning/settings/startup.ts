@@ -8,6 +8,7 @@ import {
   registerUnsavedForm,
   runAction,
   type Session,
+  standingConflicts,
 } from "../../shell";
 import { reloadAfterSave } from "./actions";
 import { keptEditsMessage, onSaveFailure } from "./edits";
@@ -48,12 +49,22 @@ const editableLabels: Record<keyof Editable, string> = {
   extraArgumentsText: "Additional startup options",
 };
 
-const conflictingNames = () => useStartupStore.getState().conflicts.map((key) => editableLabels[key]);
+function conflictingNames() {
+  const state = useStartupStore.getState();
+  const saved = editable(stateOf(state.startupArgsDocument));
+  return standingConflicts(state.conflicts, saved, editable(state)).map((key) => editableLabels[key]);
+}
 
 const editedOf = (state: StartupState) => editedKeys(editable(stateOf(state.startupArgsDocument)), editable(state));
 
 export const takeInStartupDocument = (document: ManagedStartupArgsDocumentResponse) =>
   useStartupStore.setState(stateOf(document));
+
+const withEditable = (state: StartupState, { publicLobby, extraArgumentsText }: Editable): StartupState => ({
+  ...state,
+  startupArgsValues: { ...state.startupArgsValues, publicLobby },
+  extraArgumentsText,
+});
 
 /** Takes in a newer revision of the document with the unsaved edits put on top of it. */
 function takeInKeepingEdits(document: ManagedStartupArgsDocumentResponse) {
@@ -61,10 +72,16 @@ function takeInKeepingEdits(document: ManagedStartupArgsDocumentResponse) {
     const fresh = stateOf(document);
     const base = editable(stateOf(state.startupArgsDocument));
     const { values, conflicts } = keepEdits(base, editable(state), editable(fresh), state.conflicts);
-    const { publicLobby, extraArgumentsText } = values;
-    return { ...fresh, startupArgsValues: { ...fresh.startupArgsValues, publicLobby }, extraArgumentsText, conflicts };
+    return { ...withEditable(fresh, values), conflicts };
   });
 }
+
+/** Takes in the document that a save answered with. What was typed after `sent` stays unsaved on top of it. */
+const takeInSaved = (document: ManagedStartupArgsDocumentResponse, sent: Editable) =>
+  useStartupStore.setState((state) => {
+    const fresh = stateOf(document);
+    return withEditable(fresh, keepEdits(sent, editable(state), editable(fresh)).values);
+  });
 
 export const hasUnsavedStartupOptions = () => editedOf(useStartupStore.getState()).length > 0;
 
@@ -96,9 +113,14 @@ export async function loadStartupOptions() {
   if (!keepEdits && hasUnsavedStartupOptions()) {
     if (!(await askConfirmation("Load the startup options and discard your unsaved changes?"))) return;
   }
+  const asked = useStartupStore.getState();
   await runAction("managed-startup-args", async ({ profile, accessToken }) => {
     const document = await commandClient.getManagedStartupArgs(profile, accessToken);
-    (keepEdits ? takeInKeepingEdits : takeInStartupDocument)(document);
+    // What is typed while the answer is on its way stays too.
+    const { startupArgsValues, extraArgumentsText } = useStartupStore.getState();
+    const typedMeanwhile =
+      startupArgsValues !== asked.startupArgsValues || extraArgumentsText !== asked.extraArgumentsText;
+    (keepEdits || typedMeanwhile ? takeInKeepingEdits : takeInStartupDocument)(document);
     const kept = editedOf(useStartupStore.getState()).length;
     return kept > 0 ? keptEditsMessage("Startup options", kept, conflictingNames()) : "Startup options loaded.";
   });
@@ -106,7 +128,8 @@ export async function loadStartupOptions() {
 
 /** A refused save leaves the document and the edits as they are; one refused as stale marks them for the load. */
 export async function saveStartupOptions() {
-  const { startupArgsDocument, startupArgsValues, extraArgumentsText } = useStartupStore.getState();
+  const state = useStartupStore.getState();
+  const { startupArgsDocument, startupArgsValues, extraArgumentsText } = state;
   if (!startupArgsDocument || !(await mayReplaceNewer(conflictingNames()))) return;
 
   const input = {
@@ -115,7 +138,10 @@ export async function saveStartupOptions() {
   };
 
   async function save(session: Session) {
-    takeInStartupDocument(await commandClient.saveManagedStartupArgs(session.profile, session.accessToken, input));
+    takeInSaved(
+      await commandClient.saveManagedStartupArgs(session.profile, session.accessToken, input),
+      editable(state),
+    );
     await reloadAfterSave(session);
     return "Startup options saved.";
   }

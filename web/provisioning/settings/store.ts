@@ -1,6 +1,6 @@
 import { create } from "zustand";
 import type { ServerSettingsDocumentResponse } from "../../bridge";
-import { createLoadKey, createServerStore, editedKeys, keepEdits } from "../../shell";
+import { createLoadKey, createServerStore, editedKeys, keepEdits, standingConflicts } from "../../shell";
 import type { GameSettingKey, GameSettings, ManagedServerSettings } from "../catalogue/catalogue";
 import { settingLabel } from "../catalogue/labels";
 import { normalizeGameSettings, normalizeManagedServerSettings } from "../catalogue/values";
@@ -71,6 +71,25 @@ export function takeInKeepingEdits(document: ServerSettingsDocumentResponse) {
   });
 }
 
+/** Takes in the document that a save answered with. What was typed after `sent` stays unsaved on top of it. */
+export function takeInSavedDocument(
+  document: ServerSettingsDocumentResponse,
+  sent: { game: GameSettings; managedServer: ManagedServerSettings },
+) {
+  useSettingsStore.setState((state) => {
+    const fresh = stateOf(document);
+    return {
+      ...fresh,
+      gameSettingsValues: keepEdits(sent.game, state.gameSettingsValues, fresh.gameSettingsValues).values,
+      managedServerSettingsValues: keepEdits(
+        sent.managedServer,
+        state.managedServerSettingsValues,
+        fresh.managedServerSettingsValues,
+      ).values,
+    };
+  });
+}
+
 export const managedServerSettingLabels: Record<keyof ManagedServerSettings, string> = {
   keepAlive: "Keep alive",
   gracefulShutdownWaitSeconds: "Graceful shutdown wait",
@@ -78,8 +97,15 @@ export const managedServerSettingLabels: Record<keyof ManagedServerSettings, str
 
 /** The names of the settings whose newer value a save would replace. */
 export function conflictingSettingNames() {
-  const { gameConflicts, managedServerConflicts } = useSettingsStore.getState();
-  return [...gameConflicts.map(settingLabel), ...managedServerConflicts.map((key) => managedServerSettingLabels[key])];
+  const state = useSettingsStore.getState();
+  const saved = stateOf(state.settingsDocument);
+  const game = standingConflicts(state.gameConflicts, saved.gameSettingsValues, state.gameSettingsValues);
+  const managedServer = standingConflicts(
+    state.managedServerConflicts,
+    saved.managedServerSettingsValues,
+    state.managedServerSettingsValues,
+  );
+  return [...game.map(settingLabel), ...managedServer.map((key) => managedServerSettingLabels[key])];
 }
 
 export const updateGameSetting = <Key extends GameSettingKey>(key: Key, value: GameSettings[Key]) =>

@@ -17,6 +17,10 @@ const unreadable: EventStreamStatus = {
   reconnecting: false,
 };
 const failedStart = streamStatus("disconnected", "No route.");
+const refused = streamStatus(
+  "disconnected",
+  "The saved owner session is no longer valid for live updates. Recover from Server Profiles to reconnect.",
+);
 
 /** Each status comes a second after the one before it. */
 const follow = (statuses: EventStreamStatus[]) =>
@@ -30,6 +34,7 @@ test.each([
   ["two outages", [connected, lost, connected, lost, connected], 2, null],
   ["a message that could not be read", [connecting, connected, unreadable, connected], 0, null],
   ["an outage under way", [connected, lost, retrying, lost, retrying], 0, 2000],
+  ["a refused session renewed", [connected, lost, refused, connecting, connected], 1, null],
 ])("%s", (_, statuses, returns, since) => {
   expect(follow(statuses)).toMatchObject({ returns, since });
 });
@@ -45,4 +50,8 @@ test("an attempt after a failure shows the failure until it ends", () => {
   expect(shown([connected, lost, retrying, connected])).toBe(connected);
   expect(shown([connected, streamStatus("disconnected"), connecting])).toBe(connecting);
   expect(shown([connected, unreadable, connecting])).toBe(connecting);
+  // The attempt under a renewed session does not go on saying that the session was refused.
+  expect(shown([connected, lost, refused, connecting])).toBe(lost);
+  expect(shown([connected, refused, connecting])).toBe(connecting);
+  expect(shown([connected, lost, refused])).toBe(refused);
 });

@@ -51,6 +51,8 @@ const isFailure = ({ state, detail, reconnecting }: EventStreamStatus) =>
 
 /** What a new status of the stream, reported at `at`, makes of the outages so far. */
 export function followOutages(held: Outages, status: EventStreamStatus, at: number): Outages {
+  // A refused session is renewed without a word, and the attempt with the new token shows what came before it.
+  if (endedForRefusedSession(status)) return { ...held, since: held.since ?? at };
   if (isFailure(status)) return { ...held, since: held.since ?? at, failure: status };
   if (status.state === "connecting") return held;
   if (status.state === "connected" && held.since !== null)

@@ -62,13 +62,17 @@ export async function completeSignIn(
   if (currentSession()) dropSession();
   const session = holdSession(profile, loginResult, "user");
   setRoute(route);
+  let failed = "";
   try {
     await loadServerTools({ ...session, mayRecover: true });
-    const broughtBack = await bringBackUnsavedWork(profile, loginResult, session);
-    notifySuccess(broughtBack ? `${message} ${broughtBack}` : message);
   } catch (failure) {
-    notifyError(`${message} Initial server data load failed: ${describeCommandError(failure)}`);
+    failed = `Initial server data load failed: ${describeCommandError(failure)}`;
   }
+  // Also when the tools failed to load: the session stays, and so does what its operator had typed.
+  const broughtBack = await bringBackUnsavedWork(profile, loginResult, session);
+  const text = [message, failed, broughtBack].filter(Boolean).join(" ");
+  if (failed) notifyError(text);
+  else notifySuccess(text);
 }
 
 export type RestoreOutcome =
