@@ -2,6 +2,7 @@ import { By, Key } from "selenium-webdriver";
 import { expect } from "vitest";
 import { fill, press, waitForRoute, waitForText } from "../support/desktop/page";
 import { Headless } from "../support/headless";
+import { until } from "../support/until";
 import { ClientWindow } from "../support/window";
 import { test } from "./fixtures";
 
@@ -45,9 +46,10 @@ test("by keyboard: a sign-in hands the focus to a control in view, and a busy bu
 
   await press(window, "Players");
   await waitForText(window, "Players appear here");
-  // Until the roster that the visit asks for is in, the button reads "Refreshing...".
-  await waitForText(window, "Refresh players");
-  const refresh = await window.driver.findElement(By.xpath('//button[normalize-space()="Refresh players"]'));
+  // Until the roster that the visit asks for is in, the button reads "Refreshing...", and the same words stand elsewhere.
+  const refreshButton = By.xpath('//button[normalize-space()="Refresh players"]');
+  await until("the Refresh players button", async () => (await window.driver.findElements(refreshButton)).length > 0);
+  const refresh = await window.driver.findElement(refreshButton);
   await window.waitFor("!arguments[0].disabled", refresh);
   const held = server.traffic.override("GET /api/players", { hold: true, once: true });
   await refresh.sendKeys(Key.ENTER);
