@@ -22,11 +22,15 @@ Task<> StreamOutlet::room() {
     };
     const auto strand = co_await asio::this_coro::executor;
     const auto wait = std::make_shared<Wait>(strand);
-    events_.on_room([wait] {
-        asio::post(wait->timer.get_executor(), [wait] {
-            wait->is_over = true;
-            wait->timer.cancel();
-        });
+    // The page may make room long after a cancelled stream, and its pool, have gone: only a wait that is still there
+    // is woken, and the page never holds on to the timer.
+    events_.on_room([waiting = std::weak_ptr(wait)] {
+        if (const auto woken = waiting.lock()) {
+            asio::post(woken->timer.get_executor(), [woken] {
+                woken->is_over = true;
+                woken->timer.cancel();
+            });
+        }
     });
     co_await wait->timer.async_wait(asio::as_tuple(asio::use_awaitable));
     if (!wait->is_over)

@@ -1,6 +1,7 @@
 #include "access/event_stream.hpp"
 
 #include "net/deadline.hpp"
+#include "platform/event_queue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <condition_variable>
 #include <future>
 #include <latch>
+#include <limits>
 #include <thread>
 
 namespace tarn {
@@ -115,6 +117,93 @@ TEST_F(EventStreams, TheWaitDoublesUpToItsLimit) {
         EXPECT_GE(seen[degraded + 1].time - seen[degraded].time, wait);
         degraded += 2;
     }
+}
+
+/// The window's way to the page, with a page that takes a batch only when the test says so.
+class SlowPage : public AppEvents {
+public:
+    bool has_room() override { return queue_.has_room(); }
+    void on_room(std::function<void()> ready) override { queue_.on_room(std::move(ready)); }
+
+    /// Waits until the queue is full or so many events have come, then takes one batch. The events taken so far.
+    std::size_t take_when(std::size_t pushed) {
+        std::unique_lock lock(mutex_);
+        pushed_.wait(lock, [&] { return !queue_.has_room() || pushed_count_ >= pushed; });
+        held_most_ = std::max(held_most_, pushed_count_ - taken_);
+        lock.unlock();
+        const auto batch = queue_.take_batch().value_or("");
+        lock.lock();
+        for (auto at = batch.find("numbered"); at != std::string::npos; at = batch.find("numbered", at + 1))
+            ++taken_;
+        return taken_;
+    }
+
+    std::size_t held_most() {
+        const std::scoped_lock lock(mutex_);
+        return held_most_;
+    }
+
+    void wait_until_full() {
+        std::unique_lock lock(mutex_);
+        pushed_.wait(lock, [&] { return !queue_.has_room(); });
+    }
+
+private:
+    void deliver(std::string_view event, std::string payload) override {
+        std::ignore = queue_.push(envelope(event, payload));
+        const std::scoped_lock lock(mutex_);
+        ++pushed_count_;
+        pushed_.notify_all();
+    }
+
+    platform::EventQueue queue_;
+    std::mutex mutex_;
+    std::condition_variable pushed_;
+    std::size_t pushed_count_ = 0;
+    std::size_t taken_ = 0;
+    std::size_t held_most_ = 0;
+};
+
+constexpr std::size_t event_bytes = 4096;
+
+/// Emits as fast as the page lets it.
+Task<> numbered(StreamOutlet& outlet, std::size_t count) {
+    for (std::size_t index = 0; index < count; ++index) {
+        outlet.emit("numbered", std::string(event_bytes, 'x'));
+        co_await outlet.room();
+    }
+}
+
+/// The future is ready when nothing is left of the stream.
+std::future<void> start_numbered(EventStreamState& state, std::size_t count) {
+    const auto alive = std::make_shared<std::promise<void>>();
+    state.start(CallNumber{1}, [alive, count](StreamOutlet& outlet) { return numbered(outlet, count); });
+    return alive->get_future();
+}
+
+TEST(StreamsToASlowPage, WaitForRoomAndLoseNothing) {
+    SlowPage page;
+    TaskPool pool;
+    EventStreamState state{pool, page};
+    constexpr std::size_t count = 2000;
+    std::ignore = start_numbered(state, count);
+    while (page.take_when(count) < count) {
+    }
+    EXPECT_GT(page.held_most(), platform::EventQueue::held_bytes / (2 * event_bytes));
+    EXPECT_LE(page.held_most(), platform::EventQueue::held_bytes / event_bytes + 1);
+    pool.stop();
+}
+
+TEST(StreamsToASlowPage, EndWhenStoppedWhileTheyWait) {
+    // As in the window, the page outlives the pool, and may make room only once the pool has gone.
+    SlowPage page;
+    TaskPool pool;
+    EventStreamState state{pool, page};
+    const auto end = start_numbered(state, std::numeric_limits<std::size_t>::max());
+    page.wait_until_full();
+    state.stop(CallNumber{2});
+    end.wait();
+    pool.stop();
 }
 
 } // namespace
