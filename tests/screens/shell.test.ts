@@ -299,3 +299,36 @@ test("the current page's navigation entry and the focused one look different", a
   expect(focused?.ring).not.toBe(current?.edge);
   expect(current?.ring).toBeNull();
 });
+
+test.describe("a notice that arrives", () => {
+  test.use({ standIn: { world: "running" } });
+
+  test("leaves the page's controls where they are, so that a click on its way lands where it was aimed", async ({
+    app,
+    page,
+    server,
+  }) => {
+    server.players.add({ name: "Juniper", isOnline: true });
+    await app.signIn("players");
+    // The page's own account of the failure comes below it.
+    const refresh = app.button("Refresh players");
+    for (const size of [
+      { width: 1280, height: 860 },
+      { width: 1080, height: 720 },
+    ]) {
+      await page.setViewportSize(size);
+      await expect(refresh).toBeInViewport();
+      const aimedAt = await refresh.boundingBox();
+      server.traffic.override("GET /api/players", { status: 500, body: { message: "x".repeat(400) }, once: true });
+      await refresh.click();
+      await expect(app.toast.getByRole("alert")).toBeVisible();
+      expect(await refresh.boundingBox(), `${size.width}`).toEqual(aimedAt);
+      await expect(refresh).toBeInViewport();
+      await app.toast.getByRole("button", { name: "Show more" }).click();
+      expect(await refresh.boundingBox(), `${size.width}`).toEqual(aimedAt);
+      await app.toast.getByRole("button", { name: "Dismiss notification" }).click();
+      await expect(app.toast).toBeHidden();
+      expect(await refresh.boundingBox(), `${size.width}`).toEqual(aimedAt);
+    }
+  });
+});

@@ -66,13 +66,16 @@ export function AppShell() {
     <main className="app-shell">
       <BackgroundWork />
       <Header onLogOut={logOut} />
-      {/* Banner and notices stand above the page's scrolling area, so that neither lies over a control. */}
+      {/*
+        The banner stands above the page's scrolling area and the notices below it, so that neither lies over a control.
+        A notice that comes or goes takes or gives back room at the page's foot: nothing moves under the pointer.
+      */}
       <div className="app-shell-column">
         <div className="app-shell-banner" data-behind-modal>
           <StatusBanner />
         </div>
-        <NotificationHost />
         <MainArea />
+        <NotificationHost />
       </div>
       <ProfileDeleteDialog />
       <TrustDialog />
