@@ -29,8 +29,8 @@ function BackgroundWork() {
 
 /**
  * When the control that held the focus leaves with its page, as the sign-in button does, the focus would fall back to
- * the start of the window, and the next Tab would find the header's controls under the notification that the change
- * brought. It goes to the new page instead, whose first control that Tab then reaches.
+ * the start of the window, and the next Tab would go through the header again. It goes to the new page instead, whose
+ * first control that Tab then reaches.
  */
 function useFocusFollowingRoute(route: string) {
   const main = useRef<HTMLDivElement>(null);
