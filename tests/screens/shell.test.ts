@@ -332,3 +332,21 @@ test.describe("a notice that arrives", () => {
     }
   });
 });
+
+test("a notice dismissed by keyboard hands the focus back to where it came from, not to the window's top", async ({
+  app,
+  page,
+}) => {
+  await app.signIn("players");
+  const refresh = app.button("Refresh players");
+  await refresh.focus();
+  await page.keyboard.press("Enter");
+  await app.expectToast("Players roster refreshed.");
+  await expect(refresh).toBeFocused();
+  await app.toast.getByRole("button", { name: "Dismiss notification" }).focus();
+  await page.keyboard.press("Enter");
+  await expect(app.toast).toBeHidden();
+  await expect(refresh).toBeFocused();
+  await page.keyboard.press("Tab");
+  await expect(page.locator(".app-shell-main :focus")).toHaveCount(1);
+});
