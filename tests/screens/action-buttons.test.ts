@@ -155,5 +155,6 @@ test("after a sign-in the focus is on the new page, and Tab reaches a control cl
   await expect(focused).toHaveAccessibleName("Start server");
   const [control, toast] = await Promise.all([focused.boundingBox(), app.toast.boundingBox()]);
   if (!control || !toast) throw new Error("The control or the notification is not on show.");
-  expect(control.y >= toast.y + toast.height || control.x + control.width <= toast.x).toBe(true);
+  const apart = (a: typeof control, b: typeof control) => a.y + a.height <= b.y || a.x + a.width <= b.x;
+  expect(apart(control, toast) || apart(toast, control)).toBe(true);
 });

@@ -152,47 +152,64 @@ test("live entries keep the newest thousand, and a refresh brings the paging bac
   await expect(summaries(page)).toHaveCount(50);
 });
 
-test("what the stream missed in an outage is marked once in the console and the audit, and a refresh brings it", async ({
-  app,
-  page,
-  server,
-}) => {
-  const gap = /^Live updates were down from \d+\/\d+\/\d{4}, [\d:]+ [AP]M to \d+\/\d+\/\d{4}, [\d:]+ [AP]M\. /;
-  const lines = page.getByRole("region", { name: "Console lines" }).locator("pre > span");
-  const outage = async (during: () => void) => {
-    server.listener.goAway();
-    await expect(app.banner).toContainText("Live updates reconnecting");
-    during();
-    server.listener.comeBack();
-    await expect(app.banner).toBeHidden();
-  };
+test.describe("with the game server running", () => {
+  test.use({ standIn: { world: "running" } });
 
-  await app.signIn("console");
-  server.console.print("rcon", "Before the outage");
-  note(server, "Before the outage");
-  await expect(lines).toHaveText([/Before the outage/]);
-  // Two outages with nothing between them leave one gap.
-  await outage(() => {
-    server.console.print("rcon", "During the outage");
-    note(server, "During the outage");
+  test("what the stream missed in an outage is marked once in the console and the audit, and a refresh brings it", async ({
+    app,
+    page,
+    server,
+  }) => {
+    const gap = /^Live updates were down from \d+\/\d+\/\d{4}, [\d:]+ [AP]M to \d+\/\d+\/\d{4}, [\d:]+ [AP]M\. /;
+    const lines = page.getByRole("region", { name: "Console lines" }).locator("pre > span");
+    const outage = async (during: () => void) => {
+      server.listener.goAway();
+      await expect(app.banner).toContainText("Live updates reconnecting");
+      during();
+      server.listener.comeBack();
+      await expect(app.banner).toBeHidden();
+    };
+
+    await app.signIn("console");
+    server.console.print("rcon", "Before the outage");
+    note(server, "Before the outage");
+    await expect(lines).toHaveText([/Before the outage/]);
+    // Two outages with nothing between them: each is a line of its own, with its own times.
+    await outage(() => {
+      server.console.print("rcon", "During the outage");
+      note(server, "During the outage");
+    });
+    await outage(() => {});
+    server.console.print("rcon", "After the outage");
+    note(server, "After the outage");
+    await expect(lines).toHaveText([/Before the outage/, gap, gap, /After the outage/]);
+    await expect(lines.nth(1)).toContainText("Console lines sent meanwhile may be missing.");
+    await app.expectWellFormed();
+    await app.saveScreenshots("console-gap");
+
+    await app.goTo("audit");
+    const ours = list(page)
+      .getByRole("listitem")
+      .filter({ hasText: /the outage|Live updates were down/ });
+    await expect(ours).toHaveText([/After the outage/, gap, gap, /Before the outage/]);
+    await expect(ours.nth(1)).toContainText(
+      "Entries recorded meanwhile may be missing: Refresh audit log brings them.",
+    );
+    await app.expectWellFormed();
+    await app.saveScreenshots("audit-gap");
+
+    await app.button("Refresh audit log").click();
+    await expect(ours).toHaveText([/After the outage/, /During the outage/, /Before the outage/]);
+
+    // The console's whole state, as a command's progress sends it, holds the lines that the outage kept away.
+    await app.goTo("console");
+    await app.field("Freeform console command").fill("Info");
+    await app.button("Queue command").click();
+    await expect(lines.filter({ hasText: "Welcome to" })).toHaveCount(1);
+    await expect(lines.filter({ hasText: /the outage|Live updates were down/ })).toHaveText([
+      /Before the outage/,
+      /During the outage/,
+      /After the outage/,
+    ]);
   });
-  await outage(() => {});
-  server.console.print("rcon", "After the outage");
-  note(server, "After the outage");
-  await expect(lines).toHaveText([/Before the outage/, gap, /After the outage/]);
-  await expect(lines.nth(1)).toContainText("Console lines sent meanwhile may be missing.");
-  await app.expectWellFormed();
-  await app.saveScreenshots("console-gap");
-
-  await app.goTo("audit");
-  const ours = list(page)
-    .getByRole("listitem")
-    .filter({ hasText: /the outage|Live updates were down/ });
-  await expect(ours).toHaveText([/After the outage/, gap, /Before the outage/]);
-  await expect(ours.nth(1)).toContainText("Entries recorded meanwhile may be missing: Refresh audit log brings them.");
-  await app.expectWellFormed();
-  await app.saveScreenshots("audit-gap");
-
-  await app.button("Refresh audit log").click();
-  await expect(ours).toHaveText([/After the outage/, /During the outage/, /Before the outage/]);
 });

@@ -58,10 +58,14 @@ test.describe("with a running server", () => {
     await snapshot.reached;
     await expect(reading(page, "Palworld game server")).toHaveText("Loading...");
     await expect(readingLive).toBeVisible();
+    // Nor do the controls read as those of a stopped server.
+    for (const name of ["Start server", "Stop server", "Restart server"]) await expect(app.button(name)).toBeDisabled();
     await app.saveScreenshots("dashboard-loading");
 
     snapshot.release();
     await expect(reading(page, "Palworld game server")).toHaveText("Running");
+    await expect(app.button("Stop server")).toBeEnabled();
+    await expect(app.button("Start server")).toBeDisabled();
     await expect(readingLive).toBeVisible();
     await expect(page.getByText("currently unavailable")).toBeHidden();
     status.release();

@@ -19,6 +19,9 @@ test("the roster says that it is loading until it is in", async ({ app, page, se
   await expect(page.getByText("Players appear here after a roster refresh")).toBeHidden();
   const liveData = page.locator(".players-summary").getByText(/^(Connected|Unavailable|Loading\.\.\.)$/);
   await expect(liveData).toHaveText("Loading...");
+  // No count reads as a nought, and nothing asks for the refresh that is under way.
+  await expect(page.locator(".players-summary")).toHaveText("Live dataLoading...Shown...Online...Banned...");
+  await expect(page.getByText("The roster is on its way.")).toBeVisible();
   await app.saveScreenshots("players-loading");
   roster.release();
   await expect(row(page, "Juniper")).toBeVisible();

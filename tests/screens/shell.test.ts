@@ -299,3 +299,54 @@ test("the current page's navigation entry and the focused one look different", a
   expect(focused?.ring).not.toBe(current?.edge);
   expect(current?.ring).toBeNull();
 });
+
+test.describe("a notice that arrives", () => {
+  test.use({ standIn: { world: "running" } });
+
+  test("leaves the page's controls where they are, so that a click on its way lands where it was aimed", async ({
+    app,
+    page,
+    server,
+  }) => {
+    server.players.add({ name: "Juniper", isOnline: true });
+    await app.signIn("players");
+    // The page's own account of the failure comes below it.
+    const refresh = app.button("Refresh players");
+    for (const size of [
+      { width: 1280, height: 860 },
+      { width: 1080, height: 720 },
+    ]) {
+      await page.setViewportSize(size);
+      await expect(refresh).toBeInViewport();
+      const aimedAt = await refresh.boundingBox();
+      server.traffic.override("GET /api/players", { status: 500, body: { message: "x".repeat(400) }, once: true });
+      await refresh.click();
+      await expect(app.toast.getByRole("alert")).toBeVisible();
+      expect(await refresh.boundingBox(), `${size.width}`).toEqual(aimedAt);
+      await expect(refresh).toBeInViewport();
+      await app.toast.getByRole("button", { name: "Show more" }).click();
+      expect(await refresh.boundingBox(), `${size.width}`).toEqual(aimedAt);
+      await app.toast.getByRole("button", { name: "Dismiss notification" }).click();
+      await expect(app.toast).toBeHidden();
+      expect(await refresh.boundingBox(), `${size.width}`).toEqual(aimedAt);
+    }
+  });
+});
+
+test("a notice dismissed by keyboard hands the focus back to where it came from, not to the window's top", async ({
+  app,
+  page,
+}) => {
+  await app.signIn("players");
+  const refresh = app.button("Refresh players");
+  await refresh.focus();
+  await page.keyboard.press("Enter");
+  await app.expectToast("Players roster refreshed.");
+  await expect(refresh).toBeFocused();
+  await app.toast.getByRole("button", { name: "Dismiss notification" }).focus();
+  await page.keyboard.press("Enter");
+  await expect(app.toast).toBeHidden();
+  await expect(refresh).toBeFocused();
+  await page.keyboard.press("Tab");
+  await expect(page.locator(".app-shell-main :focus")).toHaveCount(1);
+});

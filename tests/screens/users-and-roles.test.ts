@@ -53,6 +53,10 @@ test("keys without a box survive an edit, and a deleted role hands its users on"
   await pressIn(page, "Night shift", "Delete role");
   await app.dialog.getByRole("button", { name: "Delete role" }).click();
   await app.expectErrorToast("Choose a replacement role for the users of this role");
+  // The notice stands above the dialog's backdrop: it can be read and dismissed, and the dialog stays.
+  await app.toast.getByRole("button", { name: "Dismiss notification" }).click();
+  await expect(app.toast).toBeHidden();
+  await expect(app.dialog).toBeVisible();
   await app.choose("Replacement role", "Owner");
   await app.dialog.getByRole("button", { name: "Delete role" }).click();
   await expect(entry(page, "ada")).toContainText("Owner");

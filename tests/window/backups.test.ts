@@ -54,7 +54,7 @@ test("a first load that met an outage says so in place of the settings, and runs
   await window.waitFor(`document.querySelector('[aria-label="TARN event stream"]')?.innerText.includes("Connected")`);
   server.listener.goAway();
   await waitForText(window, "Live updates reconnecting");
-  // Not by its button, which the sign-in's notice may still cover, and hold there once the pointer rests on it.
+  // By its address: the test is of the page, not of the way to it.
   await window.evaluate("void location.assign('#/backups')");
   await waitForText(window, "The backup settings could not be loaded.");
   expect(await window.evaluate("document.body.innerText.includes('Last successful backup')")).toBe(false);

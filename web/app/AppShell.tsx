@@ -29,8 +29,8 @@ function BackgroundWork() {
 
 /**
  * When the control that held the focus leaves with its page, as the sign-in button does, the focus would fall back to
- * the start of the window, and the next Tab would find the header's controls under the notification that the change
- * brought. It goes to the new page instead, whose first control that Tab then reaches.
+ * the start of the window, and the next Tab would go through the header again. It goes to the new page instead, whose
+ * first control that Tab then reaches.
  */
 function useFocusFollowingRoute(route: string) {
   const main = useRef<HTMLDivElement>(null);
@@ -66,13 +66,16 @@ export function AppShell() {
     <main className="app-shell">
       <BackgroundWork />
       <Header onLogOut={logOut} />
-      {/* Banner and notices stand above the page's scrolling area, so that neither lies over a control. */}
+      {/*
+        The banner stands above the page's scrolling area and the notices below it, so that neither lies over a control.
+        A notice that comes or goes takes or gives back room at the page's foot: nothing moves under the pointer.
+      */}
       <div className="app-shell-column">
         <div className="app-shell-banner" data-behind-modal>
           <StatusBanner />
         </div>
-        <NotificationHost />
         <MainArea />
+        <NotificationHost />
       </div>
       <ProfileDeleteDialog />
       <TrustDialog />

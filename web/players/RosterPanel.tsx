@@ -16,12 +16,18 @@ export function RosterPanel() {
   const loading = useBusy("player-roster");
   // Until a first roster is in, nothing is known of the live data.
   const firstLoad = loading && refreshedAt === null && roster.length === 0;
+  // Nor of how many there are: a nought would read as an empty server.
+  const count = (value: number) => (firstLoad ? <span className="muted">...</span> : value);
 
   return (
     <Panel
       title="Players roster"
       subtitle={
-        refreshedAt ? `Last refreshed ${formatTimestamp(refreshedAt)}.` : "Refresh the roster to load player data."
+        refreshedAt
+          ? `Last refreshed ${formatTimestamp(refreshedAt)}.`
+          : firstLoad
+            ? "The roster is on its way."
+            : "Refresh the roster to load player data."
       }
       actions={
         <MetaGrid className="players-summary tabular">
@@ -34,9 +40,9 @@ export function RosterPanel() {
               </span>
             )}
           </MetaItem>
-          <MetaItem label="Shown">{rows.length}</MetaItem>
-          <MetaItem label="Online">{roster.filter((row) => row.isOnline).length}</MetaItem>
-          <MetaItem label="Banned">{roster.filter((row) => row.isBanned).length}</MetaItem>
+          <MetaItem label="Shown">{count(rows.length)}</MetaItem>
+          <MetaItem label="Online">{count(roster.filter((row) => row.isOnline).length)}</MetaItem>
+          <MetaItem label="Banned">{count(roster.filter((row) => row.isBanned).length)}</MetaItem>
         </MetaGrid>
       }
     >

@@ -13,7 +13,7 @@ interface Credentials {
 
 /**
  * Runs in the page. Points at each toast as it appears, which stops its clock: a stalled machine cannot miss it, and a
- * wrong one cannot pass by expiring. A toast therefore covers the account menu until it is dismissed.
+ * wrong one cannot pass by expiring. A toast therefore stays until it is dismissed.
  */
 export function holdToasts() {
   const pointedAt = new WeakSet<Element>();

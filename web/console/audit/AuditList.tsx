@@ -5,7 +5,7 @@ import { Button, EmptyState, formatTimestamp, LoadingState, useBusy } from "../.
 import { gapText, type OutputGap } from "../output/gaps";
 import { LiveScroller } from "../output/LiveScroller";
 import { AuditEntry, AuditFact } from "./AuditEntry";
-import { auditActorLabel, filterAuditEvents, relatedPlayerLabel } from "./entries";
+import { auditActorLabel, filterAuditEvents, placeGaps, relatedPlayerLabel } from "./entries";
 import { useLiveAudit } from "./store";
 
 export interface AuditListProps {
@@ -36,25 +36,6 @@ const missing = "Entries recorded meanwhile may be missing: Refresh audit log br
 
 function Gap(gap: OutputGap) {
   return <li className="output-gap">{gapText(gap, missing)}</li>;
-}
-
-/**
- * Each gap above the first entry shown that is no newer than the one it follows, so that a filter does not hide it.
- * Those that follow no entry stand last.
- */
-function placeGaps(events: AuditEventRecord[], shown: AuditEventRecord[], gaps: OutputGap[]) {
-  const places = new Map(events.map(({ id }, index) => [id, index]));
-  const placed = new Map<string, OutputGap[]>();
-  const last: OutputGap[] = [];
-  const shownPlaces = shown.map(({ id }) => places.get(id) ?? 0);
-  for (const gap of gaps) {
-    const place = gap.after === null ? events.length : places.get(gap.after);
-    if (place === undefined) continue;
-    const before = shown[shownPlaces.findIndex((shownPlace) => shownPlace >= place)];
-    if (!before) last.push(gap);
-    else placed.set(before.id, [...(placed.get(before.id) ?? []), gap]);
-  }
-  return { above: (id: string) => placed.get(id) ?? [], last };
 }
 
 export function AuditList({ onOpenPlayer }: AuditListProps) {

@@ -5,6 +5,7 @@ import {
   filterAuditEvents,
   heldAuditLimit,
   isAuditEventForPlayer,
+  placeGaps,
   prependAuditEvent,
   readAuditEvent,
 } from "./entries";
@@ -57,4 +58,18 @@ test("live entries keep the newest ones held, and the cursor only while none is 
   expect(prepend(full, entry(1001))).toEqual([1000, "Entry 1001", "2", null, true]);
   // Pages loaded by hand may hold more. A live entry brings them down to the limit.
   expect(prepend([...full, entry(0), entry(-1)], entry(1000))).toEqual([1000, "Entry 1000", "1", null, true]);
+});
+
+test("the gaps of outages stand newest first above the entry that was newest, or lower down when a filter hides it", () => {
+  const [c, b, a] = ["c", "b", "a"].map((id) => readAuditEvent({ id }));
+  const events = [c, b, a] as AuditEventRecord[];
+  // In the order of the outages: the first came before any entry was held.
+  const gaps = [null, "a", "a", "b"].map((after, from) => ({ after, from, to: from + 0.5 }));
+  const starts = (shown: AuditEventRecord[]) => {
+    const { above, last } = placeGaps(events, shown, gaps);
+    return [...shown.map(({ id }) => above(id).map(({ from }) => from)), last.map(({ from }) => from)];
+  };
+  expect(starts(events)).toEqual([[], [3], [2, 1], [0]]);
+  expect(starts([c, a] as AuditEventRecord[])).toEqual([[], [3, 2, 1], [0]]);
+  expect(starts([c] as AuditEventRecord[])).toEqual([[], [3, 2, 1, 0]]);
 });

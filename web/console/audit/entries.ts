@@ -1,4 +1,5 @@
 import { type AuditEventRecord, type AuditRelatedPlayer, read } from "../../bridge";
+import type { OutputGap } from "../output/gaps";
 
 const { text, optionalText, flag, optional, record } = read;
 
@@ -68,4 +69,23 @@ export function filterAuditEvents(events: AuditEventRecord[], filterText: string
   const query = filterText.trim().toLowerCase();
   const matches = (event: AuditEventRecord) => searchedTexts(event).some((text) => text?.toLowerCase().includes(query));
   return events.filter((event) => (!linkedOnly || event.relatedPlayer) && (!query || matches(event)));
+}
+
+/**
+ * Each gap above the first entry shown that is no newer than the one it follows, so that a filter does not hide it.
+ * Those that follow no entry stand last. Newest first, as the entries are.
+ */
+export function placeGaps(events: AuditEventRecord[], shown: AuditEventRecord[], gaps: OutputGap[]) {
+  const places = new Map(events.map(({ id }, index) => [id, index]));
+  const placed = new Map<string, OutputGap[]>();
+  const last: OutputGap[] = [];
+  const shownPlaces = shown.map(({ id }) => places.get(id) ?? 0);
+  for (const gap of gaps.toReversed()) {
+    const place = gap.after === null ? events.length : places.get(gap.after);
+    if (place === undefined) continue;
+    const before = shown[shownPlaces.findIndex((shownPlace) => shownPlace >= place)];
+    if (!before) last.push(gap);
+    else placed.set(before.id, [...(placed.get(before.id) ?? []), gap]);
+  }
+  return { above: (id: string) => placed.get(id) ?? [], last };
 }

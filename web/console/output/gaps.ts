@@ -10,14 +10,11 @@ export interface OutputGap extends Outage {
 
 /**
  * Adds the gap of an outage after the newest of the rows held, and drops those of rows that have gone, which are no
- * longer where they stood. Outages with no row between them make one gap, so that they read as one line.
+ * longer where they stood. Each outage is a gap of its own: one line for two would claim the time between them.
  */
 export function withGap(gaps: readonly OutputGap[], rowIds: readonly string[], newest: string | null, outage: Outage) {
   const ids = new Set(rowIds);
-  const held = gaps.filter(({ after }) => after === null || ids.has(after));
-  const last = held.at(-1);
-  if (last?.after !== newest) return [...held, { after: newest, ...outage }];
-  return [...held.slice(0, -1), { ...last, to: outage.to }];
+  return [...gaps.filter(({ after }) => after === null || ids.has(after)), { after: newest, ...outage }];
 }
 
 const at = (time: number) => formatTimestamp(new Date(time).toISOString());

@@ -30,8 +30,10 @@ const readConsoleState = record<ConsoleStateResponse>({
 export function applyConsoleStateChanged(received: object) {
   const consoleState = readConsoleState(received);
   const jobIds = jobsOf(consoleState).map(({ jobId }) => jobId);
+  // A whole state holds the lines that an outage kept away: its gaps are filled.
   useConsoleStore.setState(({ carriedJobIds }) => ({
     consoleState,
+    gaps: [],
     carriedJobIds: isBusy("console-command") ? [...carriedJobIds, ...jobIds] : [],
   }));
 }

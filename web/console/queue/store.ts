@@ -31,7 +31,8 @@ export const consoleTools: ServerToolsPartner = {
     } catch (failure) {
       if (!isNotFoundError(failure)) throw failure;
     }
-    useConsoleStore.setState({ consoleState });
+    // The server's own record of the recent lines, which holds those of any outage.
+    useConsoleStore.setState({ consoleState, gaps: [] });
   },
 };
 

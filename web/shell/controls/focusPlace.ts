@@ -15,7 +15,7 @@ export const tabStops = (box: Element) =>
     (element) => element.tabIndex >= 0 && !element.matches(":disabled") && element.getClientRects().length > 0,
   );
 
-interface FocusPlace {
+export interface FocusPlace {
   control: HTMLElement;
   /** Each box around the control, nearest first, up to its region, with the number of tab stops before it there. */
   boxes: { box: Element; index: number }[];

@@ -1,7 +1,8 @@
 import { X } from "lucide-react";
-import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
+import { type FocusEvent, useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
 import { classNames } from "../classNames";
 import { AppNotice } from "../controls/AppNotice";
+import { type FocusPlace, placeOf, returnFocus } from "../controls/focusPlace";
 import {
   type AppNotification,
   dismissNotification,
@@ -55,9 +56,42 @@ function ToastText({ text }: { text: string }) {
   );
 }
 
+/**
+ * Where the keyboard's focus came into a toast from, while the toast holds it. A toast that goes with the focus, as
+ * its Dismiss does, hands it back there, or to the nearest control, rather than to the window's top.
+ */
+function useFocusComingBack() {
+  const cameFrom = useRef<FocusPlace | null>(null);
+  useEffect(
+    () => () => {
+      const focused = document.activeElement;
+      if (!focused || focused === document.body) returnFocus(cameFrom.current);
+    },
+    [],
+  );
+  return {
+    onFocus: (event: FocusEvent) => {
+      const from = event.relatedTarget;
+      if (!(from instanceof Element && event.currentTarget.contains(from))) cameFrom.current = placeOf(from);
+    },
+    // Focus that leaves for another control, or for nowhere while the toast stays, is the user's choice. A browser
+    // may also report the focus leaving as the toast is taken away.
+    onBlur: (event: FocusEvent) => {
+      const { currentTarget: toast, relatedTarget: to } = event;
+      if (to instanceof Element && toast.contains(to)) return;
+      const forget = () => {
+        if (to || toast.isConnected) cameFrom.current = null;
+      };
+      if (to) forget();
+      else queueMicrotask(forget);
+    },
+  };
+}
+
 function Toast({ notification: { id, tone, message }, waiting }: { notification: AppNotification; waiting: number }) {
   // A toast that a newer one covers gets no pointer-leave, and would stay paused for good.
   useEffect(() => () => resumeNotification(id), [id]);
+  const focus = useFocusComingBack();
 
   return (
     // biome-ignore lint/a11y/noStaticElementInteractions: the handlers only hold the clock while the toast is read
@@ -65,8 +99,14 @@ function Toast({ notification: { id, tone, message }, waiting }: { notification:
       className="notification-toast"
       onPointerEnter={() => pauseNotification(id)}
       onPointerLeave={() => resumeNotification(id)}
-      onFocus={() => pauseNotification(id)}
-      onBlur={() => resumeNotification(id)}
+      onFocus={(event) => {
+        focus.onFocus(event);
+        pauseNotification(id);
+      }}
+      onBlur={(event) => {
+        focus.onBlur(event);
+        resumeNotification(id);
+      }}
     >
       <AppNotice
         tone={tone}

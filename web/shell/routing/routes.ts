@@ -75,8 +75,6 @@ const declared = (route: RouteKey) => pages.get(route) as ListedPage;
 
 export const pageOf = (route: RouteKey) => declared(route).page;
 
-export const titleOf = (route: RouteKey) => declared(route).title;
-
 /** True when the route's code is in, or is no chunk of its own. */
 export const isPageReady = (route: RouteKey) => {
   const { chunk } = declared(route);
