@@ -27,7 +27,7 @@ export function registerUnsavedForm(form: UnsavedForm) {
   forms.push(form);
 }
 
-export const hasUnsavedWork = () => forms.some((form) => form.isUnsaved());
+const hasUnsavedWork = () => forms.some((form) => form.isUnsaved());
 
 /** True when nothing typed would be lost, or the user accepts the loss. */
 export const mayDiscardUnsavedWork = (question: string) => !hasUnsavedWork() || askConfirmation(question);
