@@ -240,3 +240,39 @@ test.describe("an expired session", () => {
     expect(host.callsOf("restore_owner_session")).toHaveLength(2);
   });
 });
+
+test.describe("a session on a running server", () => {
+  test.use({ standIn: { world: "running" } });
+
+  test("is renewed ahead of its token's expiry, also when the machine wakes after it", async ({
+    app,
+    page,
+    server,
+  }) => {
+    await page.clock.install();
+    await app.signIn("dashboard");
+    // From here on no timer fires: only the wall clock moves, as across a sleep of the machine.
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);
+    const renewals = () => server.traffic.requestsTo("POST /api/auth/refresh").length;
+    const tokenOf = ({ headers }: { headers: { authorization?: string } }) => headers.authorization;
+    const before = renewals();
+
+    const sleep = async (minutes: number) =>
+      page.clock.setSystemTime((await page.evaluate(() => Date.now())) + minutes * 60_000);
+    await sleep(13);
+    await page.evaluate(() => window.dispatchEvent(new Event("focus")));
+    await expect.poll(renewals).toBe(before + 1);
+
+    // A click that comes before anything else has noticed the wake sends its call with a renewed token.
+    await sleep(5);
+    const sentSoFar = new Set(server.traffic.requests.map(tokenOf));
+    const saved = server.traffic.nextRequest("POST /api/server/save");
+    await app.button("Save world").click();
+    const save = await saved;
+    expect(renewals()).toBe(before + 2);
+    expect(sentSoFar.has(tokenOf(save))).toBe(false);
+    expect(server.sessions.refusedAccessTokens).toBe(0);
+    await page.clock.resume();
+    await app.expectToast("Save request sent.");
+  });
+});

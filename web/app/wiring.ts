@@ -6,6 +6,7 @@ import { loadServerTools, setDashboardSignalCards, setServerToolsPartners } from
 import { scheduleTools } from "../schedules";
 import {
   definePages,
+  keepSessionsRenewed,
   navigateTo,
   onStreamReturn,
   setServerToolsLoader,
@@ -20,6 +21,7 @@ export function wireFeatures() {
   setServerToolsPartners([provisioningTools, consoleTools, logTools, scheduleTools]);
   fillEmptyDraftPaths();
   watchPinnedIdentity();
+  keepSessionsRenewed();
   definePages(pages, fallbackOrder);
   startRouting();
   setDashboardSignalCards([EventsSignalCard]);

@@ -1,6 +1,7 @@
 import { isBusy, whileBusy } from "./busy";
 import { notify, notifyFailure, notifySuccess } from "./notifications/store";
 import { recoverExpiredSession, withSession } from "./session/recovery";
+import { sessionForCall } from "./session/renewal";
 import { currentSession, type Session } from "./session/store";
 
 /** The text to notify on success, if any. It shows as a success whatever its words. */
@@ -21,8 +22,9 @@ export interface ActionOptions {
   overlapping?: boolean;
 }
 
-async function attempt(session: Session, work: (session: Session) => Outcome, options: ActionOptions) {
+async function attempt(held: Session, work: (session: Session) => Outcome, options: ActionOptions) {
   const { retry, recover, onFailure = notifyFailure } = options;
+  const session = await sessionForCall(held);
   try {
     const successText = await (retry ? withSession(session, retry, work) : work(session));
     if (successText) notifySuccess(successText);

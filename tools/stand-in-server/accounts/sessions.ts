@@ -26,6 +26,8 @@ export class Sessions {
   /** Accepted only while there is no account, so it works once. */
   readonly setupToken = randomUUID();
   accessTokenLifetimeMs = 15 * minutes;
+  /** How many requests came with an access token that was not accepted, an expired one among them. */
+  refusedAccessTokens = 0;
   private readonly accessTokens = new Map<string, Grant>();
   private readonly refreshTokens = new Map<string, Grant>();
 
@@ -77,7 +79,10 @@ export class Sessions {
 
   authenticate(authorization: string | undefined): Caller {
     const user = this.holder(this.accessTokens.get(authorization?.match(/^Bearer (.+)$/)?.[1] ?? ""));
-    if (!user) throw new ApiError(401, "session_invalid", "the session is not valid");
+    if (!user) {
+      this.refusedAccessTokens += 1;
+      throw new ApiError(401, "session_invalid", "the session is not valid");
+    }
     const { permissions } = this.directory.roleOf(user);
     return { id: user.id, username: user.username, can: (permission) => permissions[permission] === true };
   }

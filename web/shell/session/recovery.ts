@@ -38,8 +38,12 @@ export function setServerToolsLoader(loader: typeof loadServerTools) {
 const notKeptNotice = ({ notKeptReason }: LoginResponse) =>
   notKeptReason ? `The sign-in could not be kept for the next start. ${notKeptReason}` : null;
 
-function holdSession(profile: ConnectionProfile, loginResult: LoginResponse, origin: "user" | "recovery"): Session {
-  useSessionStore.setState({ loginResult, recoveredAt: origin === "recovery" ? Date.now() : null });
+/** Where a session came from. One renewed ahead of its token's expiry was started by nothing, so it counts as before. */
+type Origin = "user" | "recovery" | "renewal";
+
+function holdSession(profile: ConnectionProfile, loginResult: LoginResponse, origin: Origin): Session {
+  if (origin === "renewal") useSessionStore.setState({ loginResult });
+  else useSessionStore.setState({ loginResult, recoveredAt: origin === "recovery" ? Date.now() : null });
   return { profile, accessToken: loginResult.accessToken, permissions: loginResult.permissions, mayRecover: false };
 }
 
@@ -159,14 +163,14 @@ export async function recoverExpiredSession(session: Session, failure: unknown, 
 }
 
 /** Null when nothing is saved to renew it with. */
-async function renewSession(expired: Session) {
+async function renewSession(expired: Session, origin: "recovery" | "renewal" = "recovery") {
   const successor = successorOf(expired);
   if (successor) return successor;
   const loginResult = await refreshSavedSession(expired.profile);
   if (!loginResult) return null;
   const notKept = notKeptNotice(loginResult);
   if (notKept) notifyError(notKept);
-  return holdSession(expired.profile, loginResult, "recovery");
+  return holdSession(expired.profile, loginResult, origin);
 }
 
 /**
@@ -178,6 +182,16 @@ export async function renewSessionQuietly(expired: Session) {
   const renewed = await withinServerScope(renewSession(expired)).catch(() => null);
   return renewed !== null;
 }
+
+/**
+ * Renews a session whose token is still good, with the saved sign-in and without a word, so that no call goes out with
+ * a token that has run out. Resolves with false when that cannot be done: the session then stays as it is.
+ */
+export const renewSessionAhead = (session: Session) =>
+  withinServerScope(renewSession(session, "renewal")).then(
+    (renewed) => renewed !== null,
+    () => false,
+  );
 
 /** Runs `action`; when the session has expired, renews it without a word and runs `action` once more. */
 export async function withSession<Result>(
