@@ -36,53 +36,66 @@ test("changing one setting changes exactly that one among the values sent", asyn
   ]);
 });
 
-test("after a revision conflict a reload keeps the edits on the newer revision", async ({ app, host, server }) => {
+test("a save after another writer's goes onto their revision, and asks first where both changed one value", async ({
+  app,
+  host,
+  server,
+}) => {
   const { game, supervision } = server.settings;
   await app.signIn("server-settings");
   await app.field("Keep alive").check();
   await app.goTo("settings");
   const name = app.field("Server Name");
   await name.fill("Mine");
-  game.change({ serverName: "Theirs", serverDescription: "Theirs too" });
+  game.change({ serverDescription: "Theirs" });
   supervision.change({ gracefulShutdownWaitSeconds: 90 });
-  await app.button("Save server settings").click();
-  await app.expectErrorToast("Server settings changed before the save completed. Reload them and try again.");
-
-  await app.button("Reload settings").click();
-  await app.expectToast(
-    "Server settings reloaded. Your 2 unsaved changes are kept; save to apply them. Changed elsewhere meanwhile, and kept as you typed: Server Name.",
-  );
-  await expect(name).toHaveValue("Mine");
-  await expect(app.field("Server Description")).toHaveValue("Theirs too");
   const newer = { palworld: game.revision, managedServer: supervision.revision };
-  // Saving replaces another writer's newer value, so it asks first; a no sends nothing.
+  await app.button("Save server settings").click();
+  await app.expectToast("Server settings saved.");
+  expect(saves(server)).toHaveLength(2);
+  expect(saves(server)[1]).toMatchObject({
+    palworld: { baseRevision: newer.palworld, values: { serverName: "Mine", serverDescription: "Theirs" } },
+    managedServer: { baseRevision: newer.managedServer, values: { keepAlive: true, gracefulShutdownWaitSeconds: 90 } },
+  });
+  expect(game.values).toMatchObject({ serverName: "Mine", serverDescription: "Theirs" });
+  expect(supervision.values).toEqual({ keepAlive: true, gracefulShutdownWaitSeconds: 90 });
+  await expect(app.field("Server Description")).toHaveValue("Theirs");
+  expect(host.callsOf("plugin:dialog|message")).toEqual([]);
+
+  // Where both changed one value, a no keeps the edits on the newer revision and sends nothing more.
+  await app.dismissToast();
+  await name.fill("Mine again");
+  game.change({ serverName: "Theirs" });
   host.answerNextDialog(false);
   await app.button("Save server settings").click();
-  await expect
-    .poll(() => host.callsOf("plugin:dialog|message"))
-    .toEqual([
-      {
-        message: "Server Name changed elsewhere after you began editing. Save your values over the newer ones?",
-        buttons: "okCancel",
-      },
-    ]);
+  await app.expectToast(
+    "Server settings reloaded. Your unsaved change is kept; save to apply it. Changed elsewhere meanwhile, and kept as you typed: Server Name.",
+  );
+  expect(host.callsOf("plugin:dialog|message")).toEqual([
+    {
+      message: "Server Name changed elsewhere after you began editing. Save your values over the newer ones?",
+      buttons: "okCancel",
+    },
+  ]);
+  expect(saves(server)).toHaveLength(3);
+  expect(game.values.serverName).toBe("Theirs");
+  await expect(name).toHaveValue("Mine again");
+  // The conflict stands, so the next save asks again; a yes sends the edits over the newer revision.
+  const theirs = game.revision;
   host.answerNextDialog(true);
   await app.button("Save server settings").click();
   await app.expectToast("Server settings saved.");
-  expect(saves(server)[1]).toMatchObject({
-    palworld: { baseRevision: newer.palworld, values: { serverName: "Mine", serverDescription: "Theirs too" } },
-    managedServer: { baseRevision: newer.managedServer, values: { keepAlive: true, gracefulShutdownWaitSeconds: 90 } },
+  expect(saves(server)).toHaveLength(4);
+  expect(saves(server)[3]).toMatchObject({
+    palworld: { baseRevision: theirs, values: { serverName: "Mine again" } },
   });
-  expect(game.values).toMatchObject({ serverName: "Mine", serverDescription: "Theirs too" });
-  expect(supervision.values).toEqual({ keepAlive: true, gracefulShutdownWaitSeconds: 90 });
+  expect(game.values).toMatchObject({ serverName: "Mine again", serverDescription: "Theirs" });
 
   // Without a conflict, a reload over unsaved edits is a request to discard them, and asks first.
   await name.fill("Unsaved");
   host.answerNextDialog(true);
   await app.button("Reload settings").click();
-  await expect(name).toHaveValue("Mine");
-  await app.button("Reload settings").click();
-  await app.expectToast("Server settings loaded.");
+  await expect(name).toHaveValue("Mine again");
   expect(host.callsOf("plugin:dialog|message")).toHaveLength(3);
 });
 
@@ -231,7 +244,7 @@ test("startup options are previewed as they are typed, and saved by revision", a
   });
 });
 
-test("after a revision conflict loading the startup options keeps the edits on the newer revision", async ({
+test("a save of the startup options after another writer's goes onto their revision", async ({
   app,
   host,
   page,
@@ -246,37 +259,43 @@ test("after a revision conflict loading the startup options keeps the edits on t
   await expect(lobby).toBeChecked();
   const options = app.field("Additional startup options (one per line)");
   await options.fill("-mine");
-  startup.change({ publicLobby: false, extraArguments: ["-theirs"] });
+  startup.change({ publicLobby: false });
+  const sent = () => server.traffic.requestsTo("POST /api/server/startup-args").map(({ body }) => JSON.parse(body));
+  const newer = startup.revision;
   await app.button("Save startup options").click();
-  await app.expectErrorToast("Reload them and try again.");
+  await app.expectToast("Startup options saved.");
+  expect(sent()).toHaveLength(2);
+  expect(sent()[1]).toEqual({ baseRevision: newer, values: { publicLobby: false, extraArguments: ["-mine"] } });
+  expect(startup.values).toEqual({ publicLobby: false, extraArguments: ["-mine"] });
+  await expect(lobby).not.toBeChecked();
 
-  await app.button("Load startup options").click();
+  // Where both changed the options, the user is asked first: a no keeps them, a yes saves them.
+  await app.dismissToast();
+  await options.fill("-mine\n-again");
+  startup.change({ extraArguments: ["-theirs"] });
+  host.answerNextDialog(false);
+  await app.button("Save startup options").click();
   await app.expectToast(
     "Startup options reloaded. Your unsaved change is kept; save to apply it. Changed elsewhere meanwhile, and kept as you typed: Additional startup options.",
   );
-  await expect(options).toHaveValue("-mine");
-  await expect(lobby).not.toBeChecked();
-  const newer = startup.revision;
+  expect(startup.values.extraArguments).toEqual(["-theirs"]);
+  await expect(options).toHaveValue("-mine\n-again");
   host.answerNextDialog(true);
   await app.button("Save startup options").click();
   await app.expectToast("Startup options saved.");
-  const sent = server.traffic.requestsTo("POST /api/server/startup-args").map(({ body }) => JSON.parse(body));
-  expect(sent[1]).toEqual({ baseRevision: newer, values: { publicLobby: false, extraArguments: ["-mine"] } });
-  expect(startup.values).toEqual({ publicLobby: false, extraArguments: ["-mine"] });
+  expect(startup.values).toEqual({ publicLobby: false, extraArguments: ["-mine", "-again"] });
+  expect(host.callsOf("plugin:dialog|message")).toHaveLength(2);
 
   // Without a conflict, a load over unsaved edits is a request to discard them, and asks first.
   await options.fill("-unsaved");
   host.answerNextDialog(false);
   await app.button("Load startup options").click();
-  await expect.poll(() => host.callsOf("plugin:dialog|message")).toHaveLength(2);
+  await expect.poll(() => host.callsOf("plugin:dialog|message")).toHaveLength(3);
   await expect(options).toHaveValue("-unsaved");
   host.answerNextDialog(true);
   await app.button("Load startup options").click();
   await app.expectToast("Startup options loaded.");
-  await expect(options).toHaveValue("-mine");
-  await app.button("Load startup options").click();
-  await app.expectToast("Startup options loaded.");
-  expect(host.callsOf("plugin:dialog|message")).toHaveLength(3);
+  await expect(options).toHaveValue("-mine\n-again");
 });
 
 test.describe("the automatic load", () => {

@@ -1,4 +1,4 @@
-import { commandClient, describeCommandError, failureCode } from "../../bridge";
+import { commandClient, describeCommandError, failureCode, type ServerSettingsDocumentResponse } from "../../bridge";
 import { loadServerTools, useRuntimeStore, useServerSnapshot } from "../../runtime";
 import {
   askConfirmation,
@@ -13,7 +13,7 @@ import {
   useBusy,
   useLoginResult,
 } from "../../shell";
-import { keptEditsMessage, onSaveFailure } from "./edits";
+import { keptEditsMessage, onSaveFailure, saveOverNewer } from "./edits";
 import { settingsUnavailableMessage, validateGameSettings, validateManagedServerSettings } from "./rules";
 import {
   conflictingSettingNames,
@@ -119,8 +119,8 @@ export const reloadAfterSave = (session: Session) =>
  * marks them for the reload that keeps them.
  */
 export async function saveManagedSettings() {
-  const { settingsDocument, gameSettingsValues, managedServerSettingsValues } = useSettingsStore.getState();
-  if (!settingsDocument) return;
+  const { settingsDocument: held, gameSettingsValues, managedServerSettingsValues } = useSettingsStore.getState();
+  if (!held) return;
 
   const gameProblem = validateGameSettings(gameSettingsValues);
   const problem = gameProblem ?? validateManagedServerSettings(managedServerSettingsValues);
@@ -130,14 +130,28 @@ export async function saveManagedSettings() {
   }
   if (!(await mayReplaceNewer(conflictingSettingNames()))) return;
 
-  const input = {
-    palworld: { baseRevision: settingsDocument.palworld.revision, values: gameSettingsValues },
-    managedServer: { baseRevision: settingsDocument.managedServer.revision, values: managedServerSettingsValues },
-  };
-
+  const editedFrom = held;
   async function save(session: Session) {
-    const saved = await commandClient.saveManagedSettings(session.profile, session.accessToken, input);
-    takeInSavedDocument(saved, { game: gameSettingsValues, managedServer: managedServerSettingsValues });
+    const { profile, accessToken } = session;
+    let sent = { game: gameSettingsValues, managedServer: managedServerSettingsValues };
+    async function send(document: ServerSettingsDocumentResponse) {
+      const { gameSettingsValues: game, managedServerSettingsValues: managedServer } = useSettingsStore.getState();
+      sent = { game, managedServer };
+      const input = {
+        palworld: { baseRevision: document.palworld.revision, values: game },
+        managedServer: { baseRevision: document.managedServer.revision, values: managedServer },
+      };
+      return commandClient.saveManagedSettings(profile, accessToken, input);
+    }
+    async function takeInNewer() {
+      const newer = await commandClient.getManagedSettings(profile, accessToken);
+      takeInKeepingEdits(newer);
+      return newer;
+    }
+
+    const saved = await saveOverNewer(send, editedFrom, takeInNewer, conflictingSettingNames);
+    if (!saved) return keptEditsMessage("Server settings", unsavedSettingsCount(), conflictingSettingNames());
+    takeInSavedDocument(saved, sent);
     await reloadAfterSave(session);
     return "Server settings saved.";
   }

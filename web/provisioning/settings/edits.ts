@@ -1,5 +1,7 @@
 import { failureCode } from "../../bridge";
-import { conflictNote, notifyFailure } from "../../shell";
+import { conflictNote, mayReplaceNewer, notifyFailure } from "../../shell";
+
+const revisionConflictCode = "managed_settings_revision_conflict";
 
 /** What a reload that carried the edits over says, for "Server settings" or "Startup options". */
 export const keptEditsMessage = (what: string, count: number, conflicts: readonly string[]) =>
@@ -13,6 +15,27 @@ export const keptEditsMessage = (what: string, count: number, conflicts: readonl
  */
 export const onSaveFailure =
   (store: { setState(change: { revisionConflict: boolean }): void }) => (failure: unknown) => {
-    if (failureCode(failure) === "managed_settings_revision_conflict") store.setState({ revisionConflict: true });
+    if (failureCode(failure) === revisionConflictCode) store.setState({ revisionConflict: true });
     notifyFailure(failure);
   };
+
+/**
+ * Sends a save of what is typed over `held`, the document that the edits began from. When another writer has saved
+ * since, `takeInNewer` reads their revision and takes it in with the edits kept on top, as any reload does, and a save
+ * over that one is sent: at once where the two changed different values, and where both changed one, only if the
+ * user agrees. Null when the user does not.
+ */
+export async function saveOverNewer<Document, Saved>(
+  send: (document: Document) => Promise<Saved>,
+  held: Document,
+  takeInNewer: () => Promise<Document>,
+  conflictingNames: () => string[],
+): Promise<Saved | null> {
+  try {
+    return await send(held);
+  } catch (failure) {
+    if (failureCode(failure) !== revisionConflictCode) throw failure;
+  }
+  const newer = await takeInNewer();
+  return (await mayReplaceNewer(conflictingNames())) ? send(newer) : null;
+}

@@ -11,7 +11,7 @@ import {
   standingConflicts,
 } from "../../shell";
 import { reloadAfterSave } from "./actions";
-import { keptEditsMessage, onSaveFailure } from "./edits";
+import { keptEditsMessage, onSaveFailure, saveOverNewer } from "./edits";
 import { defaultStartupArgsValues, parseExtraArguments } from "./launchArguments";
 
 function stateOf(startupArgsDocument: ManagedStartupArgsDocumentResponse | null) {
@@ -126,22 +126,34 @@ export async function loadStartupOptions() {
   });
 }
 
-/** A refused save leaves the document and the edits as they are; one refused as stale marks them for the load. */
+/**
+ * A refused save leaves the document and the edits as they are. One refused as stale is sent again over the newer
+ * revision, and only a second refusal marks them for the load.
+ */
 export async function saveStartupOptions() {
-  const state = useStartupStore.getState();
-  const { startupArgsDocument, startupArgsValues, extraArgumentsText } = state;
+  const { startupArgsDocument } = useStartupStore.getState();
   if (!startupArgsDocument || !(await mayReplaceNewer(conflictingNames()))) return;
-
-  const input = {
-    baseRevision: startupArgsDocument.revision,
-    values: { ...startupArgsValues, extraArguments: parseExtraArguments(extraArgumentsText) },
-  };
+  const editedFrom = startupArgsDocument;
 
   async function save(session: Session) {
-    takeInSaved(
-      await commandClient.saveManagedStartupArgs(session.profile, session.accessToken, input),
-      editable(state),
-    );
+    const { profile, accessToken } = session;
+    let sent = editable(useStartupStore.getState());
+    function send(document: ManagedStartupArgsDocumentResponse) {
+      const state = useStartupStore.getState();
+      sent = editable(state);
+      const values = { ...state.startupArgsValues, extraArguments: parseExtraArguments(state.extraArgumentsText) };
+      return commandClient.saveManagedStartupArgs(profile, accessToken, { baseRevision: document.revision, values });
+    }
+    async function takeInNewer() {
+      const newer = await commandClient.getManagedStartupArgs(profile, accessToken);
+      takeInKeepingEdits(newer);
+      return newer;
+    }
+
+    const saved = await saveOverNewer(send, editedFrom, takeInNewer, conflictingNames);
+    if (!saved)
+      return keptEditsMessage("Startup options", editedOf(useStartupStore.getState()).length, conflictingNames());
+    takeInSaved(saved, sent);
     await reloadAfterSave(session);
     return "Startup options saved.";
   }
