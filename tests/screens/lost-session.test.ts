@@ -187,4 +187,23 @@ test.describe("when the access token expires under the live stream", () => {
     await app.goTo("settings");
     await expect(startupOptions(app)).toHaveValue("-mine");
   });
+
+  test("that cannot be renewed keeps the typed work also for a sign-in reached straight from the banner", async ({
+    app,
+    server,
+  }) => {
+    await app.signIn();
+    await typeSettingsAndStartupOptions(app);
+    server.sessions.revoke();
+    (await server.stream.connected()).terminate();
+    await expect(app.banner).toContainText("Live updates disconnected");
+
+    await app.goTo("login");
+    await signInOnLoginPage(app, server.owner);
+    await app.expectToast(
+      "Operator sign-in succeeded. Your unsaved work from before the session ended is back: the server settings and the startup options.",
+    );
+    await app.goTo("settings");
+    await expect(startupOptions(app)).toHaveValue("-mine");
+  });
 });

@@ -1,5 +1,5 @@
 import type { BackupListResponse, BackupSettingsResponse, BackupSettingsUpdateInput } from "../bridge";
-import { createServerStore, editedKeys, registerUnsavedForm } from "../shell";
+import { createServerStore, editedKeys, keepEdits, registerUnsavedForm } from "../shell";
 
 /** The list of destinations is not edited: a save derives it from the one folder. */
 export type BackupSettingsDraft = Omit<BackupSettingsUpdateInput, "destinationFolders">;
@@ -57,5 +57,25 @@ registerUnsavedForm({
     return (
       backupSettings !== null && editedKeys(backupSettingsDraftFrom(backupSettings), backupSettingsDraft).length > 0
     );
+  },
+  hold() {
+    const { backupSettings, backupSettingsDraft, conflicts } = useBackupsStore.getState();
+    return {
+      name: "the backup settings",
+      // The edits go onto the settings that the new sign-in has loaded, as after any load. Where none are loaded yet,
+      // the page's load puts them there.
+      restore() {
+        const newer = useBackupsStore.getState().backupSettings;
+        useBackupsStore.setState({ backupSettings, backupSettingsDraft, conflicts });
+        if (!newer || !backupSettings) return;
+        const base = backupSettingsDraftFrom(backupSettings);
+        const kept = keepEdits(base, backupSettingsDraft, backupSettingsDraftFrom(newer), conflicts);
+        useBackupsStore.setState({
+          backupSettings: newer,
+          backupSettingsDraft: kept.values,
+          conflicts: kept.conflicts,
+        });
+      },
+    };
   },
 });

@@ -1,12 +1,12 @@
 import { Play, Save, Trash2, X } from "lucide-react";
 import { type RefObject, useEffect, useId, useRef } from "react";
 import { type CompletionCatalog, ScriptEditor } from "../events";
-import { Button, Checkbox, Form, Panel, TextField, Tooltip, useBusy, usePermission } from "../shell";
+import { Button, Checkbox, Form, Panel, Pill, TextField, Tooltip, useBusy, usePermission } from "../shell";
 import { runTaskNow, saveTask } from "./actions";
 import { saveHint } from "./draft";
 import { FailureNotice } from "./FailureNotice";
 import { RecurrenceDetail, RecurrenceFields } from "./RecurrenceFields";
-import { closeEditor, editDraft, setPendingDelete, useSchedulesPage, useSelectedTask } from "./store";
+import { closeEditor, editDraft, isDraftUnsaved, setPendingDelete, useSchedulesPage, useSelectedTask } from "./store";
 import "./editor.css";
 
 function ManageButtons({ formId, hint }: { formId: string; hint: string | null }) {
@@ -77,6 +77,7 @@ export function TaskEditor({ completionData, fallbackFocus }: TaskEditorProps) {
   const mayManage = usePermission("scheduler.manage");
   const draft = useSchedulesPage((state) => state.draft);
   const editorError = useSchedulesPage((state) => state.editorError);
+  const unsaved = useSchedulesPage(isDraftUnsaved);
   if (!draft) return null;
   const hint = saveHint(draft);
 
@@ -86,6 +87,7 @@ export function TaskEditor({ completionData, fallbackFocus }: TaskEditorProps) {
       title={draft.id ? "Edit Task" : "New Task"}
       actions={
         <>
+          {unsaved && <Pill tone="warning">Unsaved changes</Pill>}
           <Checkbox
             role="switch"
             label="Enabled"

@@ -8,6 +8,10 @@ import { isScheduledTaskRecord, type Task } from "./tasks";
 
 const maskedText = (failure: unknown) => redactServerAddresses(failureText(failure));
 
+/** For an action that meets a session that cannot be renewed: it then ends, with what is typed kept for a sign-in. */
+const expiredWhile = (doing: string) =>
+  `The saved operator session expired while ${doing}. Recover from Server Profiles if sign-in is required again.`;
+
 export function reloadTasks() {
   useSchedulesPage.setState({ loadError: null });
   return runLoad("schedules-load", loadTasks, {
@@ -22,7 +26,7 @@ export function reloadTasks() {
  * Runs an action that closes the editor or fails in it. The user may have gone on to another draft meanwhile: that one
  * is left alone, and a failure is notified instead.
  */
-function finishDraft(busyKey: string, work: (session: Session) => Promise<string>) {
+function finishDraft(busyKey: string, doing: string, work: (session: Session) => Promise<string>) {
   const { draftKey } = useSchedulesPage.getState();
   const isStillOpen = () => useSchedulesPage.getState().draftKey === draftKey;
   useSchedulesPage.setState({ editorError: null });
@@ -35,6 +39,7 @@ function finishDraft(busyKey: string, work: (session: Session) => Promise<string
       return successText;
     },
     {
+      retry: expiredWhile(doing),
       onFailure(failure) {
         if (isStillOpen()) useSchedulesPage.setState({ editorError: maskedText(failure) });
         else notifyError(maskedText(failure));
@@ -47,7 +52,7 @@ export async function saveTask() {
   const { draft } = useSchedulesPage.getState();
   if (!draft || saveHint(draft) || isBusy("schedule-save") || !hasPermission("scheduler.manage")) return;
 
-  await finishDraft("schedule-save", async ({ profile, accessToken }) => {
+  await finishDraft("schedule-save", "saving the task", async ({ profile, accessToken }) => {
     const task = await (draft.id
       ? commandClient.updateScheduledTask(profile, accessToken, draft.id, taskBodyOf(draft))
       : commandClient.createScheduledTask(profile, accessToken, taskBodyOf(draft)));
@@ -58,7 +63,7 @@ export async function saveTask() {
 }
 
 export async function deleteTask({ id, name }: Task) {
-  await finishDraft("schedule-delete", async ({ profile, accessToken }) => {
+  await finishDraft("schedule-delete", "deleting the task", async ({ profile, accessToken }) => {
     await commandClient.deleteScheduledTask(profile, accessToken, id);
     removeTask(id);
     return `Task "${name}" deleted.`;
@@ -74,5 +79,5 @@ export const runTaskNow = ({ id, name }: Task) =>
       await commandClient.runScheduledTaskNow(profile, accessToken, id);
       return `Task "${name}" triggered.`;
     },
-    { onFailure: (failure) => notifyError(maskedText(failure)) },
+    { retry: expiredWhile("running the task"), onFailure: (failure) => notifyError(maskedText(failure)) },
   );

@@ -1,26 +1,36 @@
-import { createServerStore } from "../shell";
+import { createServerStore, registerUnsavedForm } from "../shell";
 import type { ScheduledTaskDraft } from "./draft";
 import { useTaskList } from "./taskList";
 import type { Task } from "./tasks";
 
-/** What lasts for one visit of the page. */
+/** What lasts for one visit of the page, but for an editor with unsaved work, which waits for the next. */
 interface SchedulesPageState {
   loadError: string | null;
   dayFilter: string | null;
   /** Null while the editor is closed. */
   draft: ScheduledTaskDraft | null;
+  /** The draft as the editor opened it: what differs from it is unsaved. */
+  baseline: ScheduledTaskDraft | null;
   /** Tells one opening of the editor from the next, even on the same task. */
   draftKey: number | null;
   editorError: string | null;
   pendingDelete: Task | null;
 }
 
-const closedEditor = { draft: null, draftKey: null, editorError: null, pendingDelete: null };
+const closedEditor = { draft: null, baseline: null, draftKey: null, editorError: null, pendingDelete: null };
 const freshVisit = (): SchedulesPageState => ({ loadError: null, dayFilter: null, ...closedEditor });
 
 export const useSchedulesPage = createServerStore(freshVisit);
 
-export const endVisit = () => useSchedulesPage.setState(freshVisit());
+// A plain record of texts, numbers and a list of numbers, so its text compares it whole.
+export const isDraftUnsaved = ({ draft, baseline }: SchedulesPageState) =>
+  draft !== null && JSON.stringify(draft) !== JSON.stringify(baseline);
+
+export function endVisit() {
+  const state = useSchedulesPage.getState();
+  const { draft, baseline, draftKey } = state;
+  useSchedulesPage.setState(isDraftUnsaved(state) ? { ...freshVisit(), draft, baseline, draftKey } : freshVisit());
+}
 
 export const setDayFilter = (dayFilter: string | null) => useSchedulesPage.setState({ dayFilter });
 
@@ -28,8 +38,22 @@ export const setPendingDelete = (pendingDelete: Task | null) => useSchedulesPage
 
 let draftsOpened = 0;
 
-export const openEditor = (draft: ScheduledTaskDraft) =>
-  useSchedulesPage.setState({ draft, draftKey: ++draftsOpened, editorError: null });
+export const openEditor = (draft: ScheduledTaskDraft, baseline = draft) =>
+  useSchedulesPage.setState({ draft, baseline, draftKey: ++draftsOpened, editorError: null });
+
+registerUnsavedForm({
+  isUnsaved: () => isDraftUnsaved(useSchedulesPage.getState()),
+  hold() {
+    const { draft, baseline } = useSchedulesPage.getState();
+    const name = draft?.name.trim();
+    return {
+      name: name ? `the task “${name}”` : "an unnamed task",
+      restore() {
+        if (draft) openEditor(draft, baseline ?? undefined);
+      },
+    };
+  },
+});
 
 export const closeEditor = () => useSchedulesPage.setState(closedEditor);
 

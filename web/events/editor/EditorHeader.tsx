@@ -8,6 +8,7 @@ import { SectionHeading } from "../controls/SectionHeading";
 import { t } from "../texts";
 import { editDraft } from "../workspace/editing";
 import {
+  isDirty,
   type OriginNotice,
   selectedDefinition,
   selectedEventType,
@@ -17,6 +18,7 @@ import {
 import { useLayout } from "../workspace/tabs";
 
 const unsavedBadge: BadgeContent = { color: "gray", label: t("create.badges.unsavedDraft") };
+const changedBadge: BadgeContent = { color: "yellow", label: t("create.badges.unsavedChanges") };
 
 const managedBadge = ({ retiredUnsupported }: EventDefinition): BadgeContent =>
   retiredUnsupported
@@ -59,6 +61,7 @@ function DetailsToggle() {
 
 export function EditorHeader() {
   const stored = useWorkspace(selectedDefinition);
+  const changed = useWorkspace(isDirty);
   const originNotice = useWorkspace((state) => state.originNotice);
   const name = useWorkspace((state) => state.draft?.name);
   const enabled = useWorkspace((state) => state.draft?.enabled ?? false);
@@ -93,6 +96,7 @@ export function EditorHeader() {
         {name?.trim() && <h4>{name}</h4>}
         <div className="event-badges">
           {!stored && <Badge {...unsavedBadge} />}
+          {stored && changed && <Badge {...changedBadge} />}
           {managed && <Badge {...managedBadge(stored)} />}
           <Badge color="blue" label={stored?.eventTypeDisplayName || typeName} />
           {stored && <Badge {...sourceBadge(stored)} />}

@@ -16,6 +16,7 @@ export const createTexts = {
     blank: "Blank draft",
     recipeRequiresSetup: "Recipe requires setup",
     recipeUnavailable: "Recipe unavailable",
+    unsavedChanges: "Unsaved changes",
     unsavedDraft: "Unsaved draft",
   },
   blankDraft: {

@@ -4,10 +4,9 @@ import { EventCreateDialog } from "../create/EventCreateDialog";
 import { ReusableFunctionModal } from "../functions/ReusableFunctionModal";
 import { EventsListColumn } from "../list/EventsListColumn";
 import { useSnapshotLoading } from "../preview/actions";
-import { followReferenceNeed, loadWorkspace } from "./load";
+import { followReferenceNeed, loadWorkspace, visitWorkspace } from "./load";
 import { listenForShortcuts } from "./shortcuts";
 import { useLayout, useTab } from "./tabs";
-import { leaveWorkspace } from "./visit";
 import { WorkspaceHeader } from "./WorkspaceHeader";
 import { WorkspacePanel, workspacePanelId } from "./WorkspacePanel";
 import "./workspace.css";
@@ -19,7 +18,7 @@ import "./workspace.css";
 function BackgroundWork() {
   const layout = useLayout();
   const tab = useTab();
-  useEffect(() => leaveWorkspace, []);
+  useEffect(visitWorkspace, []);
   useEffect(listenForShortcuts, []);
   // biome-ignore lint/correctness/useExhaustiveDependencies: each change of the layout loads again
   useEffect(() => void loadWorkspace({ display: "loading", draft: "keep" }), [layout]);

@@ -6,7 +6,7 @@ import { keepAsNewDraft, mayDiscardDraft, openDefinition } from "./editing";
 import { reportFailure, setStatusError } from "./status";
 import { isDirty, isUnsaved, selectedDefinition, useWorkspace, type WorkspaceState } from "./store";
 import { currentTab } from "./tabs";
-import { workspaceApi } from "./visit";
+import { leaveWorkspace, workspaceApi } from "./visit";
 
 type LoadOptions = {
   /** `quiet` leaves the list on show meanwhile. */
@@ -17,30 +17,57 @@ type LoadOptions = {
 
 type HeldDraft = Pick<WorkspaceState, "draft" | "baseline" | "originNotice">;
 
-/** A draft that a lost session took away, brought back by a later sign-in: the next visit's load puts it in. */
-let broughtBack: HeldDraft | null = null;
+/**
+ * A draft that outlives the visit of the page: one left unsaved, or one that a sign-in brought back after a lost
+ * session. The visit's load puts it in; one under way at once.
+ */
+let kept: HeldDraft | null = null;
+let visiting = false;
+/** A visit's draft belongs to the server of the sign-in that it began under: after a reset it is not kept. */
+let resetDuringVisit = false;
 onResetServerState(() => {
-  broughtBack = null;
+  kept = null;
+  resetDuringVisit = true;
 });
 
-const heldDraft = (): HeldDraft => {
+const draftOfVisit = (): HeldDraft => {
   const { draft, baseline, originNotice } = useWorkspace.getState();
-  return broughtBack ?? { draft, baseline, originNotice };
+  return { draft, baseline, originNotice };
 };
 
 registerUnsavedForm({
-  isUnsaved: () => broughtBack !== null || isUnsaved(useWorkspace.getState()),
+  isUnsaved: () => kept !== null || isUnsaved(useWorkspace.getState()),
   hold() {
-    const kept = heldDraft();
-    const name = kept.draft?.name.trim();
+    const held = kept ?? draftOfVisit();
+    const name = held.draft?.name.trim();
     return {
       name: name ? `the event “${name}”` : "an unnamed event",
       restore() {
-        broughtBack = kept;
+        kept = held;
+        if (visiting && !isLoadRunning()) putInKeptDraft();
       },
     };
   },
 });
+
+/** Starts a visit of the page, and gives what ends it: an unsaved draft waits for the next visit. */
+export function visitWorkspace() {
+  visiting = true;
+  resetDuringVisit = false;
+  return () => {
+    visiting = false;
+    if (!resetDuringVisit && isUnsaved(useWorkspace.getState())) kept = draftOfVisit();
+    leaveWorkspace();
+  };
+}
+
+function putInKeptDraft() {
+  if (!kept) return;
+  const { draftKey } = useWorkspace.getState();
+  useWorkspace.setState({ ...kept, validation: null, preview: null, draftKey: draftKey + 1 });
+  kept = null;
+  settleSelection(true);
+}
 
 /** Stands for the newest load until it has ended. */
 let runningLoad: symbol | null = null;
@@ -93,12 +120,8 @@ export async function loadWorkspace(options: LoadOptions) {
     const lists = await fetchLists(withReference);
     if (load !== runningLoad) return;
     useWorkspace.setState({ ...lists, loadFailed: false });
-    if (broughtBack) {
-      const { draftKey } = useWorkspace.getState();
-      useWorkspace.setState({ ...broughtBack, validation: null, preview: null, draftKey: draftKey + 1 });
-      broughtBack = null;
-    }
-    settleSelection(options.draft === "keep" || useWorkspace.getState().draft !== draft);
+    if (kept) putInKeptDraft();
+    else settleSelection(options.draft === "keep" || useWorkspace.getState().draft !== draft);
   } catch (failure) {
     if (load !== runningLoad) return;
     useWorkspace.setState({ loadFailed: true });

@@ -1,6 +1,14 @@
 import type { AttachValidationResponse, InstallStatusResponse } from "../../bridge";
+import { useRuntimeStore } from "../../runtime";
 import { createServerStore, registerUnsavedForm } from "../../shell";
-import { defaultSetupDraft, type SetupDraft, type SetupField, setupConflictNames, setupEdited } from "./draft";
+import {
+  defaultSetupDraft,
+  keepSetupEdits,
+  type SetupDraft,
+  type SetupField,
+  setupConflictNames,
+  setupEdited,
+} from "./draft";
 
 interface InstallState {
   draft: SetupDraft;
@@ -24,6 +32,21 @@ registerUnsavedForm({
   isUnsaved: () => {
     const { savedDraft, draft } = useInstallStore.getState();
     return setupEdited(savedDraft, draft);
+  },
+  hold() {
+    const kept = useInstallStore.getState();
+    return {
+      name: "the install paths",
+      // The edits go onto the snapshot that the new sign-in brought, as after any snapshot. Without one yet, the next
+      // snapshot puts them there.
+      restore() {
+        const newer = useInstallStore.getState().savedDraft;
+        const { draft, savedDraft, conflicts } = kept;
+        if (!useRuntimeStore.getState().serverSnapshot)
+          return useInstallStore.setState({ draft, savedDraft, conflicts });
+        useInstallStore.setState({ ...keepSetupEdits(savedDraft, draft, newer, conflicts), savedDraft: newer });
+      },
+    };
   },
 });
 

@@ -12,6 +12,7 @@ import { notifyError, notifySuccess } from "../notifications/store";
 import { preloadRoute, type RouteKey } from "../routing/routes";
 import { setRoute } from "../routing/store";
 import { onResetServerState } from "../serverState";
+import { endedForRefusedSession, useEventStreamStatus } from "./liveUpdates";
 import { currentSession, dropSession, probeProfile, type Session, useSessionStore } from "./store";
 import { bringBackUnsavedWork, holdUnsavedWork } from "./unsavedWork";
 
@@ -62,8 +63,12 @@ export async function completeSignIn(
   route: RouteKey,
   message: string,
 ) {
-  // The sign-in page can be reached while signed in, and this may be another account.
-  if (currentSession()) dropSession();
+  // The sign-in page can be reached while signed in, and this may be another account. A session that the live stream
+  // found refused was lost under the user, who did not choose to discard what is typed, whichever way they came here.
+  if (currentSession()) {
+    if (endedForRefusedSession(useEventStreamStatus.getState())) holdUnsavedWork();
+    dropSession();
+  }
   const session = holdSession(profile, loginResult, "user");
   setRoute(route);
   let failed = "";
