@@ -28,10 +28,11 @@ test("unsaved work collapses the list, and is given up only after the answer", a
   answer(true);
   await expect(app.field("Event name")).toHaveValue("A");
 
+  // Unsaved work waits for the next visit.
   await app.field("Event name").fill("Left behind");
   await app.goTo("dashboard");
   await app.goTo("events");
-  await expect(app.field("Event name")).toHaveValue("A");
+  await expect(app.field("Event name")).toHaveValue("Left behind");
 });
 
 test("an older, empty server shows the prompt and keeps its tabs; unscriptable events are left out", async ({

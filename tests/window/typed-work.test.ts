@@ -69,11 +69,11 @@ test("live updates come back by themselves once the access token has expired, an
   startDesktop,
   server,
 }) => {
-  server.sessions.accessTokenLifetimeMs = 8_000;
   const window = await openSignedIn(await startDesktop({ keyring: true }), server);
   await typeServerName(window, "Juniper Valley");
   await server.stream.connected();
-  await expect.poll(() => server.sessions.liveAccessTokens).toBe(0);
+  // As after a sleep that no renewal ahead of time could cover.
+  server.sessions.expireAccessTokens();
 
   const refreshes = server.traffic.requestsTo("POST /api/auth/refresh").length;
   const returned = server.stream.nextSocket();

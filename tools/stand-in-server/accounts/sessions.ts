@@ -87,11 +87,6 @@ export class Sessions {
     return { id: user.id, username: user.username, can: (permission) => permissions[permission] === true };
   }
 
-  /** How many access tokens are still accepted, so that a test can wait for a short lifetime to run out. */
-  get liveAccessTokens(): number {
-    return [...this.accessTokens.values()].filter((grant) => this.holder(grant)).length;
-  }
-
   countOf(user: User): number {
     return [...this.refreshTokens.values()].filter((grant) => grant.userId === user.id).length;
   }

@@ -21,14 +21,18 @@ onResetServerState(() => {
   renewal = null;
 });
 
-/** From the token's own expiry, as this machine's clock reads it on arrival: the server's clock may differ. */
+/**
+ * From the token's own expiry, as this machine's clock reads it on arrival. A token that has run out by that clock
+ * tells of a clock far ahead of the server's: renewing it would only bring another such token, so it is left to the
+ * recovery of the first call that the server refuses.
+ */
 function planRenewal(loginResult: LoginResponse | null) {
   clearTimeout(timer);
   renewAt = Number.POSITIVE_INFINITY;
   const expiresAt = loginResult ? Date.parse(loginResult.accessTokenExpiresAt) : Number.NaN;
-  if (Number.isNaN(expiresAt)) return;
   const now = Date.now();
-  renewAt = now + Math.max(0, expiresAt - now) * renewalShare;
+  if (!(expiresAt > now)) return;
+  renewAt = now + (expiresAt - now) * renewalShare;
   timer = setTimeout(renewIfDue, renewAt - now);
 }
 
