@@ -45,4 +45,5 @@ test("through several lifetimes of the access token no action meets an expired o
   expect(await window.evaluate("location.hash")).toBe("#/audit");
   const alerts = "[...document.querySelectorAll('[role=alert]')].map((alert) => alert.textContent)";
   expect(await window.evaluate(alerts)).toEqual([]);
+  expect(await window.evaluate("document.querySelector('.status-banner')?.textContent ?? ''")).toBe("");
 });
