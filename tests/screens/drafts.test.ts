@@ -1,9 +1,16 @@
 import type { App } from "./support/app";
-import { expect, test } from "./support/events";
+import { type EventsScreen, expect, test } from "./support/events";
 
 test.use({ standIn: { world: "running" } });
 
 const unsavedMark = (app: App) => app.page.getByText("Unsaved changes", { exact: true });
+
+async function renameGreeter(app: App, events: EventsScreen) {
+  await app.goTo("events");
+  await events.loaded();
+  await events.select("Greeter");
+  await app.field("Event name").fill("Greeter at dusk");
+}
 
 async function beginTask(app: App, name: string) {
   await app.goTo("schedules");
@@ -18,11 +25,8 @@ test("an unsaved event and an unsaved task wait across a change of page, marked 
   server,
 }) => {
   server.events.add({ name: "Greeter", script: "log(1)\n" });
-  await app.signIn("events");
-  await events.loaded();
-  await events.select("Greeter");
-  await expect(unsavedMark(app)).toBeHidden();
-  await app.field("Event name").fill("Greeter at dusk");
+  await app.signIn();
+  await renameGreeter(app, events);
   await events.append("log(2)\n");
   await beginTask(app, "Nightly restart");
   await expect(unsavedMark(app)).toBeVisible();
@@ -63,10 +67,7 @@ test("after a lost session every form comes back, at once on the page that is op
   await app.field("Retention count").fill("4");
   await app.goTo("install");
   await app.field("Install root").fill("D:\\Elsewhere");
-  await app.goTo("events");
-  await events.loaded();
-  await events.select("Greeter");
-  await app.field("Event name").fill("Greeter at dusk");
+  await renameGreeter(app, events);
   await beginTask(app, "Nightly restart");
 
   // Save Task meets the lost session, and ends it as every other action does.

@@ -1,3 +1,4 @@
+import type { StandIn } from "../../tools/stand-in-server";
 import type { App } from "./support/app";
 import { expect, test } from "./support/events";
 
@@ -130,6 +131,15 @@ test("typed work that a lost session left waits for its own profile, and is back
   await expect(app.field("Server Name")).toHaveValue("Juniper Valley");
 });
 
+/** The server forgets every session, and the live stream finds that before any request does. */
+async function typeAndLoseSessionUnderStream(app: App, server: StandIn) {
+  await app.signIn();
+  await typeSettingsAndStartupOptions(app);
+  server.sessions.revoke();
+  (await server.stream.connected()).terminate();
+  await expect(app.banner).toContainText("Live updates disconnected");
+}
+
 test.describe("when the access token expires under the live stream", () => {
   test("the stream comes back under a renewed session, and every edit stays", async ({ app, host, server }) => {
     await app.signIn();
@@ -157,11 +167,7 @@ test.describe("when the access token expires under the live stream", () => {
     page,
     server,
   }) => {
-    await app.signIn();
-    await typeSettingsAndStartupOptions(app);
-    server.sessions.revoke();
-    (await server.stream.connected()).terminate();
-    await expect(app.banner).toContainText("Live updates disconnected");
+    await typeAndLoseSessionUnderStream(app, server);
 
     // Log Out discards what is typed, so it asks first.
     host.answerNextDialog(false);
@@ -192,11 +198,7 @@ test.describe("when the access token expires under the live stream", () => {
     app,
     server,
   }) => {
-    await app.signIn();
-    await typeSettingsAndStartupOptions(app);
-    server.sessions.revoke();
-    (await server.stream.connected()).terminate();
-    await expect(app.banner).toContainText("Live updates disconnected");
+    await typeAndLoseSessionUnderStream(app, server);
 
     await app.goTo("login");
     await signInOnLoginPage(app, server.owner);
