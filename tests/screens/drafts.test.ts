@@ -97,6 +97,7 @@ test("after a lost session every form comes back, at once on the page that is op
     await app.expectToast(name);
   await expect(app.field("Event name")).toHaveValue("Greeter at dusk");
   await expect(unsavedMark(app)).toBeVisible();
+  await app.saveScreenshots("forms-back-after-sign-in");
   await app.goTo("schedules");
   await expect(app.field("Task Name")).toHaveValue("Nightly restart");
   await app.goTo("install");
