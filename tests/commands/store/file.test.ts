@@ -12,6 +12,7 @@ import {
   watch,
   writeFileSync,
 } from "node:fs";
+import { constants } from "node:os";
 import { basename, join } from "node:path";
 import { expect } from "vitest";
 import { builtProgram } from "../../support/programs";
@@ -181,20 +182,25 @@ test("a lock file replaced while a client waits for it is locked anew", async ({
   expect(await client.commands.load_last_selected_profile_id()).toBe("after");
 });
 
-test("a home without file locks still saves", async ({ startClient }) => {
-  const client = startClient({
-    env: {
-      LD_PRELOAD: builtProgram("libtarn-no-file-locks.so"),
-      // The sanitizers' runtime would otherwise insist on being loaded first.
-      ASAN_OPTIONS: [process.env.ASAN_OPTIONS, "verify_asan_link_order=0"].filter(Boolean).join(":"),
-    },
-  });
-  await client.commands.save_connection_profile(profileNamed("a"));
-  await client.commands.delete_connection_profile("a");
-  await client.commands.save_last_selected_profile_id("b");
-  expect(await client.commands.load_last_selected_profile_id()).toBe("b");
-  expect(await client.commands.list_connection_profiles()).toEqual([]);
-});
+// ENOLCK where a lock manager is missing, EOPNOTSUPP where the file system has no locks at all.
+test.for(["ENOLCK", "EOPNOTSUPP"] as const)(
+  "a home without file locks (%s) still saves",
+  async (error, { startClient }) => {
+    const client = startClient({
+      env: {
+        LD_PRELOAD: builtProgram("libtarn-no-file-locks.so"),
+        TARN_FLOCK_ERROR: String(constants.errno[error]),
+        // The sanitizers' runtime would otherwise insist on being loaded first.
+        ASAN_OPTIONS: [process.env.ASAN_OPTIONS, "verify_asan_link_order=0"].filter(Boolean).join(":"),
+      },
+    });
+    await client.commands.save_connection_profile(profileNamed("a"));
+    await client.commands.delete_connection_profile("a");
+    await client.commands.save_last_selected_profile_id("b");
+    expect(await client.commands.load_last_selected_profile_id()).toBe("b");
+    expect(await client.commands.list_connection_profiles()).toEqual([]);
+  },
+);
 
 test("a save that fails says why and leaves the old file", async ({ client }) => {
   await client.commands.save_last_selected_profile_id("old");
