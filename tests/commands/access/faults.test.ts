@@ -1,5 +1,7 @@
 import { expect } from "vitest";
+import { boundMemory } from "../../support/memory";
 import type { Script } from "../../support/peers";
+import { within } from "../../support/until";
 import { allClosed, forever, notSent, requestLines, test } from "./fixtures";
 
 const brokenBody = "error decoding response body";
@@ -35,11 +37,17 @@ test.for<[what: string, transport: "tcp" | "tls", script: Script, failure?: stri
     tooLarge,
   ],
   ["sends a body without end", "tls", endlessBody, tooLarge],
-])("a server that %s", async ([, transport, script, failure], { startClient, startPeer }) => {
+])("a server that %s", async ([what, transport, script, failure], { startClient, startPeer }) => {
   const peer = await startPeer(transport, script);
   const { profile } = peer;
   const client = startClient({ timings: { request: forever } });
-  expect(await client.failure("probe_server", { profile })).toBe(failure ?? notSent(`${profile.baseUrl}/api/health`));
+  // Once the client has started: a client that kept an endless body would otherwise fill the machine's memory. Reading
+  // up to the bound takes less than a gigabyte, even under the address sanitizer.
+  await client.commands.load_client_settings();
+  boundMemory(client.pid, 3 << 29);
+  // Each fails as soon as the client has read what it needs; one that waited for more would wait for ever.
+  const failed = within(20, `the failure from a server that ${what}`, client.failure("probe_server", { profile }));
+  expect(await failed).toBe(failure ?? notSent(`${profile.baseUrl}/api/health`));
   await allClosed(peer);
   expect(peer.connections).toBe(1);
 });

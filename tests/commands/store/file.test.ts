@@ -15,11 +15,11 @@ import {
 import { constants } from "node:os";
 import { basename, join } from "node:path";
 import { expect } from "vitest";
+import { boundMemory } from "../../support/memory";
 import { builtProgram } from "../../support/programs";
 import { until } from "../../support/until";
 import { test } from "../fixtures";
 import {
-  boundMemory,
   defaultSettings,
   holdStoreLock,
   openFiles,

@@ -1,4 +1,4 @@
-import { execFileSync, spawn } from "node:child_process";
+import { spawn } from "node:child_process";
 import { once } from "node:events";
 import { mkdirSync, readdirSync, readFileSync, readlinkSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -70,10 +70,4 @@ export function openFiles(pid: number | undefined): string[] {
       return [];
     }
   });
-}
-
-/** Lets the process map at most `bytes` more than it has mapped now, so that a fault that fills memory ends it early. */
-export function boundMemory(pid: number | undefined, bytes: number) {
-  const mapped = Number(/^VmSize:\s+(\d+) kB$/m.exec(readFileSync(`/proc/${pid}/status`, "utf8"))?.[1]) * 1024;
-  execFileSync("prlimit", [`--pid=${pid}`, `--as=${mapped + bytes}`]);
 }
