@@ -2,6 +2,7 @@
 
 #include "net/deadline.hpp"
 #include "platform/event_queue.hpp"
+#include "support/patience.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <condition_variable>
 #include <future>
 #include <latch>
-#include <limits>
 #include <thread>
 
 namespace tarn {
@@ -17,6 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using testing::wait_within;
 
 class Recorder : public AppEvents {
 public:
@@ -28,7 +29,8 @@ public:
     /// All events so far, once there are at least so many.
     std::vector<Event> wait_for(std::size_t count) {
         std::unique_lock lock(mutex_);
-        arrived_.wait(lock, [&] { return events_.size() >= count; });
+        const auto arrived = [&] { return events_.size() >= count; };
+        wait_within(arrived_, lock, arrived, fmt::format("{} events", count));
         return events_;
     }
 
@@ -84,7 +86,7 @@ TEST_F(EventStreams, OfOverlappingStartsTheNewestIsLeftRunning) {
             }
         }
         const auto settled = events.wait_for(0).size();
-        std::for_each(ends.begin(), ends.end() - 1, [](auto& end) { end.wait(); });
+        std::for_each(ends.begin(), ends.end() - 1, [](auto& end) { wait_within(end, "a replaced stream to end"); });
         const auto seen = events.wait_for(settled + 1);
         for (auto index = settled; index < seen.size(); ++index)
             ASSERT_EQ(seen[index].payload, std::to_string(first_call + racers - 1));
@@ -99,7 +101,7 @@ TEST_F(EventStreams, NothingIsEmittedOnceAStopHasReturned) {
         events.wait_for(before + call / 2 % 2);
         state.stop(CallNumber{call + 1});
         const auto at_stop = events.wait_for(0).size();
-        end.wait();
+        wait_within(end, "a stopped stream to end");
         ASSERT_EQ(events.wait_for(0).size(), at_stop);
     }
 }
@@ -119,16 +121,25 @@ TEST_F(EventStreams, TheWaitDoublesUpToItsLimit) {
     }
 }
 
+constexpr std::size_t event_bytes = 4096;
+
+/// The most events that wait for the page: a megabyte of them. The queue has room until they fill it, and a stream
+/// waits after each event.
+constexpr std::size_t fitting = (std::size_t{1} << 20) / event_bytes + 1;
+
+/// Far more than fit, and few enough that a stream which never waited would soon end by itself.
+constexpr std::size_t flood = 2000;
+
 /// The window's way to the page, with a page that takes a batch only when the test says so.
 class SlowPage : public AppEvents {
 public:
     bool has_room() override { return queue_.has_room(); }
     void on_room(std::function<void()> ready) override { queue_.on_room(std::move(ready)); }
 
-    /// Waits until the queue is full or so many events have come, then takes one batch. The events taken so far.
-    std::size_t take_when(std::size_t pushed) {
+    /// Once the queue is full or the whole flood has come, takes one batch. The events taken so far.
+    std::size_t take_when_full() {
         std::unique_lock lock(mutex_);
-        pushed_.wait(lock, [&] { return !queue_.has_room() || pushed_count_ >= pushed; });
+        wait_until_full(lock);
         held_most_ = std::max(held_most_, pushed_count_ - taken_);
         lock.unlock();
         const auto batch = queue_.take_batch().value_or("");
@@ -143,12 +154,19 @@ public:
         return held_most_;
     }
 
-    void wait_until_full() {
+    /// Waits until the queue is full or the whole flood has come. The events that came.
+    std::size_t wait_until_full() {
         std::unique_lock lock(mutex_);
-        pushed_.wait(lock, [&] { return !queue_.has_room(); });
+        wait_until_full(lock);
+        return pushed_count_;
     }
 
 private:
+    void wait_until_full(std::unique_lock<std::mutex>& lock) {
+        const auto full = [&] { return !queue_.has_room() || pushed_count_ >= flood; };
+        wait_within(pushed_, lock, full, "a full queue or the whole flood");
+    }
+
     void deliver(std::string_view event, std::string payload) override {
         std::ignore = queue_.push(envelope(event, payload));
         const std::scoped_lock lock(mutex_);
@@ -163,8 +181,6 @@ private:
     std::size_t taken_ = 0;
     std::size_t held_most_ = 0;
 };
-
-constexpr std::size_t event_bytes = 4096;
 
 /// Emits as fast as the page lets it.
 Task<> numbered(StreamOutlet& outlet, std::size_t count) {
@@ -185,12 +201,11 @@ TEST(StreamsToASlowPage, WaitForRoomAndLoseNothing) {
     SlowPage page;
     TaskPool pool;
     EventStreamState state{pool, page};
-    constexpr std::size_t count = 2000;
-    std::ignore = start_numbered(state, count);
-    while (page.take_when(count) < count) {
+    std::ignore = start_numbered(state, flood);
+    while (page.take_when_full() < flood) {
     }
-    EXPECT_GT(page.held_most(), platform::EventQueue::held_bytes / (2 * event_bytes));
-    EXPECT_LE(page.held_most(), platform::EventQueue::held_bytes / event_bytes + 1);
+    EXPECT_GT(page.held_most(), fitting / 2);
+    EXPECT_LE(page.held_most(), fitting) << "events held for the page: the stream did not wait for room";
     pool.stop();
 }
 
@@ -199,10 +214,10 @@ TEST(StreamsToASlowPage, EndWhenStoppedWhileTheyWait) {
     SlowPage page;
     TaskPool pool;
     EventStreamState state{pool, page};
-    const auto end = start_numbered(state, std::numeric_limits<std::size_t>::max());
-    page.wait_until_full();
+    const auto end = start_numbered(state, flood);
+    EXPECT_LE(page.wait_until_full(), fitting) << "events held for the page: the stream did not wait for room";
     state.stop(CallNumber{2});
-    end.wait();
+    wait_within(end, "a stream stopped while it waited for room to end");
     pool.stop();
 }
 

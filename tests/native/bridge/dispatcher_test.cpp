@@ -1,4 +1,5 @@
 #include "bridge/dispatcher.hpp"
+#include "support/patience.hpp"
 
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -11,6 +12,9 @@
 
 namespace tarn {
 namespace {
+
+using testing::get_within;
+using testing::wait_within;
 
 struct Profile {
     std::string id;
@@ -62,8 +66,9 @@ Task<void> refuse(std::string text) {
 }
 
 int take_turn(Journal& journal, int number) {
+    // On the calling thread, the gate would never open: the call fails after a while, and says so.
     if (number == 0)
-        journal.gate.wait();
+        wait_within(journal.gate, "the test to let the first queued command go");
     const std::scoped_lock lock(journal.mutex);
     journal.turns.push_back(number);
     journal.thread = std::this_thread::get_id();
@@ -110,8 +115,9 @@ protected:
         return answered->get_future();
     }
 
-    std::string call(std::string command, std::optional<std::string> arguments = "{}") {
-        return start(std::move(command), std::move(arguments)).get();
+    std::string call(const std::string& command, std::optional<std::string> arguments = "{}") {
+        auto answer = start(command, std::move(arguments));
+        return get_within(answer, "the answer to " + command);
     }
 
     std::optional<Dispatcher> dispatcher{test_commands()};
@@ -138,8 +144,8 @@ TEST_F(DispatcherTest, RunsQueuedCommandsOffTheCallingThreadOneByOneInTheOrderOf
     // The first waits, and so do those behind it, but not the calling thread.
     EXPECT_EQ(call("nothing"), "null");
     ready.set_value();
-    for (auto& answer : answers)
-        answer.get();
+    for (int number = 0; auto& answer : answers)
+        EXPECT_EQ(get_within(answer, "a queued command's answer"), std::to_string(number++));
     EXPECT_EQ(journal.turns, numbers);
     EXPECT_NE(journal.thread, std::this_thread::get_id());
 }
@@ -203,15 +209,16 @@ TEST_F(DispatcherTest, NumbersCallsInTheOrderOfArrival) {
     for (auto& answer : answers)
         answer = start("number_later");
     for (int number = 0; auto& answer : answers)
-        EXPECT_EQ(answer.get(), std::to_string(++number));
+        EXPECT_EQ(get_within(answer, "a server command's answer"), std::to_string(++number));
 }
 
 TEST_F(DispatcherTest, AnswersPastAWaitingCallAndDropsItAtTheEnd) {
     auto unanswered = start("wait_for_ever");
-    journal.waiting.get_future().wait();
+    wait_within(journal.waiting.get_future(), "the command that waits for ever to begin");
     EXPECT_EQ(call("number_later"), "2");
 
     dispatcher.reset();
+    wait_within(unanswered, "the dropped call to be let go");
     EXPECT_THROW(unanswered.get(), std::future_error);
 }
 
