@@ -2,6 +2,19 @@ import { expect } from "vitest";
 import { openEventEditor } from "../support/event-editor";
 import { test } from "./fixtures";
 
+/**
+ * For a while after it opens, the completion list ignores keys, lest it catch one that was meant for the text. The
+ * editor's own state says when that is over: its list's opening time and its delay, found as `EditorView.findFromDOM`
+ * finds the view. Its clock is the page's.
+ */
+const completionTakesKeys = `(() => {
+  const { state } = document.querySelector(".cm-content").cmTile.root.view;
+  const values = [...state.values, ...state.config.staticValues];
+  const list = values.find((value) => value?.open?.timestamp !== undefined)?.open;
+  const delay = values.find((value) => typeof value?.interactionDelay === "number")?.interactionDelay;
+  return list !== undefined && delay !== undefined && !list.disabled && Date.now() - list.timestamp >= delay;
+})()`;
+
 test("a script is typed, completed and saved with real key presses", async ({ server, startDesktop }) => {
   const stored = server.events.add({ name: "Greeter", script: "" });
   const desktop = await startDesktop({ keyring: true });
@@ -12,8 +25,7 @@ test("a script is typed, completed and saved with real key presses", async ({ se
     await desktop.run("xdotool", "type", typed);
     await expect.poll(() => textOf(".cm-content")).toContain(typed);
     await expect.poll(() => textOf("[role=option][aria-selected] .cm-completionLabel")).toBe(option);
-    // For 75 ms of the page's clock a new list ignores keys, lest it catch one that was meant for the text.
-    await window.evaluate("new Promise((resolve) => setTimeout(resolve, 80))");
+    await window.waitFor(completionTakesKeys);
     await desktop.run("xdotool", "key", key);
   }
 
