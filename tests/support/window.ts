@@ -88,6 +88,16 @@ export class ClientWindow {
     return (await this.begin<Result>(command, args))();
   }
 
+  /**
+   * Stops the page's process, so that the page takes nothing, runs nothing and answers nothing, until the function
+   * returned is called. The window's own process runs on.
+   */
+  async freezePage() {
+    const page = Number(await this.desktop.run("pgrep", "--parent", this.process.pid, "WebKitWebProces"));
+    process.kill(page, "SIGSTOP");
+    return () => process.kill(page, "SIGCONT");
+  }
+
   /** Waits for a native dialog. */
   dialog() {
     return Dialog.shownOn(this.desktop);

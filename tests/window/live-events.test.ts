@@ -1,6 +1,8 @@
 import { readFileSync } from "node:fs";
+import type { Socket } from "node:net";
 import { expect } from "vitest";
 import { pour, streamConnection, textFrame } from "../support/frames";
+import { until } from "../support/until";
 import type { ClientWindow } from "../support/window";
 import { test } from "./fixtures";
 
@@ -28,17 +30,34 @@ test("a flood of events arrives whole, in order and in batches", async ({ window
   expect(await window.evaluate<number>("batches.length")).toBeLessThan(count);
 });
 
-/** What the kernel holds of a connection on loopback, at both of its ends and in both directions. */
-function bytesInTransit(ports: number[]) {
+/** The rows of the kernel's table for a connection on loopback, one for each of its ends. */
+function connectionRows(connection: Socket) {
+  const ports = [connection.localPort ?? 0, connection.remotePort ?? 0];
   const rows = readFileSync("/proc/net/tcp", "utf8").trim().split("\n").slice(1);
   return rows
     .map((row) => row.trim().split(/\s+/))
-    .filter(([, local, remote]) => ports.every((port) => [local, remote].some((end) => end?.endsWith(hex(port)))))
-    .flatMap(([, , , , queues]) => queues?.split(":") ?? [])
-    .reduce((sum, queue) => sum + Number.parseInt(queue, 16), 0);
+    .filter(([, local, remote]) => ports.every((port) => [local, remote].some((end) => end?.endsWith(hex(port)))));
 }
 
 const hex = (port: number) => `:${port.toString(16).toUpperCase().padStart(4, "0")}`;
+
+/** What the kernel holds of a connection, at both of its ends and in both directions. */
+const bytesInTransit = (connection: Socket) =>
+  connectionRows(connection)
+    .flatMap(([, , , , queues]) => queues?.split(":") ?? [])
+    .reduce((sum, queue) => sum + Number.parseInt(queue, 16), 0);
+
+/** The most that the kernel holds of a connection: a full receive buffer at one end, and a full send buffer. */
+const kernelMost = () =>
+  ["tcp_rmem", "tcp_wmem"]
+    .map((name) => Number(readFileSync(`/proc/sys/net/ipv4/${name}`, "utf8").trim().split(/\s+/)[2]))
+    .reduce((sum, most) => sum + most, 0);
+
+/** Whether the server's end has data to send and the client's window is shut: its persist timer runs. */
+const windowShut = (connection: Socket) =>
+  connectionRows(connection).some(
+    ([, local, , , , timer]) => local?.endsWith(hex(connection.localPort ?? 0)) && timer?.startsWith("04:"),
+  );
 
 test("a page that falls behind slows the server down, and still gets every event", async ({
   window,
@@ -57,17 +76,39 @@ test("a page that falls behind slows the server down, and still gets every event
   await server.stream.connected();
   const connection = streamConnection(server);
 
-  const count = 2000;
+  // More than the kernel and the client's bound can take in together.
+  const count = Math.ceil((kernelMost() + 4_000_000) / 16_000);
   const frames = Array.from({ length: count }, (_, index) =>
     textFrame(JSON.stringify({ index, text: "x".repeat(16_000 - String(index).length) })),
   );
-  await pour(connection, frames);
+  let written = 0;
+  const counted = function* () {
+    for (const frame of frames) {
+      written += frame.length;
+      yield frame;
+    }
+  };
+  // While the page takes nothing, what the server has written and the kernel does not hold is the client's.
+  const held = () => written - connection.writableLength - bytesInTransit(connection);
 
-  // Once the last event has left the server, the client may hold little more than its own bound.
-  const transit = bytesInTransit([connection.localPort ?? 0, connection.remotePort ?? 0]);
-  const delivered = await window.evaluate<number>("received");
-  const held = (count - delivered) * (frames[0]?.length ?? 0) - transit;
-  expect(held).toBeLessThan(4_000_000);
+  const thaw = await window.freezePage();
+  try {
+    let settled = false;
+    const poured = pour(connection, counted()).finally(() => {
+      settled = true;
+    });
+    // A failure shows where it is awaited, after the thaw.
+    poured.catch(() => {});
+    // Held until the client has filled its megabyte for the page and stopped reading, so that the kernel has shut its
+    // window. Only a client that read on can take the whole flood.
+    await until("the client to stop reading", () => settled || (windowShut(connection) && held() >= 1 << 20));
+    // Its megabyte, the batch under way and the message being read.
+    expect(held(), "bytes held by the client while the page takes none").toBeLessThan(2_000_000);
+    thaw();
+    await poured;
+  } finally {
+    thaw();
+  }
 
   await window.waitFor(`received === ${count}`);
   expect(await window.evaluate("inOrder")).toBe(true);
