@@ -8,3 +8,6 @@ const figureOf = (pid: number | undefined, label: string) =>
 export function boundMemory(pid: number | undefined, bytes: number) {
   execFileSync("prlimit", [`--pid=${pid}`, `--as=${figureOf(pid, "VmSize") + bytes}`]);
 }
+
+/** The bytes of memory that a process has in use now. */
+export const residentBytes = (pid: number | undefined) => figureOf(pid, "VmRSS");

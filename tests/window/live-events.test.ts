@@ -1,7 +1,9 @@
 import { readFileSync } from "node:fs";
 import type { Socket } from "node:net";
 import { expect } from "vitest";
+import type { StandIn } from "../../tools/stand-in-server";
 import { pour, streamConnection, textFrame } from "../support/frames";
+import { boundMemory, residentBytes } from "../support/memory";
 import { until } from "../support/until";
 import type { ClientWindow } from "../support/window";
 import { test } from "./fixtures";
@@ -59,11 +61,8 @@ const windowShut = (connection: Socket) =>
     ([, local, , , , timer]) => local?.endsWith(hex(connection.localPort ?? 0)) && timer?.startsWith("04:"),
   );
 
-test("a page that falls behind slows the server down, and still gets every event", async ({
-  window,
-  server,
-  session,
-}) => {
+/** Takes the events from the page, and counts the server's, noting whether each came in its turn. */
+async function countEvents(window: ClientWindow, server: StandIn, session: object) {
   await window.evaluate(`void Object.defineProperty(__TARN_BRIDGE__, "onEvents", {
     get: () => (events) => {
       for (const { event, payload } of events)
@@ -74,13 +73,24 @@ test("a page that falls behind slows the server down, and still gets every event
   await window.call("plugin:event|listen", { event: "tarn-server-event" });
   await window.call("start_event_stream", session);
   await server.stream.connected();
-  const connection = streamConnection(server);
+  return streamConnection(server);
+}
 
-  // More than the kernel and the client's bound can take in together.
-  const count = Math.ceil((kernelMost() + 4_000_000) / 16_000);
-  const frames = Array.from({ length: count }, (_, index) =>
+/** Numbered events of 16 kB each, as frames. */
+const floodFrames = (count: number) =>
+  Array.from({ length: count }, (_, index) =>
     textFrame(JSON.stringify({ index, text: "x".repeat(16_000 - String(index).length) })),
   );
+
+test("a page that falls behind slows the server down, and still gets every event", async ({
+  window,
+  server,
+  session,
+}) => {
+  const connection = await countEvents(window, server, session);
+  // More than the kernel and the client's bound can take in together.
+  const count = Math.ceil((kernelMost() + 4_000_000) / 16_000);
+  const frames = floodFrames(count);
   let written = 0;
   const counted = function* () {
     for (const frame of frames) {
@@ -112,6 +122,18 @@ test("a page that falls behind slows the server down, and still gets every event
 
   await window.waitFor(`received === ${count}`);
   expect(await window.evaluate("inOrder")).toBe(true);
+});
+
+test("the window keeps nothing of the batches that it has handed to the page", async ({ window, server, session }) => {
+  const connection = await countEvents(window, server, session);
+  // A window that kept them would hold the whole flood, a few hundred batches.
+  boundMemory(window.process.pid, 1 << 30);
+  const before = residentBytes(window.process.pid);
+  const count = 2000;
+  await pour(connection, floodFrames(count));
+  await window.waitFor(`received === ${count}`);
+  expect(await window.evaluate("inOrder")).toBe(true);
+  expect(residentBytes(window.process.pid) - before, "the growth of the window's memory").toBeLessThan(12_000_000);
 });
 
 test("closing ends with exit code 0 while the stream runs and a call waits", async ({ window, server, session }) => {
