@@ -86,3 +86,106 @@ test.describe("after a dialog closes on its confirm, the focus is where it was o
     await expect(page.locator(".app-shell-main :focus")).toHaveCount(1);
   });
 });
+
+test.describe("a busy button keeps the focus only until the user moves it", () => {
+  const buttons = [
+    {
+      world: "ready",
+      route: "dashboard",
+      name: "Start server",
+      call: "POST /api/server/runtime/start",
+      done: "Server started.",
+    },
+    {
+      name: "Stop server",
+      confirm: "Confirm stop server",
+      call: "POST /api/server/runtime/stop",
+      done: "Server stopped.",
+    },
+    { name: "Restart server", call: "POST /api/server/runtime/restart", done: "Server restarted." },
+    { name: "Save world", call: "POST /api/server/save", done: "Save request sent." },
+    {
+      route: "backups",
+      name: "Create backup now",
+      call: "POST /api/backups",
+      done: "Backup created.",
+      field: "Backup destination",
+    },
+  ] as const;
+  const sentence = "Back in five minutes";
+
+  for (const {
+    world = "running",
+    route = "dashboard",
+    name,
+    call,
+    done,
+    field = "Announcement message",
+    ...button
+  } of buttons) {
+    test.describe(name, () => {
+      test.use({ standIn: { world } });
+
+      for (const way of ["mouse", "keyboard"] as const) {
+        test(`by ${way}: held while it works and after, then a move elsewhere wins for good`, async ({
+          app,
+          page,
+          server,
+        }) => {
+          await app.signIn(route);
+          const press = (control: Locator) => (way === "mouse" ? control.click() : pressByKeyboard(control));
+          const held = server.traffic.override(call, { hold: true, once: true });
+          await press(app.button(name));
+          if ("confirm" in button) await press(app.button(button.confirm));
+          await held.reached;
+          // The pressed button, which its action has made "Stopping..." or the like, and takes no second press.
+          const onIt = await page.evaluateHandle(() => {
+            const busy = document.activeElement;
+            return () => busy === document.activeElement;
+          });
+          await expect(page.locator("button[aria-disabled=true]:focus")).toHaveCount(1);
+          const stillOnIt = () => onIt.evaluate((check) => check());
+          expect(await stillOnIt()).toBe(true);
+          held.release();
+          await app.expectToast(done);
+          // The action is over and the user has not moved: the focus is still on the button, dimmed or not.
+          expect(await stillOnIt()).toBe(true);
+          const target = app.field(field);
+          if (way === "mouse") {
+            await target.click();
+          } else {
+            await page.keyboard.press("Tab");
+            expect(await stillOnIt()).toBe(false);
+            for (let tabs = 0; tabs < 20 && !(await target.evaluate((box) => box === document.activeElement)); tabs++)
+              await page.keyboard.press("Tab");
+          }
+          await page.keyboard.press("End");
+          await page.keyboard.type(sentence);
+          await expect(target).toBeFocused();
+          await expect(target).toHaveValue(new RegExp(`${sentence}$`));
+        });
+      }
+
+      test("moved while it works, the focus stays where the user put it once it ends", async ({
+        app,
+        page,
+        server,
+      }) => {
+        await app.signIn(route);
+        const held = server.traffic.override(call, { hold: true, once: true });
+        await app.button(name).click();
+        if ("confirm" in button) await app.button(button.confirm).click();
+        await held.reached;
+        const target = app.field(field);
+        await target.click();
+        await page.keyboard.press("End");
+        await page.keyboard.type(sentence);
+        held.release();
+        await app.expectToast(done);
+        await page.keyboard.type(".");
+        await expect(target).toBeFocused();
+        await expect(target).toHaveValue(new RegExp(`${sentence}\\.$`));
+      });
+    });
+  }
+});

@@ -21,7 +21,7 @@ const focusedIn = (window: ClientWindow, selector: string) =>
     selector,
   );
 
-test("by keyboard: after a kick, a deleted backup and a confirmed stop the focus stays where the user was", async ({
+test("by keyboard: after a kick, a deleted backup and a confirmed stop the focus stays where the user was, until they move it", async ({
   startDesktop,
 }) => {
   const server = await startStandIn({ world: "running" });
@@ -55,4 +55,14 @@ test("by keyboard: after a kick, a deleted backup and a confirmed stop the focus
   await waitForText(window, "Server stopped.");
   await window.waitFor("document.activeElement.textContent.trim() === 'Stop server'");
   expect(await focusedIn(window, ".dashboard-controls")).toEqual(["Stop server", true]);
+
+  // The dimmed button keeps the focus only until the user moves it: by Tab, then by a click, and typing goes there.
+  await window.driver.actions().sendKeys(Key.TAB).perform();
+  expect((await focusedIn(window, ".dashboard-controls"))[0]).not.toBe("Stop server");
+  await window.driver.findElement(By.css("textarea")).click();
+  await window.driver.actions().sendKeys("Back in five minutes").perform();
+  expect(await window.evaluate("[document.activeElement.tagName, document.activeElement.value]")).toEqual([
+    "TEXTAREA",
+    "Back in five minutes",
+  ]);
 });

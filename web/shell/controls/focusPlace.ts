@@ -66,35 +66,51 @@ export function returnFocus(place: FocusPlace | null) {
  */
 export function keepFocusInPlace(root: Node = document) {
   let place: FocusPlace | null = null;
+  // The control that the focus left for nowhere while it could still hold it, until that move is judged.
+  let leftForNowhere: HTMLElement | null = null;
 
   const noteFocus = (event: Event) => {
     place = placeOf(event.target as Element | null);
+    leftForNowhere = null;
   };
-  // A pointer that puts the focus nowhere is the user's choice. A window that loses the focus to a native box keeps
-  // its active element, and gets the focus back there.
+  // A move elsewhere is the user's, and always wins: the control may then be disabled by its own blur (see `Button`),
+  // which must not read as the control having lost the focus. Seen in the capture phase, before the page's handlers
+  // re-render anything. A window that loses the focus to a native box keeps its active element, and gets the focus
+  // back there; meanwhile the control may go.
   const noteBlur = (event: FocusEvent) => {
     const left = event.target;
+    if (!(left instanceof HTMLElement) || place?.control !== left || document.activeElement === left) return;
+    if (left.matches(":disabled") || left.closest("[inert]")) return;
+    if (event.relatedTarget instanceof Element) {
+      place = null;
+      return;
+    }
+    // For nowhere: a click beside every control, which is the user's choice, or the control being removed, which
+    // Chromium reports as a blur while the control is still there.
+    leftForNowhere = left;
     queueMicrotask(() => {
-      const stillThere = left instanceof HTMLElement && left.isConnected && !left.matches(":disabled");
-      if (stillThere && document.activeElement !== left && place?.control === left) place = null;
+      if (leftForNowhere !== left) return;
+      leftForNowhere = null;
+      if (left.isConnected && place?.control === left) place = null;
     });
   };
   const observer = new MutationObserver(() => {
     const focused = document.activeElement;
     if (!place || (focused && focused !== document.body)) return;
     const { control } = place;
-    if (control.isConnected && !control.matches(":disabled") && !control.closest("[inert]")) return;
+    const disabledWhileHeld = control.matches(":disabled") && leftForNowhere !== control;
+    if (control.isConnected && !disabledWhileHeld && !control.closest("[inert]")) return;
     const lost = place;
     place = null;
     returnFocus(lost);
   });
 
   root.addEventListener("focusin", noteFocus);
-  root.addEventListener("focusout", noteBlur as EventListener);
+  root.addEventListener("focusout", noteBlur as EventListener, { capture: true });
   observer.observe(root, { childList: true, subtree: true, attributes: true, attributeFilter: ["disabled"] });
   return () => {
     root.removeEventListener("focusin", noteFocus);
-    root.removeEventListener("focusout", noteBlur as EventListener);
+    root.removeEventListener("focusout", noteBlur as EventListener, { capture: true });
     observer.disconnect();
   };
 }
