@@ -350,3 +350,27 @@ test("a notice dismissed by keyboard hands the focus back to where it came from,
   await page.keyboard.press("Tab");
   await expect(page.locator(".app-shell-main :focus")).toHaveCount(1);
 });
+
+test("a keyboard user skips the header and the navigation with the first tab stop", async ({ app, page }) => {
+  for (const [route, heading] of [
+    ["dashboard", "Dashboard"],
+    ["players", "Players"],
+    ["schedules", "Task Schedules"],
+  ] as const) {
+    if (route === "dashboard") await app.signIn(route);
+    else await app.goTo(route);
+    // From the window's top, where a page that was just opened starts.
+    await page.mouse.click(1, 1);
+    await page.keyboard.press("Tab");
+    const skip = page.getByRole("link", { name: "Skip to content" });
+    await expect(skip).toBeFocused();
+    await expect(skip).toBeInViewport({ ratio: 1 });
+    await app.saveScreenshots(`skip-link-${route}`);
+    await page.keyboard.press("Enter");
+    await expect(page.locator(".app-shell-main :focus")).toHaveText(heading);
+    await app.expectRoute(route);
+    await page.keyboard.press("Tab");
+    await expect(page.locator(".app-shell-main :focus")).toHaveCount(1);
+    await expect(page.locator(".app-shell-main :focus")).not.toHaveText(heading);
+  }
+});

@@ -4,6 +4,7 @@ import { useRoute } from "../routing/store";
 import { useSelectedProfile } from "../session/store";
 import { AccountMenu } from "./AccountMenu";
 import { Navigation } from "./Navigation";
+import { SkipLink } from "./SkipLink";
 import "./header.css";
 
 export function Header({ onLogOut }: { onLogOut: () => void }) {
@@ -12,6 +13,7 @@ export function Header({ onLogOut }: { onLogOut: () => void }) {
 
   return (
     <header className="app-header" data-behind-modal {...focusRegion}>
+      <SkipLink />
       <div className="app-header-upper">
         <div className="app-identity">
           <img src="/tarn.ico" alt="TARN" />
