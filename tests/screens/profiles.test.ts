@@ -154,13 +154,25 @@ test("client settings act at once, and saving them keeps newer event preferences
   expect(await client.commands.load_last_selected_profile_id()).toBeNull();
 });
 
-test.describe("a certificate changed while signed in brings the mismatch banner, whose action replaces the pin", () => {
-  const replaceFromBanner = async (app: App, client: Headless, server: StandIn) => {
+test.describe("a certificate changed while signed in brings the mismatch banner, whose action leads to the trust dialog", () => {
+  const replaceFromBanner = async (app: App, client: Headless, server: StandIn, pinned: string) => {
     await expect(app.banner).toContainText("Server identity mismatch");
     await app.expectWellFormed();
     const refreshes = server.traffic.requestsTo("POST /api/auth/refresh").length;
-    await app.banner.getByRole("button", { name: "Replace trust" }).click();
+    // Nothing is replaced before both fingerprints have been shown, and a cancel keeps the old pin and the warning.
+    const replace = app.banner.getByRole("button", { name: "Replace trust" });
+    await replace.click();
+    await expect(app.dialog.locator("code")).toHaveText([server.fingerprint, pinned]);
+    await app.saveScreenshots("trust-dialog-from-banner");
+    await app.dialog.getByRole("button", { name: "Cancel" }).click();
+    await expect(app.dialog).toBeHidden();
+    await expect(replace).toBeFocused();
+    await expect(app.banner).toContainText("Server identity mismatch");
+    expect((await client.commands.list_connection_profiles())[0]?.pinnedServerIdentity).toBe(pinned);
+    await replace.click();
+    await app.dialog.getByRole("button", { name: "Replace trust" }).click();
     await app.expectToast("Replaced the pinned server identity for this profile.");
+    await expect(app.dialog).toBeHidden();
     // The profile is opened again with its new pin, and whoever holds it is sent no saved sign-in.
     await app.expectRoute("login");
     await expect(app.page.getByText("Server identity mismatch")).toBeHidden();
@@ -175,19 +187,21 @@ test.describe("a certificate changed while signed in brings the mismatch banner,
 
   test("met by the live stream", async ({ app, page, server, client }) => {
     await app.signIn("dashboard");
+    const pinned = server.fingerprint;
     server.listener.changeCertificate();
-    await replaceFromBanner(app, client, server);
+    await replaceFromBanner(app, client, server, pinned);
     await expect(page.getByRole("article", { name: "TARN event stream" })).toContainText("Connected");
   });
 
   test("met by a command", async ({ app, page, server, client }) => {
     await app.signIn("players");
+    const pinned = server.fingerprint;
     // The open stream is kept, so only the command can tell.
     server.listener.changeCertificate({ keepConnections: true });
     await app.button("Refresh players").click();
     await app.expectErrorToast("Pinned server identity mismatch.");
     await app.dismissToast();
-    await replaceFromBanner(app, client, server);
+    await replaceFromBanner(app, client, server, pinned);
     await app.goTo("players");
     await app.button("Refresh players").click();
     await app.expectToast("Players roster refreshed.");

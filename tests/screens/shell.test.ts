@@ -272,6 +272,7 @@ test("a long error notice lies over no control, and shows its first lines with t
   await expect(app.toast.getByRole("button", { name: "Show less" })).toHaveAttribute("aria-expanded", "true");
   expect(await page.evaluate(coveredButtons)).toEqual([]);
   await app.banner.getByRole("button", { name: "Replace trust" }).click();
+  await app.dialog.getByRole("button", { name: "Replace trust" }).click();
   await app.expectToast("Replaced the pinned server identity for this profile.");
 });
 

@@ -71,7 +71,7 @@ export function AppShell() {
         A notice that comes or goes takes or gives back room at the page's foot: nothing moves under the pointer.
       */}
       <div className="app-shell-column">
-        <div className="app-shell-banner" data-behind-modal>
+        <div className="app-shell-banner" data-behind-modal {...focusRegion}>
           <StatusBanner />
         </div>
         <MainArea />

@@ -10,7 +10,7 @@ import {
   ShieldX,
   UserPlus,
 } from "lucide-react";
-import { acceptTrust, probeSelectedServer, reconnectLiveUpdates, replaceTrust } from "../profiles";
+import { acceptTrust, probeSelectedServer, reconnectLiveUpdates, reviewTrust } from "../profiles";
 import { refreshLiveServerStatus, runRuntimeAction, useRuntime, useRuntimeStore } from "../runtime";
 import {
   type Accent,
@@ -31,7 +31,7 @@ import {
 const actions: Record<BannerAction, { icon: LucideIcon; accent: Accent; onClick: () => void }> = {
   "probe-server": { icon: Search, accent: "info", onClick: probeSelectedServer },
   "accept-trust": { icon: ShieldCheck, accent: "success", onClick: acceptTrust },
-  "replace-trust": { icon: ShieldX, accent: "danger", onClick: replaceTrust },
+  "replace-trust": { icon: ShieldX, accent: "danger", onClick: reviewTrust },
   "open-profiles": { icon: Server, accent: "info", onClick: () => navigateTo("profiles") },
   "open-login": { icon: LogIn, accent: "primary", onClick: () => navigateTo("login") },
   "open-owner-bootstrap": { icon: UserPlus, accent: "success", onClick: () => navigateTo("owner-bootstrap") },

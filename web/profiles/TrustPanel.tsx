@@ -15,7 +15,7 @@ import {
   useServerProbe,
 } from "../shell";
 import { authStateLabel, readinessLabel, trustStateLabel } from "./labels";
-import { acceptTrust, probeSelectedServer, replaceTrust } from "./trust";
+import { acceptTrust, probeSelectedServer, reviewTrust } from "./trust";
 
 const readReadiness = read.record({ overall: read.text });
 
@@ -71,7 +71,7 @@ export function TrustPanel() {
           </Button>
         )}
         {probe?.trustState === "mismatch" && (
-          <Button variant="danger" icon={ShieldX} accent="danger" onClick={replaceTrust}>
+          <Button variant="danger" icon={ShieldX} accent="danger" onClick={reviewTrust}>
             Replace trust
           </Button>
         )}

@@ -4,4 +4,4 @@ export { ProfileDeleteDialog } from "./ProfileDeleteDialog";
 export { clientSettingsPage, serverProfilesPage } from "./pages";
 export { loadProfiles } from "./profileList";
 export { TrustDialog } from "./TrustDialog";
-export { acceptTrust, probeSelectedServer, replaceTrust } from "./trust";
+export { acceptTrust, probeSelectedServer, reviewTrust } from "./trust";

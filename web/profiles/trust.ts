@@ -62,5 +62,15 @@ async function pinPresentedIdentity(busyKey: string, successText: string) {
 export const acceptTrust = () =>
   pinPresentedIdentity("accept-trust", "Accepted the presented server identity for this profile.");
 
+/**
+ * A pin is replaced only from the trust dialog, where the pinned and the presented fingerprints stand side by side:
+ * one click beside a warning would take on whoever now answers at the address.
+ */
+export function reviewTrust() {
+  const profile = selectedProfile();
+  const probe = useSessionStore.getState().serverProbe;
+  if (profile && probe) openTrustDialog(profile, probe);
+}
+
 export const replaceTrust = () =>
   pinPresentedIdentity("replace-trust", "Replaced the pinned server identity for this profile.");
