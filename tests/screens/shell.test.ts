@@ -1,6 +1,7 @@
 import { mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "@playwright/test";
+import type { StandIn } from "../../tools/stand-in-server";
 import { expect, test } from "./fixtures";
 import { holdChunk } from "./support/chunks";
 
@@ -243,7 +244,7 @@ function coveredButtons() {
     .map((button) => button.ariaLabel ?? button.textContent);
 }
 
-test("a long error notice lies over no control, and shows its first lines with the rest on demand", async ({
+test("a long error notice lies over no control, and shows its first lines with the rest scrolling into their room", async ({
   app,
   page,
   server,
@@ -266,9 +267,15 @@ test("a long error notice lies over no control, and shows its first lines with t
     notice
       .locator(".notification-text")
       .evaluate((text) => text.getBoundingClientRect().height / Number.parseFloat(getComputedStyle(text).lineHeight));
-  expect(await lines()).toBeLessThanOrEqual(3);
+  expect(await lines()).toBeLessThanOrEqual(2);
+  // The rest scrolls into the same room, by wheel or by keyboard.
   await app.toast.getByRole("button", { name: "Show more" }).click();
-  expect(await lines()).toBeGreaterThan(3);
+  expect(await lines()).toBeLessThanOrEqual(2);
+  const text = notice.locator(".notification-text");
+  await text.focus();
+  await page.keyboard.press("End");
+  await expect.poll(() => text.evaluate((box) => box.scrollTop + box.clientHeight >= box.scrollHeight - 1)).toBe(true);
+  await expect(text).toContainText("Replace trust from Server Profiles before continuing.");
   await expect(app.toast.getByRole("button", { name: "Show less" })).toHaveAttribute("aria-expanded", "true");
   expect(await page.evaluate(coveredButtons)).toEqual([]);
   await app.banner.getByRole("button", { name: "Replace trust" }).click();
@@ -301,37 +308,87 @@ test("the current page's navigation entry and the focused one look different", a
   expect(current?.ring).toBeNull();
 });
 
-test.describe("a notice that arrives", () => {
-  test.use({ standIn: { world: "running" } });
+/** Runs in the page: where each control of the window stands, and whether a notice lies over the page or the header. */
+function layout() {
+  const controls = [
+    ...document.querySelectorAll<HTMLElement>(
+      "header button, .status-banner button, .app-shell-main :is(button, input, textarea, [role=combobox])",
+    ),
+  ].filter((control) => control.checkVisibility());
+  const toast = document.querySelector(".notification-toast")?.getBoundingClientRect();
+  const overlaps = (box: Element | null) => {
+    const area = box?.getBoundingClientRect();
+    return !!toast && !!area && toast.top < area.bottom && area.top < toast.bottom;
+  };
+  return {
+    places: controls.map((control) => {
+      const { left, top, width, height } = control.getBoundingClientRect();
+      return { name: control.ariaLabel ?? control.textContent ?? "", box: [left, top, width, height] };
+    }),
+    covering: overlaps(document.querySelector("header")) || overlaps(document.querySelector(".app-shell-main")),
+  };
+}
 
-  test("leaves the page's controls where they are, so that a click on its way lands where it was aimed", async ({
-    app,
-    page,
-    server,
-  }) => {
-    server.players.add({ name: "Juniper", isOnline: true });
-    await app.signIn("players");
-    // The page's own account of the failure comes below it.
-    const refresh = app.button("Refresh players");
-    for (const size of [
-      { width: 1280, height: 860 },
-      { width: 1080, height: 720 },
-    ]) {
-      await page.setViewportSize(size);
-      await expect(refresh).toBeInViewport();
-      const aimedAt = await refresh.boundingBox();
-      server.traffic.override("GET /api/players", { status: 500, body: { message: "x".repeat(400) }, once: true });
-      await refresh.click();
-      await expect(app.toast.getByRole("alert")).toBeVisible();
-      expect(await refresh.boundingBox(), `${size.width}`).toEqual(aimedAt);
-      await expect(refresh).toBeInViewport();
-      await app.toast.getByRole("button", { name: "Show more" }).click();
-      expect(await refresh.boundingBox(), `${size.width}`).toEqual(aimedAt);
-      await app.toast.getByRole("button", { name: "Dismiss notification" }).click();
-      await expect(app.toast).toBeHidden();
-      expect(await refresh.boundingBox(), `${size.width}`).toEqual(aimedAt);
-    }
-  });
+test.describe("a notice that comes and goes", () => {
+  test.use({ standIn: { world: "running" } });
+  const pages = [
+    {
+      route: "players",
+      arrange: async ({ server }: { server: StandIn }) => server.players.add({ name: "Juniper", isOnline: true }),
+      // A failure would also bring the page's own account of it: the success alone brings only a notice.
+      notice: "Players roster refreshed.",
+      press: "Refresh players",
+    },
+    {
+      route: "schedules",
+      arrange: async ({ server }: { server: StandIn }) => server.schedules.add({ name: "Nightly save" }),
+      open: "Nightly save",
+      fault: "POST /api/scheduler/tasks/:id/run",
+      press: "Run Now",
+    },
+  ] as const;
+
+  for (const { route, arrange, press, ...page } of pages) {
+    test(`moves no control of ${route} and lies over none, at either window size`, async ({ app, host, server }) => {
+      await arrange({ server });
+      await app.signIn(route);
+      if ("open" in page) await app.page.getByRole("list", { name: "Tasks" }).getByText(page.open).click();
+      const unmoved = async (before: Awaited<ReturnType<typeof layout>>, step: string) => {
+        const now = await app.page.evaluate(layout);
+        expect(now.covering, step).toBe(false);
+        expect(
+          now.places.map(({ name }) => name),
+          step,
+        ).toEqual(before.places.map(({ name }) => name));
+        now.places.forEach(({ name, box }, index) => {
+          const moved = box.some((edge, side) => Math.abs(edge - (before.places[index]?.box[side] ?? 0)) > 1);
+          expect(moved, `${step}: ${name} ${box} was ${before.places[index]?.box}`).toBe(false);
+        });
+      };
+      for (const size of [
+        { width: 1280, height: 860 },
+        { width: 1080, height: 720 },
+      ]) {
+        await app.page.setViewportSize(size);
+        await expect(app.button(press)).toBeEnabled();
+        await host.settled();
+        const before = await app.page.evaluate(layout);
+        if ("fault" in page)
+          server.traffic.override(page.fault, { status: 500, body: { message: "x ".repeat(400) }, once: true });
+        await app.button(press).click();
+        await expect(app.toast.getByText("notice" in page ? page.notice : /^500 /)).toBeVisible();
+        await unmoved(before, `${size.width}: arrived`);
+        await app.saveScreenshots(`notice-${route}`);
+        if ("fault" in page) {
+          await app.toast.getByRole("button", { name: "Show more" }).click();
+          await unmoved(before, `${size.width}: expanded`);
+        }
+        await app.toast.getByRole("button", { name: "Dismiss notification" }).click();
+        await expect(app.toast).toBeHidden();
+        await unmoved(before, `${size.width}: gone`);
+      }
+    });
+  }
 });
 
 test("a notice dismissed by keyboard hands the focus back to where it came from, not to the window's top", async ({

@@ -67,8 +67,8 @@ export function AppShell() {
       <BackgroundWork />
       <Header onLogOut={logOut} />
       {/*
-        The banner stands above the page's scrolling area and the notices below it, so that neither lies over a control.
-        A notice that comes or goes takes or gives back room at the page's foot: nothing moves under the pointer.
+        The banner stands above the page's scrolling area and the notices in a band of their own below it, which stays
+        when it is empty, so that no notice lies over a control and none that comes or goes moves one.
       */}
       <div className="app-shell-column">
         <div className="app-shell-banner" data-behind-modal {...focusRegion}>

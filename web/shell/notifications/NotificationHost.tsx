@@ -16,8 +16,11 @@ import "./notifications.css";
 
 const sweepPeriodMs = 250;
 
-/** Its first lines, and a button for the rest when there is more. */
-function ToastText({ text }: { text: string }) {
+/**
+ * Its first lines, and a button that lets the rest scroll into the same room: the band that holds it never grows, so
+ * that no control moves or lies under it.
+ */
+function useToastText(text: string) {
   const [expanded, setExpanded] = useState(false);
   const [cut, setCut] = useState(false);
   const shown = useRef<HTMLSpanElement>(null);
@@ -34,26 +37,28 @@ function ToastText({ text }: { text: string }) {
     return () => observer.disconnect();
   }, [measure]);
 
-  return (
-    <>
+  return {
+    text: (
       <span
         ref={shown}
+        // A scrolling text must be reachable by keyboard.
+        tabIndex={expanded ? 0 : undefined}
         className={classNames("notification-text", `notification-text-${expanded ? "expanded" : "clamped"}`)}
       >
         {text}
       </span>
-      {(cut || expanded) && (
-        <button
-          type="button"
-          className="notification-more"
-          aria-expanded={expanded}
-          onClick={() => setExpanded((open) => !open)}
-        >
-          {expanded ? "Show less" : "Show more"}
-        </button>
-      )}
-    </>
-  );
+    ),
+    more: (cut || expanded) && (
+      <button
+        type="button"
+        className="notification-more"
+        aria-expanded={expanded}
+        onClick={() => setExpanded((open) => !open)}
+      >
+        {expanded ? "Show less" : "Show more"}
+      </button>
+    ),
+  };
 }
 
 /**
@@ -92,6 +97,7 @@ function Toast({ notification: { id, tone, message }, waiting }: { notification:
   // A toast that a newer one covers gets no pointer-leave, and would stay paused for good.
   useEffect(() => () => resumeNotification(id), [id]);
   const focus = useFocusComingBack();
+  const { text, more } = useToastText(waiting > 0 ? `${message} (+${waiting} more)` : message);
 
   return (
     // biome-ignore lint/a11y/noStaticElementInteractions: the handlers only hold the clock while the toast is read
@@ -112,16 +118,19 @@ function Toast({ notification: { id, tone, message }, waiting }: { notification:
         tone={tone}
         variant="toast"
         role={tone === "error" ? "alert" : "status"}
-        message={<ToastText key={message} text={waiting > 0 ? `${message} (+${waiting} more)` : message} />}
+        message={text}
         action={
-          <button
-            type="button"
-            className="app-notice-dismiss"
-            aria-label="Dismiss notification"
-            onClick={() => dismissNotification(id)}
-          >
-            <X size={14} strokeWidth={2.2} aria-hidden />
-          </button>
+          <>
+            {more}
+            <button
+              type="button"
+              className="app-notice-dismiss"
+              aria-label="Dismiss notification"
+              onClick={() => dismissNotification(id)}
+            >
+              <X size={14} strokeWidth={2.2} aria-hidden />
+            </button>
+          </>
         }
       />
     </div>
@@ -140,10 +149,14 @@ export function NotificationHost() {
     return () => clearInterval(timer);
   }, [hasAny]);
 
-  if (!newest) return null;
+  // The band stays when it is empty: a notice that comes or goes takes and gives back no room.
   return (
-    <section className="notification-host" aria-label="System notifications">
-      <Toast key={newest.id} notification={newest} waiting={waiting} />
-    </section>
+    <div className="notification-band">
+      {newest && (
+        <section className="notification-host" aria-label="System notifications">
+          <Toast key={newest.id} notification={newest} waiting={waiting} />
+        </section>
+      )}
+    </div>
   );
 }
