@@ -12,10 +12,14 @@ Task<net::Answer> ApiClient::send(ApiRequest request) {
     if (request.access_token)
         request.headers.insert(request.headers.begin(), {"Authorization", "Bearer " + *request.access_token});
     return http_.send({.method = std::move(request.method),
-                       .url = request_url(base_url_, request.path),
+                       .url = url_of(request.path),
                        .headers = std::move(request.headers),
                        .body = std::move(request.body),
                        .timeout = request.timeout});
+}
+
+std::string ApiClient::url_of(const Endpoint& path) const {
+    return request_url(base_url_, path);
 }
 
 std::string describe_status(const net::Answer& answer) {

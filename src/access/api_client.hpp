@@ -31,6 +31,7 @@ public:
     Task<net::Answer> send(ApiRequest request);
 
     [[nodiscard]] const std::string& pin() const { return pin_; }
+    [[nodiscard]] std::string url_of(const Endpoint& path) const;
 
 private:
     std::string base_url_;

@@ -10,7 +10,7 @@ Task<> read_status(Task<net::Answer> exchange) {
 } // namespace
 
 Task<net::Answer> send_through_gate(ApiClient client, ApiRequest request) {
-    co_await require_trusted_profile(client);
+    co_await require_trusted_profile(client, request.path);
     co_return co_await client.send(std::move(request));
 }
 

@@ -10,10 +10,6 @@ Endpoint health_endpoint() {
     return endpoint("/api/health");
 }
 
-Task<HealthResponse> probe_server_health(ApiClient& client) {
-    return read_json_response<HealthResponse>(client.send({.method = "GET", .path = health_endpoint()}));
-}
-
 Task<HealthResponse> probe_server_health(net::ProbeClient& client, const ConnectionProfile& profile) {
     return read_json_response<HealthResponse>(client.get(request_url(profile.baseUrl, health_endpoint())));
 }
@@ -31,17 +27,23 @@ std::string trust_verdict(const std::optional<std::string>& pin, std::string_vie
 
 } // namespace
 
-Task<> require_trusted_profile(ApiClient& client) {
+Task<> require_trusted_profile(ApiClient& client, const Endpoint& guarded) {
     if (client.pin().empty())
         fail("Trust the server first so authenticated and setup actions use the accepted profile identity.");
+    ApiRequest probe{.method = "GET", .path = health_endpoint()};
+    net::Answer health;
     try {
-        co_await probe_server_health(client);
+        health = co_await client.send(std::move(probe));
     } catch (const net::PinRefused& refusal) {
         // `extract_mismatch_fingerprints` reads both identities back out of this text.
         fail("Pinned server identity mismatch. Saved identity {}, presented identity {}. Replace trust from Server "
              "Profiles before continuing.",
              client.pin(), refusal.presented_fingerprint());
+    } catch (const Failure&) {
+        // The user asked for the guarded request, not for the probe, which only found that it could not be sent.
+        fail("error sending request for url ({})", client.url_of(guarded));
     }
+    read_json_response<HealthResponse>(health);
 }
 
 Task<SetupStatusResponse> fetch_setup_status(ConnectionProfile profile) {

@@ -5,9 +5,10 @@
 
 namespace tarn {
 
-/// The trust gate: fails unless the profile has a pin and the server that holds it answers the health probe.
-/// It gives the user the reason. What keeps a request from a wrong server is the pin on each connection.
-Task<> require_trusted_profile(ApiClient& client);
+/// The trust gate before the `guarded` request: fails unless the profile has a pin and the server that holds it
+/// answers the health probe. It gives the user the reason, and a server that cannot be reached fails by the guarded
+/// request's address. What keeps a request from a wrong server is the pin on each connection.
+Task<> require_trusted_profile(ApiClient& client, const Endpoint& guarded);
 
 /// Asks whatever server is at the profile's address, pinned or not.
 Task<SetupStatusResponse> fetch_setup_status(ConnectionProfile profile);

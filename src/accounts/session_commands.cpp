@@ -18,8 +18,9 @@ Task<> initialize_owner(const ConnectionProfile& profile, const std::string& set
                         const std::string& password) {
     const auto body = json::object("token", setup_token, "username", username, "password", password);
     auto client = build_api_client(profile);
-    co_await require_trusted_profile(client);
-    co_await post_public_json<json::Value>(client, endpoint("/api/setup/initialize"), body);
+    const auto path = endpoint("/api/setup/initialize");
+    co_await require_trusted_profile(client, path);
+    co_await post_public_json<json::Value>(client, path, body);
 }
 
 Task<LoginResponse> login_owner(Store& store, SessionQueue& queue, const ConnectionProfile& profile,
@@ -27,8 +28,9 @@ Task<LoginResponse> login_owner(Store& store, SessionQueue& queue, const Connect
     const auto turn = co_await queue.wait_turn(profile.id);
     const auto body = json::object("username", username, "password", password);
     auto client = build_api_client(profile);
-    co_await require_trusted_profile(client);
-    auto session = co_await post_public_json<LoginResponse>(client, endpoint("/api/auth/login"), body);
+    const auto path = endpoint("/api/auth/login");
+    co_await require_trusted_profile(client, path);
+    auto session = co_await post_public_json<LoginResponse>(client, path, body);
     co_await store.save_refresh_token(profile, session.refreshToken);
     co_return session;
 }
@@ -42,6 +44,10 @@ bool removed_unless_replaced(Store& store, const ConnectionProfile& profile, con
     }
 }
 
+Endpoint refresh_endpoint() {
+    return endpoint("/api/auth/refresh");
+}
+
 /// Past the gate the token may have reached the server, which accepts it only once. Two clients that restore one
 /// saved sign-in at once both send it; the one refused then finds the token that the other was given, and tries that.
 Task<LoginResponse> refresh_session(Store& store, ApiClient& client, const ConnectionProfile& profile,
@@ -50,7 +56,7 @@ Task<LoginResponse> refresh_session(Store& store, ApiClient& client, const Conne
         const auto body = json::object("refreshToken", saved.token);
         std::string failure;
         try {
-            co_return co_await post_public_json<LoginResponse>(client, endpoint("/api/auth/refresh"), body);
+            co_return co_await post_public_json<LoginResponse>(client, refresh_endpoint(), body);
         } catch (const Failure& cause) {
             failure = fmt::format("Saved session refresh failed. {}", cause.text());
         }
@@ -71,7 +77,8 @@ Task<std::optional<LoginResponse>> restore_owner_session(Store& store, SessionQu
         co_return std::nullopt;
 
     auto client = build_api_client(profile);
-    co_await require_trusted_profile(client);
+    const auto path = refresh_endpoint();
+    co_await require_trusted_profile(client, path);
     auto session = co_await refresh_session(store, client, profile, std::move(*saved));
     // The server has taken the saved token in exchange: dropping the session now would sign the user out for good.
     try {
@@ -88,8 +95,9 @@ Task<> logout_owner(Store& store, SessionQueue& queue, const ConnectionProfile& 
     if (saved_token) {
         const auto body = json::object("refreshToken", *saved_token);
         auto client = build_api_client(profile);
-        co_await require_trusted_profile(client);
-        co_await post_public_json<json::Value>(client, endpoint("/api/auth/logout"), body);
+        const auto path = endpoint("/api/auth/logout");
+        co_await require_trusted_profile(client, path);
+        co_await post_public_json<json::Value>(client, path, body);
     }
     // Also without a token: one that a locked keyring hides today must not sign the user in tomorrow.
     store.remove_saved_refresh_token(profile.id);

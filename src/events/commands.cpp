@@ -21,9 +21,12 @@ std::string parse_method(std::string_view text) {
     return method;
 }
 
+Endpoint request_path(const ApiRequestPayload& payload) {
+    return Endpoint::verbatim(trim(payload.path));
+}
+
 ApiRequest to_request(const ApiRequestPayload& payload, const std::string& token) {
-    ApiRequest request{
-        .method = parse_method(payload.method), .path = Endpoint::verbatim(trim(payload.path)), .access_token = token};
+    ApiRequest request{.method = parse_method(payload.method), .path = request_path(payload), .access_token = token};
     if (payload.headers) {
         for (const auto& [name, value] : *payload.headers)
             request.headers.push_back({name, value});
@@ -72,8 +75,9 @@ ApiRequestResult answered(net::Answer answer) {
 Task<ApiRequestResult> send_api_request(const ConnectionProfile& profile, const std::string& token,
                                         const ApiRequestPayload& payload) {
     auto client = build_api_client(profile);
+    const auto path = request_path(payload);
     try {
-        co_await require_trusted_profile(client);
+        co_await require_trusted_profile(client, path);
     } catch (const Failure& failure) {
         co_return unanswered(describe_gate_failure(failure.text()));
     }

@@ -79,8 +79,13 @@ test("without a saved token, restoring and signing out need no server and no tru
 test("a server that is away costs nobody their saved session", async ({ client, server }) => {
   await signIn(client, server);
   server.listener.goAway();
-  for (const command of ["restore_owner_session", "logout_owner"]) {
-    expect(await client.failure(command, { profile: server.profile })).toMatch(/^error sending request .*api\/health/);
+  for (const [command, path] of [
+    ["restore_owner_session", "/api/auth/refresh"],
+    ["logout_owner", "/api/auth/logout"],
+  ]) {
+    expect(await client.failure(command, { profile: server.profile })).toBe(
+      `error sending request for url (${server.baseUrl}${path})`,
+    );
   }
   server.listener.comeBack();
   expect(await client.commands.restore_owner_session(server.profile)).not.toBeNull();

@@ -105,6 +105,22 @@ test("a request whose connection breaks is not sent again", async ({ client, ser
   expect(requestLines(server)).toEqual(["GET /api/health", "DELETE /api/backups/b"]);
 });
 
+test("a server that cannot be reached fails a request by the request's own address, not by the gate's probe", async ({
+  client,
+  server,
+  session,
+}) => {
+  server.listener.goAway();
+  expect(await client.failure("list_live_players", session)).toBe(notSent(`${server.baseUrl}/api/players`));
+  expect(await client.failure("delete_backup", { ...session, backupId: "b" })).toBe(
+    notSent(`${server.baseUrl}/api/backups/b`),
+  );
+  // A server that answers the probe with a failure still says so in its own words.
+  server.listener.comeBack();
+  server.traffic.override("GET /api/health", { status: 503, body: "starting", once: true });
+  expect(await client.failure("list_live_players", session)).toBe("503 starting");
+});
+
 test("an answer that nobody asked for is not taken for that to the next request", async ({ client, startPeer }) => {
   const answer = (status: number, body: string) =>
     `HTTP/1.1 ${status} \r\nContent-Length: ${String(body.length).padStart(5, "0")}\r\n\r\n${body}`;
