@@ -82,7 +82,7 @@ test("a server that is away costs nobody their saved session", async ({ client, 
   for (const [command, path] of [
     ["restore_owner_session", "/api/auth/refresh"],
     ["logout_owner", "/api/auth/logout"],
-  ]) {
+  ] as const) {
     expect(await client.failure(command, { profile: server.profile })).toBe(
       `error sending request for url (${server.baseUrl}${path})`,
     );

@@ -1,4 +1,5 @@
 import type { Locator, Page } from "@playwright/test";
+import type { RouteName } from "../../tools/stand-in-server";
 import { expect, test } from "./fixtures";
 
 const focused = (page: Page) => page.locator(":focus");
@@ -87,8 +88,21 @@ test.describe("after a dialog closes on its confirm, the focus is where it was o
   });
 });
 
+interface BusyButton {
+  world?: "ready" | "running";
+  route?: string;
+  name: string;
+  /** The button of the dialog that the first one opens, if it does. */
+  confirm?: string;
+  /** The request that the action sends. */
+  call: RouteName;
+  done: string;
+  /** A field of the same page, for the user to move to. */
+  field?: string;
+}
+
 test.describe("a busy button keeps the focus only until the user moves it", () => {
-  const buttons = [
+  const buttons: BusyButton[] = [
     {
       world: "ready",
       route: "dashboard",
@@ -111,7 +125,7 @@ test.describe("a busy button keeps the focus only until the user moves it", () =
       done: "Backup created.",
       field: "Backup destination",
     },
-  ] as const;
+  ];
   const sentence = "Back in five minutes";
 
   for (const {
@@ -136,7 +150,7 @@ test.describe("a busy button keeps the focus only until the user moves it", () =
           const press = (control: Locator) => (way === "mouse" ? control.click() : pressByKeyboard(control));
           const held = server.traffic.override(call, { hold: true, once: true });
           await press(app.button(name));
-          if ("confirm" in button) await press(app.button(button.confirm));
+          if (button.confirm) await press(app.button(button.confirm));
           await held.reached;
           // The pressed button, which its action has made "Stopping..." or the like, and takes no second press.
           const onIt = await page.evaluateHandle(() => {
@@ -174,7 +188,7 @@ test.describe("a busy button keeps the focus only until the user moves it", () =
         await app.signIn(route);
         const held = server.traffic.override(call, { hold: true, once: true });
         await app.button(name).click();
-        if ("confirm" in button) await app.button(button.confirm).click();
+        if (button.confirm) await app.button(button.confirm).click();
         await held.reached;
         const target = app.field(field);
         await target.click();

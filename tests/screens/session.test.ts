@@ -184,8 +184,9 @@ test.describe("an expired session", () => {
     server.sessions.revoke();
     await app.button("Refresh Palworld status").click();
     await app.expectErrorToast(/operator session .* Recover from Server Profiles/);
-    await app.expectRoute("profiles");
+    // The user stays on the page, where the banner's sign-in is the way on.
     await expect(app.banner).toContainText("Sign-in required");
+    await app.expectRoute("dashboard");
   });
 
   test("that cannot be restored is given up once for all the calls that meet it", async ({ app, server, host }) => {
@@ -199,8 +200,9 @@ test.describe("an expired session", () => {
     await expect.poll(() => server.traffic.requestsTo("GET /api/users").length).toBe(1);
     refresh.release();
 
-    await app.expectRoute("profiles");
+    await expect(app.banner).toContainText("Sign-in required");
     await host.settled();
+    await app.expectRoute("operators");
     await expect(app.toast).toHaveText(/before creating a backup\.$/);
     expect(host.callsOf("restore_owner_session")).toHaveLength(2);
   });
@@ -222,8 +224,11 @@ test.describe("an expired session", () => {
     server.traffic.override("GET /api/server/snapshot", refusal);
     server.sessions.expireAccessTokens();
     await app.button("Refresh Palworld status").click();
-    await app.expectRoute("profiles");
-    await app.expectErrorToast("Recover from Server Profiles");
+    // One notice for the one failure.
+    await expect(app.toast).toHaveText(
+      /^Saved session refresh succeeded, but opening the server tools failed\. Sign in again for this server profile\. /,
+    );
+    await app.expectRoute("dashboard");
     expect(host.callsOf("restore_owner_session")).toHaveLength(2);
   });
 

@@ -110,6 +110,10 @@ export function describeCommandError(failure: unknown): string {
 export const isPinMismatchError = (failure: unknown) =>
   failureText(failure).includes("Pinned server identity mismatch");
 
+/** True when the request never reached the server: it is away, or no connection to it could be made in time. */
+export const isUnreachableError = (failure: unknown) =>
+  failureText(failure).trim().startsWith("error sending request for url");
+
 /** True when the server does not have the feature that was asked for. */
 export const isNotFoundError = (failure: unknown) => failureText(failure).trim().startsWith("404 ");
 

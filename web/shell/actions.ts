@@ -3,6 +3,7 @@ import { notify, notifyFailure, notifySuccess } from "./notifications/store";
 import { recoverExpiredSession, withSession } from "./session/recovery";
 import { sessionForCall } from "./session/renewal";
 import { currentSession, type Session } from "./session/store";
+import { reportOnce, serverAnswered, standingFailureOf } from "./toldFailures";
 
 /** The text to notify on success, if any. It shows as a success whatever its words. */
 // biome-ignore lint/suspicious/noConfusingVoidType: work without a success text returns nothing
@@ -22,15 +23,17 @@ export interface ActionOptions {
   overlapping?: boolean;
 }
 
-async function attempt(held: Session, work: (session: Session) => Outcome, options: ActionOptions) {
+async function attempt(held: Session, work: (session: Session) => Outcome, options: ActionOptions, asked: boolean) {
   const { retry, recover, onFailure = notifyFailure } = options;
   const session = await sessionForCall(held);
   try {
     const successText = await (retry ? withSession(session, retry, work) : work(session));
+    serverAnswered();
     if (successText) notifySuccess(successText);
     return true;
   } catch (failure) {
-    if (!recover || !(await recoverExpiredSession(session, failure, recover))) onFailure(failure);
+    if (!recover || !(await recoverExpiredSession(session, failure, recover)))
+      reportOnce(standingFailureOf(failure), () => onFailure(failure), { asked });
     return false;
   }
 }
@@ -44,13 +47,13 @@ export async function runAction(busyKey: string, work: (session: Session) => Out
   if (!session || (isBusy(busyKey) && !options.overlapping)) return false;
   notify("");
   // No recovery can have started a click, so there is no circle to break.
-  return whileBusy(busyKey, () => attempt({ ...session, mayRecover: true }, work, options));
+  return whileBusy(busyKey, () => attempt({ ...session, mayRecover: true }, work, options, true));
 }
 
 /** As `runAction`, for a load that starts by itself: it leaves the shown notification alone. */
 export async function runLoad(busyKey: string, work: (session: Session) => Outcome, options: ActionOptions = {}) {
   const session = currentSession();
-  return session ? whileBusy(busyKey, () => attempt(session, work, options)) : false;
+  return session ? whileBusy(busyKey, () => attempt(session, work, options, false)) : false;
 }
 
 /** As `runAction`, for something that needs no session. It never overlaps itself. */

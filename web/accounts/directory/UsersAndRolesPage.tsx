@@ -1,13 +1,15 @@
 import { RefreshCw } from "lucide-react";
-import { Button, Page, useBusy } from "../../shell";
+import { AppNotice, Button, Page, useBusy } from "../../shell";
 import { loadUsersAndRoles, useDirectoryLoad } from "./actions";
 import { BootstrapOwnerPanel } from "./BootstrapOwnerPanel";
 import { RolesPanel } from "./RolesPanel";
+import { useDirectory } from "./store";
 import { UsersPanel } from "./UsersPanel";
 import "./directory.css";
 
 export function UsersAndRolesPage() {
   const loading = useBusy("rbac-refresh");
+  const loadFailure = useDirectory((state) => state.loadFailure);
   useDirectoryLoad();
 
   return (
@@ -21,6 +23,16 @@ export function UsersAndRolesPage() {
         </Button>
       }
     >
+      {loadFailure && (
+        <AppNotice
+          tone="error"
+          message={
+            <>
+              <strong>Users and roles not loaded.</strong> {loadFailure}
+            </>
+          }
+        />
+      )}
       <BootstrapOwnerPanel />
       <div className="grid">
         <UsersPanel />

@@ -1,6 +1,7 @@
 import {
   type CreateUserInput,
   commandClient,
+  describeCommandError,
   type UpdateRoleInput,
   type UpdateUserInput,
   type UserAccount,
@@ -35,6 +36,15 @@ function applyChange(change: (directory: Directory) => Partial<Directory>) {
 }
 
 async function fetchDirectory(session: Session): Promise<void> {
+  try {
+    await fetchLists(session);
+  } catch (failure) {
+    useDirectory.setState({ loadFailure: describeCommandError(failure) });
+    throw failure;
+  }
+}
+
+async function fetchLists(session: Session): Promise<void> {
   const { profile, accessToken, permissions } = session;
   const changesBefore = changeCount;
   const mayViewUsers = grants(permissions, "users.view");
@@ -42,8 +52,8 @@ async function fetchDirectory(session: Session): Promise<void> {
   const roles = grants(permissions, "roles.view") ? (await commandClient.listRoles(profile, accessToken)).items : [];
   const bootstrapOwnerStatus = mayViewUsers ? await commandClient.getBootstrapOwnerStatus(profile, accessToken) : null;
   // Lists read before a change would undo it on the screen.
-  if (changeCount !== changesBefore) return fetchDirectory(session);
-  useDirectory.setState({ users, roles, bootstrapOwnerStatus });
+  if (changeCount !== changesBefore) return fetchLists(session);
+  useDirectory.setState({ users, roles, bootstrapOwnerStatus, loadFailure: null });
 }
 
 const reloadSilently = () => void runLoad("rbac-refresh", fetchDirectory, loadOptions);

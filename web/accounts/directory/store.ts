@@ -6,9 +6,16 @@ export interface Directory {
   users: UserAccount[];
   roles: RoleRecord[];
   bootstrapOwnerStatus: BootstrapOwnerStatusResponse | null;
+  /** Why the last load failed: the page says so where the lists would be. */
+  loadFailure: string | null;
 }
 
-export const useDirectory = createServerStore<Directory>(() => ({ users: [], roles: [], bootstrapOwnerStatus: null }));
+export const useDirectory = createServerStore<Directory>(() => ({
+  users: [],
+  roles: [],
+  bootstrapOwnerStatus: null,
+  loadFailure: null,
+}));
 
 /** Its name is fixed, and it cannot be deleted. */
 export const ownerRoleId = "owner";

@@ -47,10 +47,21 @@ function updateEntries(change: (entry: AppNotification) => AppNotification) {
 const dismissed = (entry: AppNotification): AppNotification => ({ ...entry, dismissed: true });
 
 let lastId = 0;
+let heldBack = 0;
+
+/** Runs `report` with every notice that it raises held back, for a failure that has been told already. */
+export function withoutNotices(report: () => void) {
+  heldBack++;
+  try {
+    report();
+  } finally {
+    heldBack--;
+  }
+}
 
 function add(text: string, tone: NotificationTone) {
   const message = text.trim();
-  if (!message) return;
+  if (!message || heldBack > 0) return;
   const now = Date.now();
   update((list) => {
     const repeated = list.find(

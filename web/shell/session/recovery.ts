@@ -12,6 +12,7 @@ import { notifyError, notifySuccess } from "../notifications/store";
 import { preloadRoute, type RouteKey } from "../routing/routes";
 import { setRoute } from "../routing/store";
 import { onResetServerState } from "../serverState";
+import { reportOnce } from "../toldFailures";
 import { endedForRefusedSession, useEventStreamStatus } from "./liveUpdates";
 import { currentSession, dropSession, probeProfile, type Session, useSessionStore } from "./store";
 import { bringBackUnsavedWork, holdUnsavedWork } from "./unsavedWork";
@@ -89,7 +90,8 @@ export type RestoreOutcome =
 
 interface RestoreOptions {
   origin: "user" | "recovery";
-  failureRoute: RouteKey;
+  /** Without one, the route stays. */
+  failureRoute?: RouteKey;
   /** Without one, the route stays. */
   successRoute?: RouteKey;
 }
@@ -118,7 +120,7 @@ export function restoreSession(profile: ConnectionProfile, { origin, failureRout
       return { kind: "restored" };
     } catch (failure) {
       endLostSession(origin);
-      setRoute(failureRoute);
+      if (failureRoute) setRoute(failureRoute);
       void probeProfile(profile);
       return { kind: loginResult ? "load-failed" : "restore-failed", failure };
     }
@@ -141,14 +143,15 @@ function successorOf(expired: Session): Session | null {
 }
 
 async function recover(profile: ConnectionProfile, contextMessage: string) {
-  const outcome = await restoreSession(profile, { origin: "recovery", failureRoute: "profiles" });
+  // The page stays where it was: the banner's sign-in is the one way on, and the page shows what it lacks.
+  const outcome = await restoreSession(profile, { origin: "recovery" });
   pendingRecovery = null;
-  if (outcome.kind === "load-failed") {
-    notifyError(
-      `Saved session refresh succeeded, but opening the server tools failed. Sign in again for this server profile. ${describeCommandError(outcome.failure)}`,
-    );
-  }
-  if (outcome.kind !== "restored") notifyError(contextMessage);
+  if (outcome.kind === "restored") return;
+  const told =
+    outcome.kind === "load-failed"
+      ? `Saved session refresh succeeded, but opening the server tools failed. Sign in again for this server profile. ${describeCommandError(outcome.failure)}`
+      : contextMessage;
+  reportOnce("session-lost", () => notifyError(told));
 }
 
 /**
