@@ -179,7 +179,8 @@ export class Headless {
   async stop(): Promise<void> {
     if (this.#pending.size > 0) {
       this.#pending.clear();
-      this.#process.kill();
+      // Not SIGTERM, on which the program would first finish its queued work.
+      this.#process.kill("SIGKILL");
     }
     try {
       await this.finish();
