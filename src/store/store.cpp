@@ -70,10 +70,11 @@ bool names_other_server(const ProfileStore& content, const ConnectionProfile& pr
 /// An update's place in the store's line, from its call until it ends, however it ends.
 class Store::Place {
 public:
-    Place(Store& store, Clock::time_point deadline) : store_(&store), deadline_(deadline) {
+    Place(Store& store, std::optional<std::string> deleting = std::nullopt)
+        : store_(&store), deadline_(Clock::now() + store.lock_patience_) {
         const std::scoped_lock lock(store.mutex_);
         number_ = ++store.places_given_;
-        store.line_.push_back(number_);
+        store.line_.push_back({number_, std::move(deleting)});
     }
     Place(Place&& other) noexcept
         : store_(std::exchange(other.store_, nullptr)), number_(other.number_), deadline_(other.deadline_) {}
@@ -85,46 +86,23 @@ public:
         if (store_ == nullptr)
             return;
         const std::scoped_lock lock(store_->mutex_);
-        std::erase(store_->line_, number_);
+        std::erase_if(store_->line_, [this](const InLine& other) { return other.number == number_; });
     }
 
     /// While it answers true, no other update of this store runs.
     [[nodiscard]] bool is_first() const {
         const std::scoped_lock lock(store_->mutex_);
-        return store_->line_.front() == number_;
+        return store_->line_.front().number == number_;
     }
 
+    /// The patience counts from the call, whatever waits before it: one deadline for this process's other updates and
+    /// for other clients.
     [[nodiscard]] Clock::time_point deadline() const { return deadline_; }
 
 private:
     Store* store_;
     std::uint64_t number_ = 0;
     Clock::time_point deadline_;
-};
-
-/// Keeps the profile's saved token unread until its deletion has ended, however it ends.
-class Store::PendingDeletion {
-public:
-    PendingDeletion(Store& store, std::string profile_id) : store_(&store), profile_id_(std::move(profile_id)) {
-        const std::scoped_lock lock(store.mutex_);
-        store.being_deleted_.insert(profile_id_);
-    }
-    PendingDeletion(PendingDeletion&& other) noexcept
-        : store_(std::exchange(other.store_, nullptr)), profile_id_(std::move(other.profile_id_)) {}
-    PendingDeletion(const PendingDeletion&) = delete;
-    PendingDeletion& operator=(const PendingDeletion&) = delete;
-    PendingDeletion& operator=(PendingDeletion&&) = delete;
-
-    ~PendingDeletion() {
-        if (store_ == nullptr)
-            return;
-        const std::scoped_lock lock(store_->mutex_);
-        store_->being_deleted_.erase(store_->being_deleted_.find(profile_id_));
-    }
-
-private:
-    Store* store_;
-    std::string profile_id_;
 };
 
 Store::Store() : Store(resolve_profile_store_path, desktop_keyring) {}
@@ -138,9 +116,7 @@ ProfileStore Store::load() const {
 }
 
 Task<> Store::update(Change change) {
-    // The patience counts from the call, whatever waits before it: one deadline for this process's other updates and
-    // for other clients.
-    return run_update(Place(*this, Clock::now() + lock_patience_), std::move(change));
+    return run_update(Place(*this), std::move(change));
 }
 
 Task<> Store::run_update(Place place, Change change) {
@@ -165,26 +141,21 @@ Task<> Store::run_update(Place place, Change change) {
     }
 }
 
-// Marked at the call, before any wait: a restore called after it must not find the token in the file meanwhile.
+// In line from the call on, before any wait: a restore called after it must not find the token in the file meanwhile.
 Task<> Store::delete_profile(std::string profile_id) {
-    PendingDeletion pending(*this, profile_id);
-    auto deletion = update([this, profile_id = std::move(profile_id)](ProfileStore& content) {
+    Place place(*this, profile_id);
+    return run_update(std::move(place), [this, profile_id = std::move(profile_id)](ProfileStore& content) {
         std::erase_if(content.profiles, [&](const auto& profile) { return profile.id == profile_id; });
         content.refreshTokens.value.erase(profile_id);
         if (content.lastSelectedProfileId == profile_id)
             content.lastSelectedProfileId.reset();
         deleted_ids_.insert(profile_id);
     });
-    return run_deletion(std::move(pending), std::move(deletion));
-}
-
-Task<> Store::run_deletion(PendingDeletion /*pending*/, Task<> deletion) {
-    co_await std::move(deletion);
 }
 
 bool Store::is_being_deleted(const std::string& profile_id) {
     const std::scoped_lock lock(mutex_);
-    return being_deleted_.contains(profile_id);
+    return std::ranges::any_of(line_, [&](const InLine& each) { return each.deleting == profile_id; });
 }
 
 Task<std::optional<std::string>> Store::load_saved_refresh_token(ConnectionProfile profile) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace tarn {
@@ -64,22 +65,22 @@ public:
 
 private:
     class Place;
-    class PendingDeletion;
+    /// One update that waits or runs, and the profile that it deletes, if it does.
+    struct InLine {
+        std::uint64_t number;
+        std::optional<std::string> deleting;
+    };
 
     Task<> run_update(Place place, Change change);
-    Task<> run_deletion(PendingDeletion pending, Task<> deletion);
     [[nodiscard]] bool is_being_deleted(const std::string& profile_id);
 
     Locator locate_;
     platform::Sealer sealer_;
     std::chrono::milliseconds lock_patience_ = std::chrono::seconds(5);
     std::mutex mutex_;
-    /// The updates that wait or run, by number, in the order of their calls: only the first has the file. Guarded by
-    /// `mutex_`.
-    std::deque<std::uint64_t> line_;
+    /// In the order of their calls: only the first has the file. Guarded by `mutex_`.
+    std::deque<InLine> line_;
     std::uint64_t places_given_ = 0;
-    /// The profiles whose deletion has been called and has not ended. Guarded by `mutex_`.
-    std::multiset<std::string> being_deleted_;
     /// The profiles deleted in this run. Used by the first in line alone.
     std::set<std::string> deleted_ids_;
 };
