@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -15,7 +16,7 @@ namespace tarn::platform {
 namespace {
 
 /// Written by the signal handler, which may do little else, and read by the thread that stops the program.
-int wake_up[2] = {-1, -1};
+std::array<int, 2> wake_up{-1, -1};
 std::atomic<bool> requested{false};
 
 void on_signal(int number) {
@@ -40,7 +41,7 @@ void on_signal(int number) {
 } // namespace
 
 void on_stop_request(std::function<void()> stop) {
-    if (::pipe2(wake_up, O_CLOEXEC) < 0)
+    if (::pipe2(wake_up.data(), O_CLOEXEC) < 0)
         fail_with_errno();
     // Detached: it waits for as long as the program runs, and ends with it.
     std::thread([stop = std::move(stop)] {

@@ -103,8 +103,7 @@ Commands test_commands() {
     commands.server("number_later", number_later);
     commands.queued("take_turn", take_turn, "number");
     commands.queued("fail_later", fail_later, "text");
-    commands.queued(
-        "queued_for_ever", +[](Journal& journal, Profile /*profile*/) { return wait_for_ever(journal); }, "profile");
+    commands.queued("queued_for_ever", wait_for_ever);
     commands.local(
         "nothing", +[] {});
     commands.local(
@@ -173,7 +172,7 @@ TEST_F(DispatcherTest, ClosingWaitsForQueuedCommandsAndNamesWhatWasLost) {
     std::promise<void> ready;
     journal.gate = ready.get_future().share();
     auto failing = start("fail_later", R"({"text":"Not saved.","profileId":"a"})");
-    auto unended = start("queued_for_ever", R"({"profile":{"id":"b","secret":"x"},"settings":{"id":1}})");
+    start("queued_for_ever", R"({"profile":{"id":"b","secret":"x"},"settings":{"id":1}})");
     wait_within(journal.waiting.get_future(), "the queued command that waits for ever to begin");
 
     // The first fails once the close has begun, and the page can no longer hear of it.
