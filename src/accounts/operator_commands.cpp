@@ -25,7 +25,7 @@ Task<OperatorMutationResponse> update_operator(Store& store, SessionQueue& queue
     const auto path = endpoint("/api/operators/{}", user_id);
     auto answer = co_await patch_authorized_json<OperatorMutationResponse>(profile, token, path, input);
     if (answer.reauthRequired.value_or(false))
-        store.remove_saved_refresh_token(profile.id);
+        co_await store.remove_saved_refresh_token(profile.id);
     co_return answer;
 }
 

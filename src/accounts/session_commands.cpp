@@ -36,11 +36,11 @@ Task<LoginResponse> login_owner(Store& store, SessionQueue& queue, const Connect
 }
 
 /// After a refused refresh. Best-effort: a store that cannot be changed now must not hide why the refresh failed.
-bool removed_unless_replaced(Store& store, const ConnectionProfile& profile, const Store::SavedToken& sent) {
+Task<bool> removed_unless_replaced(Store& store, const ConnectionProfile& profile, const Store::SavedToken& sent) {
     try {
-        return !store.remove_saved_token_unless_replaced(profile.id, sent.entry);
+        co_return !co_await store.remove_saved_token_unless_replaced(profile.id, sent.entry);
     } catch (const Failure&) {
-        return true;
+        co_return true;
     }
 }
 
@@ -60,7 +60,7 @@ Task<LoginResponse> refresh_session(Store& store, ApiClient& client, const Conne
         } catch (const Failure& cause) {
             failure = fmt::format("Saved session refresh failed. {}", cause.text());
         }
-        if (removed_unless_replaced(store, profile, saved) || last_try)
+        if (co_await removed_unless_replaced(store, profile, saved) || last_try)
             fail("{}", failure);
         auto newer = co_await store.load_saved_token(profile);
         if (!newer)
@@ -100,7 +100,7 @@ Task<> logout_owner(Store& store, SessionQueue& queue, const ConnectionProfile& 
         co_await post_public_json<json::Value>(client, path, body);
     }
     // Also without a token: one that a locked keyring hides today must not sign the user in tomorrow.
-    store.remove_saved_refresh_token(profile.id);
+    co_await store.remove_saved_refresh_token(profile.id);
 }
 
 Task<> change_owner_password(Store& store, SessionQueue& queue, const ConnectionProfile& profile,
@@ -112,7 +112,7 @@ Task<> change_owner_password(Store& store, SessionQueue& queue, const Connection
     // The password has changed, and the answer must say so. A token that cannot be removed now is one that the server
     // no longer takes: the next restore is refused, and removes it then.
     try {
-        store.remove_saved_refresh_token(profile.id);
+        co_await store.remove_saved_refresh_token(profile.id);
     } catch (const Failure&) {
         co_return;
     }

@@ -25,7 +25,7 @@ Task<UserMutationResponse> update_user(Store& store, SessionQueue& queue, const 
     const auto path = endpoint("/api/users/{}", user_id);
     auto answer = co_await patch_authorized_json<UserMutationResponse>(profile, token, path, input);
     if (answer.reauthRequired.value_or(false))
-        store.remove_saved_refresh_token(profile.id);
+        co_await store.remove_saved_refresh_token(profile.id);
     co_return answer;
 }
 

@@ -31,9 +31,9 @@ struct Command {
     /// Both read the arguments, run the command and give its result as JSON.
     using LocalBody = std::function<std::string(const Call&)>;
     using ServerBody = std::function<Task<std::string>(const Call&)>;
-    /// A local body that runs on the queue's worker.
+    /// Called on the main thread, at the call: the task that it makes then runs on the pool.
     struct QueuedBody {
-        LocalBody run;
+        ServerBody start;
     };
 
     std::vector<Parameter> parameters;
@@ -55,6 +55,14 @@ public:
             return std::tuple<decltype(value<Index>(call))...>{value<Index>(call)...};
         }
         (std::index_sequence_for<Parameters...>{});
+    }
+
+    /// Whether the values read from the call may outlive the call, in the task of a function that is not a coroutine.
+    static constexpr bool takes_arguments_by_value() {
+        return []<std::size_t... Index>(std::index_sequence<Index...>) {
+            return (!std::is_reference_v<Parameter<service_count + Index>> && ...);
+        }
+        (std::make_index_sequence<KeyCount>{});
     }
 
     [[nodiscard]] std::vector<Command::Parameter> parameters() const {
@@ -92,10 +100,8 @@ template <typename Result>
 inline constexpr const json::Type* result_type =
     &json::Codec<std::conditional_t<std::is_void_v<Result>, std::nullptr_t, Result>>::type;
 
-/// `values` lives in this task, so the command may take its arguments by value or by reference.
-template <typename Result, typename... Parameters, typename Values>
-Task<std::string> run_and_encode(Task<Result> (*function)(Parameters...), Values values) {
-    auto task = std::apply(function, std::move(values));
+template <typename Result>
+Task<std::string> encode_result(Task<Result> task) {
     if constexpr (std::is_void_v<Result>) {
         co_await std::move(task);
         co_return json::write(nullptr);
@@ -103,6 +109,13 @@ Task<std::string> run_and_encode(Task<Result> (*function)(Parameters...), Values
         const auto result = co_await std::move(task);
         co_return json::write(result);
     }
+}
+
+/// `values` lives in this task, so the command may take its arguments by value or by reference.
+template <typename Result, typename... Parameters, typename Values>
+Task<std::string> run_and_encode(Task<Result> (*function)(Parameters...), Values values) {
+    auto task = std::apply(function, std::move(values));
+    co_return co_await encode_result(std::move(task));
 }
 
 } // namespace detail
@@ -122,14 +135,22 @@ public:
     /// A command that runs to its end on the main thread. It never waits on the network, nor on another process.
     template <typename Result, typename... Parameters, typename... Keys>
     void local(std::string_view name, Result (*function)(Parameters...), Keys... keys) {
-        add_local<Command::LocalBody>(name, function, keys...);
+        add_local(name, function, keys...);
     }
 
-    /// A local command that may wait for another process, such as one that holds the store's lock. It runs to its end
-    /// on a worker of the queue, after every queued command that was called before it, and the window never waits.
+    /// A local command that may wait for another process, such as one that holds the store's lock. The function is
+    /// called on the main thread at the call, so that what it does before its task first waits, such as taking its
+    /// place in the store's line, happens in the order of the calls. Its task runs on the pool, and the window never
+    /// waits; while the program closes, it is waited for. The function takes its arguments by value.
     template <typename Result, typename... Parameters, typename... Keys>
-    void queued(std::string_view name, Result (*function)(Parameters...), Keys... keys) {
-        add_local<Command::QueuedBody>(name, function, keys...);
+    void queued(std::string_view name, Task<Result> (*function)(Parameters...), Keys... keys) {
+        using Binding = detail::Binding<sizeof...(Keys), Parameters...>;
+        static_assert(Binding::takes_arguments_by_value(), "A queued command's arguments end with the call.");
+        const Binding binding({keys...});
+        const Command::ServerBody start = [=](const Call& call) {
+            return detail::encode_result(std::apply(function, binding.read(call)));
+        };
+        add(name, {binding.parameters(), detail::result_type<Result>, Command::QueuedBody{start}});
     }
 
     /// A command that runs as a task on the pool, on a strand of its own.
@@ -152,7 +173,7 @@ public:
     [[nodiscard]] const std::vector<const json::Type*>& event_payloads() const { return event_payloads_; }
 
 private:
-    template <typename Body, typename Result, typename... Parameters, typename... Keys>
+    template <typename Result, typename... Parameters, typename... Keys>
     void add_local(std::string_view name, Result (*function)(Parameters...), Keys... keys) {
         const detail::Binding<sizeof...(Keys), Parameters...> binding({keys...});
         const Command::LocalBody body = [=](const Call& call) {
@@ -163,7 +184,7 @@ private:
                 return json::write(std::apply(function, binding.read(call)));
             }
         };
-        add(name, {binding.parameters(), detail::result_type<Result>, Body{body}});
+        add(name, {binding.parameters(), detail::result_type<Result>, body});
     }
 
     void add(std::string_view name, Command command);

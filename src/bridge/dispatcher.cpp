@@ -2,7 +2,6 @@
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
-#include <boost/asio/post.hpp>
 
 namespace tarn {
 namespace {
@@ -37,6 +36,22 @@ Task<void> run_on_pool(const Command::ServerBody& body, CallNumber number, const
     invoke.respond(std::move(answer));
 }
 
+/// The command, and which profile it was for by the ids among its arguments: the page's whole arguments may hold what
+/// must not be written out.
+std::string describe(const Invoke& invoke) {
+    std::string description = invoke.command;
+    const auto arguments = invoke.arguments ? json::parse_or_null(*invoke.arguments) : json::Value();
+    const auto* members = arguments.get_if<json::Object>();
+    if (members == nullptr)
+        return description;
+    for (const auto& [key, value] : *members) {
+        const auto* id = key.ends_with("Id") ? &value : value.find("id");
+        const auto* text = id == nullptr ? nullptr : id->get_if<std::string>();
+        description += text == nullptr ? fmt::format(" {}", key) : fmt::format(" {} {}", key, json::write(*text));
+    }
+    return description;
+}
+
 } // namespace
 
 Dispatcher::Dispatcher(Commands commands) : commands_(std::move(commands)), pool_(services_.manage<TaskPool>()) {}
@@ -51,23 +66,69 @@ void Dispatcher::dispatch_command(Invoke invoke) {
         invoke.respond({Answer::Kind::failure, fmt::format("Command {} not found", invoke.command)});
         return;
     }
+    // Whether it is closing, and a queued command's place among those under way, are settled under one lock, so that
+    // a close on another thread either waits for the command or refuses it.
+    std::unique_lock lock(mutex_);
+    if (closing_) {
+        lock.unlock();
+        invoke.respond({Answer::Kind::failure, "The client is closing."});
+        return;
+    }
     const CallNumber number{++calls_};
     const auto& body = found->second.body;
+    if (const auto* queued = std::get_if<Command::QueuedBody>(&body)) {
+        std::optional<Task<std::string>> task;
+        try {
+            task.emplace(queued->start({number, services_, Arguments(invoke)}));
+        } catch (const std::exception&) {
+            lock.unlock();
+            invoke.respond(current_failure());
+            return;
+        }
+        queued_under_way_.emplace(static_cast<std::uint64_t>(number), describe(invoke));
+        lock.unlock();
+        auto run = run_queued(std::move(*task), number, std::move(invoke));
+        boost::asio::co_spawn(pool_.make_strand(), std::move(run), boost::asio::detached);
+        return;
+    }
+    lock.unlock();
     if (const auto* local = std::get_if<Command::LocalBody>(&body)) {
         invoke.respond(run_local(*local, number, services_, invoke));
         return;
     }
-    if (const auto* queued = std::get_if<Command::QueuedBody>(&body)) {
-        // One strand, posted to from this thread alone, runs the queued commands one by one in the order of the calls.
-        if (!queue_)
-            queue_ = pool_.make_strand();
-        boost::asio::post(*queue_, [&local = queued->run, number, &services = services_, invoke = std::move(invoke)] {
-            invoke.respond(run_local(local, number, services, invoke));
-        });
-        return;
-    }
     auto task = run_on_pool(std::get<Command::ServerBody>(body), number, services_, std::move(invoke));
     boost::asio::co_spawn(pool_.make_strand(), std::move(task), boost::asio::detached);
+}
+
+std::vector<std::string> Dispatcher::close(std::chrono::milliseconds patience) {
+    std::unique_lock lock(mutex_);
+    closing_ = true;
+    queued_ended_.wait_for(lock, patience, [this] { return queued_under_way_.empty(); });
+    auto lost = std::move(failed_while_closing_);
+    for (const auto& [number, description] : queued_under_way_)
+        lost.push_back(fmt::format("{}: not finished in time", description));
+    return lost;
+}
+
+Task<void> Dispatcher::run_queued(Task<std::string> task, CallNumber number, Invoke invoke) {
+    Answer answer{Answer::Kind::result};
+    try {
+        answer.text = co_await std::move(task);
+    } catch (const std::exception&) {
+        answer = current_failure();
+    }
+    end_queued(number, answer);
+    invoke.respond(std::move(answer));
+}
+
+void Dispatcher::end_queued(CallNumber number, const Answer& answer) {
+    {
+        const std::scoped_lock lock(mutex_);
+        auto ended = queued_under_way_.extract(static_cast<std::uint64_t>(number));
+        if (closing_ && answer.kind == Answer::Kind::failure)
+            failed_while_closing_.push_back(fmt::format("{}: {}", ended.mapped(), answer.text));
+    }
+    queued_ended_.notify_all();
 }
 
 } // namespace tarn

@@ -5,7 +5,11 @@
 #include "bridge/services.hpp"
 #include "bridge/task_pool.hpp"
 
-#include <optional>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <vector>
 
 namespace tarn {
 
@@ -21,17 +25,31 @@ public:
     /// To be filled before the first call. The `TaskPool` is there from the start.
     Services& services() { return services_; }
 
-    /// For the main thread. Answers exactly once, whatever the call holds: at once, for a local command.
+    /// For the main thread. Answers exactly once, whatever the call holds: at once, for a local command, and with a
+    /// failure once the dispatcher is closing.
     void dispatch_command(Invoke invoke);
 
+    /// Takes no more calls, and waits until every queued command under way has ended, for at most `patience`. Answers,
+    /// one line each, what the page may not hear of any more: the queued commands that failed once closing had begun,
+    /// with their failure, and those that had not ended. For any thread.
+    std::vector<std::string> close(std::chrono::milliseconds patience);
+
 private:
+    Task<void> run_queued(Task<std::string> task, CallNumber number, Invoke invoke);
+    void end_queued(CallNumber number, const Answer& answer);
+
     Commands commands_;
     Services services_;
     TaskPool& pool_;
-    /// Where the queued commands run. Made when the first is called, so that a host that never calls one starts no
-    /// worker for it.
-    std::optional<boost::asio::any_io_executor> queue_;
     std::uint64_t calls_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable queued_ended_;
+    /// Guarded by `mutex_`, as are the two below.
+    bool closing_ = false;
+    /// What each queued command under way was called for, by call.
+    std::map<std::uint64_t, std::string> queued_under_way_;
+    std::vector<std::string> failed_while_closing_;
 };
 
 } // namespace tarn

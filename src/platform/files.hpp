@@ -1,8 +1,8 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,12 +42,28 @@ Replacement replace_private_file(const std::filesystem::path& path, std::string_
 
 enum class LockOutcome { done, busy };
 
-/// Runs `work` while holding an advisory lock on the file at `path`, which every process that asks for the same lock
-/// honours, and which the system releases when the process ends. Creates the file, and the folders above it, and
-/// leaves them; the file must be a file of its own, not a link. Runs nothing and answers `busy` when the lock is not
-/// held by the deadline. Where the file system has no locks (an NFS home without a lock manager), `work` runs
-/// unlocked, as it would if the lock did not exist.
-LockOutcome with_file_lock(const std::filesystem::path& path, std::chrono::steady_clock::time_point deadline,
-                           const std::function<void(const HeldLock&)>& work);
+class Descriptor;
+
+/// An advisory lock on the file at `path`, which every process that asks for the same lock honours, and which the
+/// system releases when the process ends. It is tried for as often as its holder likes, never waiting, and its file is
+/// kept open meanwhile, as one who waits for it.
+class FileLock {
+public:
+    explicit FileLock(std::filesystem::path path);
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+    /// Runs `work` while holding the lock, which is released on return. Creates the file, and the folders above it,
+    /// and leaves them; the file must be a file of its own, not a link. Runs nothing and answers `busy` when another
+    /// holds the lock, or when the file was replaced while it was being locked, and a later try may succeed. Where the
+    /// file system has no locks (an NFS home without a lock manager), `work` runs unlocked, as it would if the lock
+    /// did not exist.
+    LockOutcome try_with(const std::function<void(const HeldLock&)>& work);
+
+private:
+    std::filesystem::path path_;
+    std::unique_ptr<Descriptor> file_;
+};
 
 } // namespace tarn::platform

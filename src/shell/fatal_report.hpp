@@ -8,7 +8,8 @@
 
 namespace tarn::shell {
 
-/// The only thing that the program ever writes to the standard error stream: why it cannot start.
+/// Besides the work that an exit cut short, the only thing that the program writes to the standard error stream: why
+/// it cannot start.
 inline void report_fatal(std::string_view thread, std::string_view message,
                          std::source_location where = std::source_location::current()) {
     // The folder of the build machine means nothing to the reader.

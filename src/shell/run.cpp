@@ -1,11 +1,13 @@
 #include "shell/run.hpp"
 
 #include "shell/assets.hpp"
+#include "shell/closing.hpp"
 #include "shell/context.hpp"
 #include "shell/fatal_report.hpp"
 #include "shell/framework.hpp"
 #include "shell/main_window_hook.hpp"
 #include "shell/window_options.hpp"
+#include "store/store.hpp"
 
 #include <cstdlib>
 
@@ -37,6 +39,9 @@ public:
             fail("the application cannot be run: {}", cause.text());
         }
     }
+
+    /// The window has gone, and what the store was asked to do is done, or named.
+    int finish() { return finish_queued_work(*dispatcher_, dispatcher_->services().get<Store>().lock_patience()); }
 
 private:
     void adopt(const std::shared_ptr<platform::Window>& window) {
@@ -89,9 +94,9 @@ void run(CreateApplication create_application, platform::Automation automation) 
     try {
         WindowHost host(create_application);
         host.run_until_closed(automation);
-        // Nothing is torn down. Every change is on the disk already, and a task that waits for a name lookup or for the
-        // keyring would keep the process alive behind its closed window.
-        std::quick_exit(EXIT_SUCCESS);
+        // Nothing is torn down: a task that waits for a name lookup or for the keyring would keep the process alive
+        // behind its closed window. Only the store's queued changes are waited for.
+        std::quick_exit(host.finish());
     } catch (const std::exception& error) {
         report_fatal("main", error.what());
         std::quick_exit(exit_code_of_failed_start);

@@ -11,8 +11,9 @@ namespace tarn::shell {
 /// Makes the commands and the state that they share.
 using CreateApplication = std::unique_ptr<Dispatcher> (*)(AppEvents&);
 
-/// Runs the application in the main window. The process ends with exit code 0 when the window has closed, and with 101
-/// after a report on the standard error stream when it cannot start.
+/// Runs the application in the main window until it is closed, or the process is asked to end. The process then ends
+/// once the store's queued changes are done: with exit code 0, or with 1 when one was lost, after naming it on the
+/// standard error stream. It ends with 101 after a report there when it cannot start.
 [[noreturn]] void run(CreateApplication create_application,
                       platform::Automation automation = platform::Automation::refused);
 

@@ -9,12 +9,13 @@
 namespace tarn {
 namespace {
 
-std::vector<ConnectionProfile> list_connection_profiles(const Store& store) {
-    return store.load().profiles;
+// A read takes no lock, and so waits for no save.
+Task<std::vector<ConnectionProfile>> list_connection_profiles(const Store& store) {
+    co_return store.load().profiles;
 }
 
-void save_connection_profile(Store& store, const ConnectionProfile& profile) {
-    store.update([&](ProfileStore& content) {
+Task<> save_connection_profile(Store& store, ConnectionProfile profile) {
+    return store.update([profile = std::move(profile)](ProfileStore& content) {
         const auto saved = std::ranges::find(content.profiles, profile.id, &ConnectionProfile::id);
         if (saved == content.profiles.end()) {
             content.profiles.push_back(profile);
@@ -27,24 +28,26 @@ void save_connection_profile(Store& store, const ConnectionProfile& profile) {
     });
 }
 
-void delete_connection_profile(Store& store, const std::string& profile_id) {
-    store.delete_profile(profile_id);
+Task<> delete_connection_profile(Store& store, std::string profile_id) {
+    return store.delete_profile(std::move(profile_id));
 }
 
-std::optional<std::string> load_last_selected_profile_id(const Store& store) {
-    return store.load().lastSelectedProfileId;
+Task<std::optional<std::string>> load_last_selected_profile_id(const Store& store) {
+    co_return store.load().lastSelectedProfileId;
 }
 
-void save_last_selected_profile_id(Store& store, const std::optional<std::string>& profile_id) {
-    store.update([&](ProfileStore& content) { content.lastSelectedProfileId = profile_id; });
+Task<> save_last_selected_profile_id(Store& store, std::optional<std::string> profile_id) {
+    return store.update(
+        [profile_id = std::move(profile_id)](ProfileStore& content) { content.lastSelectedProfileId = profile_id; });
 }
 
-ClientSettings load_client_settings(const Store& store) {
-    return store.load().clientSettings.value;
+Task<ClientSettings> load_client_settings(const Store& store) {
+    co_return store.load().clientSettings.value;
 }
 
-void save_client_settings(Store& store, const ClientSettings& settings) {
-    store.update([&](ProfileStore& content) { content.clientSettings.value = settings; });
+Task<> save_client_settings(Store& store, ClientSettings settings) {
+    return store.update(
+        [settings = std::move(settings)](ProfileStore& content) { content.clientSettings.value = settings; });
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "store/profile_server.hpp"
 #include "json/json.hpp"
 
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/this_coro.hpp>
+#include <boost/asio/use_awaitable.hpp>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -14,7 +17,9 @@
 namespace tarn {
 namespace {
 
+namespace asio = boost::asio;
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 /// With its blanks it cannot begin a token, and so tells a sealed entry from one in the clear.
 constexpr std::string_view sealed_marker = "sealed v1 ";
@@ -42,6 +47,18 @@ ProfileStore load_profile_store(const std::filesystem::path& path) {
          identity::product_name);
 }
 
+/// Waits a moment before the next try for the file, or for the first place in line, holding no thread. Fails as busy
+/// once the deadline has passed.
+Task<> pause_before_next_try(asio::steady_timer& pause, Clock::time_point deadline) {
+    // The system offers no wait for a lock that a timer could end, so the lock is tried again after each short pause.
+    constexpr std::chrono::milliseconds retry_pause{2};
+    const auto now = Clock::now();
+    if (now >= deadline)
+        fail_as_busy();
+    pause.expires_at(std::min(now + retry_pause, deadline));
+    co_await pause.async_wait(asio::use_awaitable);
+}
+
 /// Whether the profile saved under the id reaches another server than `profile`, which the page may still hold.
 bool names_other_server(const ProfileStore& content, const ConnectionProfile& profile) {
     const auto saved = std::ranges::find(content.profiles, profile.id, &ConnectionProfile::id);
@@ -50,28 +67,42 @@ bool names_other_server(const ProfileStore& content, const ConnectionProfile& pr
 
 } // namespace
 
-/// While it lives, no other update of this store runs.
-class Store::UpdateTurn {
+/// An update's place in the store's line, from its call until it ends, however it ends.
+class Store::Place {
 public:
-    UpdateTurn(Store& store, std::chrono::steady_clock::time_point deadline) : store_(store) {
-        std::unique_lock lock(store_.mutex_);
-        if (!store_.update_ended_.wait_until(lock, deadline, [this] { return !store_.updating_; }))
-            fail_as_busy();
-        store_.updating_ = true;
+    Place(Store& store, std::optional<std::string> deleting = std::nullopt)
+        : store_(&store), deadline_(Clock::now() + store.lock_patience_) {
+        const std::scoped_lock lock(store.mutex_);
+        number_ = ++store.places_given_;
+        store.line_.push_back({number_, std::move(deleting)});
     }
-    UpdateTurn(const UpdateTurn&) = delete;
-    UpdateTurn& operator=(const UpdateTurn&) = delete;
+    Place(Place&& other) noexcept
+        : store_(std::exchange(other.store_, nullptr)), number_(other.number_), deadline_(other.deadline_) {}
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
+    Place& operator=(Place&&) = delete;
 
-    ~UpdateTurn() {
-        {
-            const std::scoped_lock lock(store_.mutex_);
-            store_.updating_ = false;
-        }
-        store_.update_ended_.notify_one();
+    ~Place() {
+        if (store_ == nullptr)
+            return;
+        const std::scoped_lock lock(store_->mutex_);
+        std::erase_if(store_->line_, [this](const InLine& other) { return other.number == number_; });
     }
+
+    /// While it answers true, no other update of this store runs.
+    [[nodiscard]] bool is_first() const {
+        const std::scoped_lock lock(store_->mutex_);
+        return store_->line_.front().number == number_;
+    }
+
+    /// The patience counts from the call, whatever waits before it: one deadline for this process's other updates and
+    /// for other clients.
+    [[nodiscard]] Clock::time_point deadline() const { return deadline_; }
 
 private:
-    Store& store_;
+    Store* store_;
+    std::uint64_t number_ = 0;
+    Clock::time_point deadline_;
 };
 
 Store::Store() : Store(resolve_profile_store_path, desktop_keyring) {}
@@ -84,28 +115,36 @@ ProfileStore Store::load() const {
     return load_profile_store(locate_());
 }
 
-void Store::update(const std::function<void(ProfileStore&)>& change) {
-    // One deadline for both waits, for this process's other updates and for other clients: the patience is the longest.
-    const auto deadline = std::chrono::steady_clock::now() + lock_patience_;
-    const UpdateTurn turn(*this, deadline);
+Task<> Store::update(Change change) {
+    return run_update(Place(*this), std::move(change));
+}
+
+Task<> Store::run_update(Place place, Change change) {
+    asio::steady_timer pause(co_await asio::this_coro::executor);
+    while (!place.is_first())
+        co_await pause_before_next_try(pause, place.deadline());
+
     const auto path = locate_();
     // A second running client saves through the same file, and without the lock one of two saves would be lost.
-    for (auto saved = platform::Replacement::withheld; saved == platform::Replacement::withheld;) {
-        const auto outcome =
-            platform::with_file_lock(fs::path(path) += ".lock", deadline, [&](const platform::HeldLock& held) {
-                auto content = load_profile_store(path);
-                change(content);
-                // A lock file that was replaced under the save no longer keeps another client out: start again.
-                saved = platform::replace_private_file(path, json::write(content, json::Layout::pretty), held);
-            });
-        if (outcome == platform::LockOutcome::busy ||
-            (saved == platform::Replacement::withheld && std::chrono::steady_clock::now() >= deadline))
-            fail_as_busy();
+    platform::FileLock lock(fs::path(path) += ".lock");
+    for (;;) {
+        auto saved = platform::Replacement::withheld;
+        const auto outcome = lock.try_with([&](const platform::HeldLock& held) {
+            auto content = load_profile_store(path);
+            change(content);
+            // A lock file that was replaced under the save no longer keeps another client out: start again.
+            saved = platform::replace_private_file(path, json::write(content, json::Layout::pretty), held);
+        });
+        if (outcome == platform::LockOutcome::done && saved == platform::Replacement::done)
+            co_return;
+        co_await pause_before_next_try(pause, place.deadline());
     }
 }
 
-void Store::delete_profile(const std::string& profile_id) {
-    update([&](ProfileStore& content) {
+// In line from the call on, before any wait: a restore called after it must not find the token in the file meanwhile.
+Task<> Store::delete_profile(std::string profile_id) {
+    Place place(*this, profile_id);
+    return run_update(std::move(place), [this, profile_id = std::move(profile_id)](ProfileStore& content) {
         std::erase_if(content.profiles, [&](const auto& profile) { return profile.id == profile_id; });
         content.refreshTokens.value.erase(profile_id);
         if (content.lastSelectedProfileId == profile_id)
@@ -114,12 +153,19 @@ void Store::delete_profile(const std::string& profile_id) {
     });
 }
 
+bool Store::is_being_deleted(const std::string& profile_id) {
+    const std::scoped_lock lock(mutex_);
+    return std::ranges::any_of(line_, [&](const InLine& each) { return each.deleting == profile_id; });
+}
+
 Task<std::optional<std::string>> Store::load_saved_refresh_token(ConnectionProfile profile) {
     auto saved = co_await load_saved_token(std::move(profile));
     co_return saved ? std::optional(std::move(saved->token)) : std::nullopt;
 }
 
 Task<std::optional<Store::SavedToken>> Store::load_saved_token(ConnectionProfile profile) {
+    if (is_being_deleted(profile.id))
+        co_return std::nullopt;
     const auto content = load();
     const auto& tokens = content.refreshTokens.value;
     const auto found = tokens.find(profile.id);
@@ -139,27 +185,30 @@ Task<std::optional<Store::SavedToken>> Store::load_saved_token(ConnectionProfile
 
 Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token) {
     const auto sealed = co_await sealer_.seal(std::move(token));
-    update([&](ProfileStore& content) {
+    const Change keep = [&](ProfileStore& content) {
         const bool listed = std::ranges::count(content.profiles, profile.id, &ConnectionProfile::id) > 0;
         if (listed ? !names_other_server(content, profile) : !deleted_ids_.contains(profile.id))
             content.refreshTokens.value[profile.id] = std::string(sealed_marker) + sealed;
-    });
+    };
+    co_await update(keep);
 }
 
-void Store::remove_saved_refresh_token(const std::string& profile_id) {
-    update([&](ProfileStore& content) { content.refreshTokens.value.erase(profile_id); });
+Task<> Store::remove_saved_refresh_token(std::string profile_id) {
+    return update(
+        [profile_id = std::move(profile_id)](ProfileStore& content) { content.refreshTokens.value.erase(profile_id); });
 }
 
-bool Store::remove_saved_token_unless_replaced(const std::string& profile_id, const std::string& entry) {
+Task<bool> Store::remove_saved_token_unless_replaced(std::string profile_id, std::string entry) {
     bool replaced = false;
-    update([&](ProfileStore& content) {
+    const Change remove = [&](ProfileStore& content) {
         auto& tokens = content.refreshTokens.value;
         const auto found = tokens.find(profile_id);
         replaced = found != tokens.end() && found->second != entry;
         if (found != tokens.end() && !replaced)
             tokens.erase(found);
-    });
-    return replaced;
+    };
+    co_await update(remove);
+    co_return replaced;
 }
 
 } // namespace tarn

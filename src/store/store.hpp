@@ -5,10 +5,11 @@
 #include "store/records.hpp"
 
 #include <chrono>
-#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace tarn {
@@ -30,44 +31,57 @@ public:
     Store();
     Store(Locator locate, platform::Sealer::Keyring keyring);
 
+    using Change = std::function<void(ProfileStore&)>;
+
     [[nodiscard]] ProfileStore load() const;
 
-    /// Loads, changes and saves, as one operation, which no other process that uses the file can break into. Fails
-    /// and changes nothing when another one keeps the file for longer than the lock patience. `change` may be run more
-    /// than once, each time on the content as it is then, and only the last run's outcome is saved.
-    void update(const std::function<void(ProfileStore&)>& change);
+    /// Loads, changes and saves, as one operation, which no other process that uses the file can break into. Takes its
+    /// place in line when it is called, behind the updates of this store called before it, and waits, holding no
+    /// thread, for them and for other processes. Fails and changes nothing when it has not had the file within the lock
+    /// patience of the call. `change` may be run more than once, each time on the content as it is then, and only the
+    /// last run's outcome is saved.
+    Task<> update(Change change);
 
     /// Replaces the few seconds that an update waits for another process to finish with the file.
     void set_lock_patience(std::chrono::milliseconds patience) { lock_patience_ = patience; }
+    [[nodiscard]] std::chrono::milliseconds lock_patience() const { return lock_patience_; }
 
-    /// Removes every profile with this id, along with its token and its selection.
-    void delete_profile(const std::string& profile_id);
+    /// Removes every profile with this id, along with its token and its selection. From the call on, the profile's
+    /// saved token is no longer read.
+    Task<> delete_profile(std::string profile_id);
 
-    /// Nothing when no token is saved for the profile, when the key that sealed it is out of reach, or when the
-    /// profile saved under its id names another server than this one.
+    /// Nothing when no token is saved for the profile, when the key that sealed it is out of reach, when the profile
+    /// saved under its id names another server than this one, or when a deletion of it has been called.
     Task<std::optional<std::string>> load_saved_refresh_token(ConnectionProfile profile);
     /// Like `load_saved_refresh_token`, with the entry that the token was found in.
     Task<std::optional<SavedToken>> load_saved_token(ConnectionProfile profile);
     /// Keeps nothing for a profile that has been deleted, or that has been saved with another server: its sign-in may
     /// have been under way then, and the token belongs to the server that issued it.
     Task<> save_refresh_token(ConnectionProfile profile, std::string token);
-    void remove_saved_refresh_token(const std::string& profile_id);
+    Task<> remove_saved_refresh_token(std::string profile_id);
     /// Removes the saved token if it is still the one in `entry`, and answers false. When another client has saved
     /// another token in its place meanwhile, leaves that one and answers true.
-    bool remove_saved_token_unless_replaced(const std::string& profile_id, const std::string& entry);
+    Task<bool> remove_saved_token_unless_replaced(std::string profile_id, std::string entry);
 
 private:
-    class UpdateTurn;
+    class Place;
+    /// One update that waits or runs, and the profile that it deletes, if it does.
+    struct InLine {
+        std::uint64_t number;
+        std::optional<std::string> deleting;
+    };
+
+    Task<> run_update(Place place, Change change);
+    [[nodiscard]] bool is_being_deleted(const std::string& profile_id);
 
     Locator locate_;
     platform::Sealer sealer_;
-    /// Set by an update for its file work only, never while the keyring is awaited. Guarded by `mutex_`. A flag and not
-    /// a timed mutex, whose timed wait the thread sanitizer cannot follow.
-    bool updating_ = false;
-    std::mutex mutex_;
-    std::condition_variable update_ended_;
     std::chrono::milliseconds lock_patience_ = std::chrono::seconds(5);
-    /// The profiles deleted in this run. Guarded by `updating_`.
+    std::mutex mutex_;
+    /// In the order of their calls: only the first has the file. Guarded by `mutex_`.
+    std::deque<InLine> line_;
+    std::uint64_t places_given_ = 0;
+    /// The profiles deleted in this run. Used by the first in line alone.
     std::set<std::string> deleted_ids_;
 };
 

@@ -23,6 +23,13 @@ export interface HeadlessOptions {
   };
 }
 
+/** How the program ended, and what it wrote on standard error. */
+export interface Ending {
+  exitCode: number | null;
+  signalCode: NodeJS.Signals | null;
+  report: string;
+}
+
 interface PendingCall {
   resolve(result: Buffer): void;
   reject(failure: unknown): void;
@@ -51,8 +58,10 @@ export class Headless {
   readonly #ownsHome: boolean;
   readonly #emitter = new EventEmitter().setMaxListeners(0);
   readonly #pending = new Map<number, PendingCall>();
+  readonly #ending: Promise<Ending>;
   /** Resolves when the program has ended: with an error unless it ended cleanly. */
   readonly #ended: Promise<Error | undefined>;
+  #judgedByTest = false;
   #nextId = 1;
   #divertedTo?: (line: string) => void;
 
@@ -76,6 +85,7 @@ export class Headless {
       },
     });
     this.#readLines();
+    this.#ending = this.#watchEnding();
     this.#ended = this.#watchExit();
   }
 
@@ -149,6 +159,16 @@ export class Headless {
     if (failure) throw failure;
   }
 
+  /**
+   * Sends the signals one after another, and resolves with how the program ended and what it wrote on standard error,
+   * which the test then judges in place of `stop`.
+   */
+  async signal(...signals: NodeJS.Signals[]): Promise<Ending> {
+    this.#judgedByTest = true;
+    for (const signal of signals) this.#process.kill(signal);
+    return this.#ending;
+  }
+
   /** Ends the program in the middle of whatever it is doing. The calls under way reject. */
   async crash(): Promise<void> {
     this.#process.kill("SIGKILL");
@@ -159,7 +179,8 @@ export class Headless {
   async stop(): Promise<void> {
     if (this.#pending.size > 0) {
       this.#pending.clear();
-      this.#process.kill();
+      // Not SIGTERM, on which the program would first finish its queued work.
+      this.#process.kill("SIGKILL");
     }
     try {
       await this.finish();
@@ -201,7 +222,15 @@ export class Headless {
     this.#emitter.emit("event", event, line.slice(`{"event":${JSON.stringify(event.event)},"payload":`.length, -1));
   }
 
-  async #watchExit() {
+  async #watchExit(): Promise<Error | undefined> {
+    const { exitCode, signalCode, report } = await this.#ending;
+    const failure = new Error(`tarn-headless ended with ${signalCode ?? `exit code ${exitCode}`}.\n${report}`);
+    this.#rejectPending(failure);
+    if (this.#judgedByTest) return undefined;
+    return (exitCode === 0 || this.#process.killed) && report === "" ? undefined : failure;
+  }
+
+  async #watchEnding(): Promise<Ending> {
     // The client keeps no log, so anything on standard error is a fault: a sanitizer's report, most likely.
     let report = "";
     this.#process.stderr.setEncoding("utf8").on("data", (chunk: string) => {
@@ -213,11 +242,8 @@ export class Headless {
     // A write fails only when the program has gone, and the way in which it went is judged below.
     this.#process.stdin.on("error", () => {});
     await new Promise((resolve) => this.#process.on("close", resolve));
-
-    const { exitCode, signalCode, killed } = this.#process;
-    const failure = new Error(`tarn-headless ended with ${signalCode ?? `exit code ${exitCode}`}.\n${report}`);
-    this.#rejectPending(failure);
-    return (exitCode === 0 || killed) && report === "" ? undefined : failure;
+    const { exitCode, signalCode } = this.#process;
+    return { exitCode, signalCode, report };
   }
 
   #rejectPending(failure: Error) {

@@ -8,6 +8,7 @@ import { ClientWindow, NativeWindow } from "../support/window";
 import { test } from "./fixtures";
 
 const iconFile = join(import.meta.dirname, "../../icons/icon.ico");
+const busyStore = "Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.";
 
 test("the product opens its window as configured, and closing it ends with exit code 0", async ({ desktop }) => {
   const client = desktop.launch(builtProgram("tarn-client"));
@@ -60,14 +61,47 @@ test("a save that another program keeps waiting holds up neither drawing, nor ot
     expect(await window.evaluate(twoFrames)).toBe(true);
     expect(await window.evaluate("globalThis.saveSettled ?? false")).toBe(false);
 
+    // The window goes at once; the program, once the save has had its time, and says that it was not made.
     const asked = performance.now();
     await window.frame.close();
-    expect(await window.process.exited).toBe(0);
     expect(performance.now() - asked).toBeLessThan(1000);
+    expect(await window.process.exited).toBe(1);
+    expect(window.process.stderr).toBe(
+      `Unfinished at exit: save_last_selected_profile_id profileId "waiting": ${busyStore}\n`,
+    );
   } finally {
     await locks.release();
   }
 });
+
+const endings: [how: string, end: (window: ClientWindow) => Promise<void>][] = [
+  ["a close", (window) => window.frame.close()],
+  ["SIGTERM", async (window) => void process.kill(window.process.pid, "SIGTERM")],
+];
+
+test.for(endings)(
+  "twenty saves queued behind another program's lock are all made after %s",
+  async ([, end], { desktop, window }) => {
+    mkdirSync(desktop.dataFolder, { recursive: true });
+    const lockFile = join(desktop.dataFolder, "profiles.json.lock");
+    const lock = await holdLocks(lockFile);
+    const ids = Array.from({ length: 20 }, (_, index) => `queued-${index}`);
+    await window.waitFor("document.querySelector('.app-shell') !== null");
+    await window.evaluate(
+      `void arguments[0].forEach((id) => __TARN_BRIDGE__.invoke("save_connection_profile", { profile: { ...arguments[1], id } }))`,
+      ids,
+      { label: "Server", baseUrl: "https://127.0.0.1:1", pinnedServerIdentity: null },
+    );
+    await until("the saves to wait for the lock", () => openFiles(window.process.pid).includes(lockFile));
+
+    await end(window);
+    await window.frame.closed();
+    await lock.release();
+    expect(await window.process.exited).toBe(0);
+    const saved = JSON.parse(readFileSync(join(desktop.dataFolder, "profiles.json"), "utf8"));
+    expect(saved.profiles.map(({ id }: { id: string }) => id).sort()).toEqual(ids.sort());
+  },
+);
 
 test("a start that fails is reported, and ends with exit code 101", async ({ desktop }) => {
   const client = desktop.launch(builtProgram("tarn-client"), [], { DISPLAY: undefined });

@@ -6,7 +6,8 @@
 //
 // Every app event is written, whether or not it was listened to. What needs the window fails.
 // Calls may overlap. A line that is no call is answered with the id null. At the end of its input the program answers
-// the calls under way and exits with 0.
+// the calls under way and exits with 0. On SIGTERM, SIGINT or SIGHUP it ends as the window does: once the store's
+// queued changes are done, naming on the standard error stream each one that is lost, and then with exit code 1.
 //
 // TARN_TIMINGS, a JSON object such as {"firstRetry":5}, replaces some of the waits by so many milliseconds: those of
 // the probes and the live stream, and the wait for another process to finish with profiles.json ("storeLock").
@@ -16,6 +17,8 @@
 #include "access/timings.hpp"
 #include "app/application.hpp"
 #include "base/text.hpp"
+#include "platform/stop_request.hpp"
+#include "shell/closing.hpp"
 #include "shell/framework.hpp"
 #include "store/store.hpp"
 
@@ -75,6 +78,10 @@ void serve() {
     if (const char* changes = std::getenv("TARN_TIMINGS"))
         change_timings(application->services(), changes);
     shell::Framework framework(shell::read_configuration(), *application);
+    platform::on_stop_request([&application] {
+        const auto patience = application->services().get<Store>().lock_patience();
+        std::quick_exit(shell::finish_queued_work(*application, patience));
+    });
     for (std::string line; std::getline(std::cin, line);) {
         if (!is_blank(line))
             handle_line(line, framework, output);

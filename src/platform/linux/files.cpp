@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
-#include <thread>
 
 namespace tarn::platform {
 namespace {
@@ -143,19 +142,15 @@ namespace {
 
 enum class Locking { held, busy, unsupported };
 
-Locking lock_until(const Descriptor& file, std::chrono::steady_clock::time_point deadline) {
-    // The system offers no wait with a limit, so the lock is tried again after each short pause.
-    constexpr std::chrono::milliseconds pause{2};
-    while (uninterrupted([&] { return ::flock(file.get(), LOCK_EX | LOCK_NB); }) < 0) {
-        if (errno == ENOLCK || errno == EOPNOTSUPP)
-            return Locking::unsupported;
-        if (errno != EWOULDBLOCK)
-            fail_with_errno();
-        if (std::chrono::steady_clock::now() >= deadline)
-            return Locking::busy;
-        std::this_thread::sleep_for(pause);
-    }
-    return Locking::held;
+/// One try, which never waits: a caller that waits for the lock does so without holding a thread.
+Locking try_lock(const Descriptor& file) {
+    if (uninterrupted([&] { return ::flock(file.get(), LOCK_EX | LOCK_NB); }) == 0)
+        return Locking::held;
+    if (errno == ENOLCK || errno == EOPNOTSUPP)
+        return Locking::unsupported;
+    if (errno != EWOULDBLOCK)
+        fail_with_errno();
+    return Locking::busy;
 }
 
 /// Whether the path still names the open file, and not one that has taken its place.
@@ -168,37 +163,39 @@ bool still_named(const Descriptor& file, const fs::path& path) noexcept {
 
 } // namespace
 
-LockOutcome with_file_lock(const fs::path& path, std::chrono::steady_clock::time_point deadline,
-                           const std::function<void(const HeldLock&)>& work) {
-    open_or_create_folder(path.parent_path());
-    for (;;) {
+FileLock::FileLock(fs::path path) : path_(std::move(path)) {}
+
+FileLock::~FileLock() = default;
+
+LockOutcome FileLock::try_with(const std::function<void(const HeldLock&)>& work) {
+    if (!file_) {
+        open_or_create_folder(path_.parent_path());
         // Not through a link, which could make the client create a file elsewhere.
-        auto opened = try_open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, S_IRUSR | S_IWUSR);
+        auto opened = try_open(path_, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, S_IRUSR | S_IWUSR);
         if (!opened && errno == ELOOP)
-            fail_as_no_file(path);
+            fail_as_no_file(path_);
         if (!opened)
             fail_with_errno();
-        const auto file = std::move(*opened);
-        if (!S_ISREG(status_of(file).st_mode))
-            fail_as_no_file(path);
-
-        const auto locking = lock_until(file, deadline);
-        if (locking == Locking::busy)
-            return LockOutcome::busy;
-        if (locking == Locking::unsupported) {
-            work(HeldLock{.exclusive = false});
-            return LockOutcome::done;
-        }
-        // A file removed or replaced while this one waited is locked by no one else: the path's file is the lock now.
-        const HeldLock held{.still_held = [&] { return still_named(file, path); }};
-        if (held.still_held()) {
-            // Closing the file releases the lock, also when `work` throws.
-            work(held);
-            return LockOutcome::done;
-        }
-        if (std::chrono::steady_clock::now() >= deadline)
-            return LockOutcome::busy;
+        if (!S_ISREG(status_of(*opened).st_mode))
+            fail_as_no_file(path_);
+        file_ = std::make_unique<Descriptor>(std::move(*opened));
     }
+
+    const auto locking = try_lock(*file_);
+    if (locking == Locking::busy)
+        return LockOutcome::busy;
+    // Closing the file releases the lock, also when `work` throws; the next try opens the path's file afresh.
+    const auto file = std::move(file_);
+    if (locking == Locking::unsupported) {
+        work(HeldLock{.exclusive = false});
+        return LockOutcome::done;
+    }
+    // A file removed or replaced while this one waited is locked by no one else: the path's file is the lock now.
+    const HeldLock held{.still_held = [&] { return still_named(*file, path_); }};
+    if (!held.still_held())
+        return LockOutcome::busy;
+    work(held);
+    return LockOutcome::done;
 }
 
 namespace {

@@ -31,6 +31,7 @@ struct Journal {
     std::shared_future<void> gate;
     std::mutex mutex;
     std::vector<int> turns;
+    std::vector<std::thread::id> callers;
 };
 
 struct Unprovided {};
@@ -65,14 +66,28 @@ Task<void> refuse(std::string text) {
     throw Failure(text);
 }
 
-int take_turn(Journal& journal, int number) {
-    // On the calling thread, the gate would never open: the call fails after a while, and says so.
+Task<int> run_turn(Journal& journal, int number) {
+    co_await sleep_for({});
+    // Were it run on the calling thread, the gate would never open: the call fails after a while, and says so.
     if (number == 0)
         wait_within(journal.gate, "the test to let the first queued command go");
     const std::scoped_lock lock(journal.mutex);
-    journal.turns.push_back(number);
     journal.thread = std::this_thread::get_id();
-    return number;
+    co_return number;
+}
+
+/// Takes its turn at the call, and runs it later.
+Task<int> take_turn(Journal& journal, int number) {
+    const std::scoped_lock lock(journal.mutex);
+    journal.turns.push_back(number);
+    journal.callers.push_back(std::this_thread::get_id());
+    return run_turn(journal, number);
+}
+
+Task<void> fail_later(Journal& journal, std::string text) {
+    co_await sleep_for({});
+    wait_within(journal.gate, "the test to let the failure go");
+    throw Failure(text);
 }
 
 Task<std::uint64_t> number_later(CallNumber number) {
@@ -87,6 +102,8 @@ Commands test_commands() {
     commands.server("refuse", refuse, "text");
     commands.server("number_later", number_later);
     commands.queued("take_turn", take_turn, "number");
+    commands.queued("fail_later", fail_later, "text");
+    commands.queued("queued_for_ever", wait_for_ever);
     commands.local(
         "nothing", +[] {});
     commands.local(
@@ -132,7 +149,7 @@ TEST_F(DispatcherTest, RunsLocalCommandsOnTheCallingThreadAndServerCommandsOnThe
     EXPECT_NE(journal.thread, std::this_thread::get_id());
 }
 
-TEST_F(DispatcherTest, RunsQueuedCommandsOffTheCallingThreadOneByOneInTheOrderOfTheCalls) {
+TEST_F(DispatcherTest, StartsQueuedCommandsOnTheCallingThreadInTheOrderOfTheCallsAndRunsThemOnThePool) {
     std::promise<void> ready;
     journal.gate = ready.get_future().share();
     std::vector<int> numbers(8);
@@ -141,13 +158,40 @@ TEST_F(DispatcherTest, RunsQueuedCommandsOffTheCallingThreadOneByOneInTheOrderOf
     for (const auto number : numbers)
         answers.push_back(start("take_turn", fmt::format(R"({{"number":{}}})", number)));
 
-    // The first waits, and so do those behind it, but not the calling thread.
+    // All have taken their turns, though the first has not been let go: the calling thread does not wait.
     EXPECT_EQ(call("nothing"), "null");
+    EXPECT_EQ(journal.turns, numbers);
+    EXPECT_EQ(journal.callers, std::vector(numbers.size(), std::this_thread::get_id()));
     ready.set_value();
     for (int number = 0; auto& answer : answers)
         EXPECT_EQ(get_within(answer, "a queued command's answer"), std::to_string(number++));
-    EXPECT_EQ(journal.turns, numbers);
     EXPECT_NE(journal.thread, std::this_thread::get_id());
+}
+
+TEST_F(DispatcherTest, ClosingWaitsForQueuedCommandsAndNamesWhatWasLost) {
+    std::promise<void> ready;
+    journal.gate = ready.get_future().share();
+    auto failing = start("fail_later", R"({"text":"Not saved.","profileId":"a"})");
+    start("queued_for_ever", R"({"profile":{"id":"b","secret":"x"},"settings":{"id":1}})");
+    wait_within(journal.waiting.get_future(), "the queued command that waits for ever to begin");
+
+    // The first fails once the close has begun, and the page can no longer hear of it.
+    auto closing = std::async(std::launch::async, [this] { return dispatcher->close(std::chrono::milliseconds(500)); });
+    while (call("nothing") != "rejected: The client is closing.")
+        std::this_thread::yield();
+    ready.set_value();
+    const auto lost = get_within(closing, "the close");
+    EXPECT_EQ(get_within(failing, "the failure"), "rejected: Not saved.");
+    EXPECT_EQ(lost, (std::vector<std::string>{R"(fail_later profileId "a" text: Not saved.)",
+                                              R"(queued_for_ever profile "b" settings: not finished in time)"}));
+    EXPECT_EQ(call("nothing"), "rejected: The client is closing.");
+    EXPECT_EQ(call("take_turn", R"({"number":1})"), "rejected: The client is closing.");
+    EXPECT_TRUE(journal.turns.empty());
+}
+
+TEST_F(DispatcherTest, ClosingWithNothingQueuedLosesNothing) {
+    EXPECT_EQ(call("take_turn", R"({"number":1})"), "1");
+    EXPECT_TRUE(dispatcher->close(std::chrono::hours(1)).empty());
 }
 
 TEST_F(DispatcherTest, ReadsEachKindOfArgument) {

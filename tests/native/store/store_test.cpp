@@ -5,6 +5,9 @@
 #include "support/run_task.hpp"
 #include "support/temporary_folder.hpp"
 
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/use_future.hpp>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -46,7 +49,7 @@ TEST_F(SavedTokens, EachProfileKeepsItsLatest) {
     run_task(store.save_refresh_token(profile("a"), "second"));
     EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), "second");
 
-    store.remove_saved_refresh_token("a");
+    run_task(store.remove_saved_refresh_token("a"));
     EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), std::nullopt);
     EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("A"))), "other");
 }
@@ -80,10 +83,10 @@ TEST_F(SavedTokens, TheStoreIsFreeWhileTheKeyringIsAwaited) {
     auto saving = std::async(std::launch::async, [&] { run_task(store.save_refresh_token(profile("a"), "token")); });
     asked.get_future().wait();
 
-    store.update([](ProfileStore& content) {
+    run_task(store.update([](ProfileStore& content) {
         EXPECT_THAT(content.refreshTokens.value, ::testing::IsEmpty());
         content.lastSelectedProfileId = "meanwhile";
-    });
+    }));
     answer.set_value({});
     saving.get();
 
@@ -98,7 +101,7 @@ TEST_F(SavedTokens, OverlappingOperationsLoseNoChange) {
     const auto work = [&](std::size_t thread) {
         for (std::size_t round = 0; round < rounds; ++round) {
             const auto id = fmt::format("{}-{}", thread, round);
-            store.update([&](ProfileStore& content) { content.profiles.push_back(profile(id)); });
+            run_task(store.update([&](ProfileStore& content) { content.profiles.push_back(profile(id)); }));
             run_task(store.save_refresh_token(profile(id), id));
             EXPECT_EQ(run_task(store.load_saved_refresh_token(profile(id))), id);
         }
@@ -118,20 +121,59 @@ TEST_F(SavedTokens, AnUpdateFailsUnchangedWhileAnotherHoldsTheFile) {
     auto other = open_store();
     other.set_lock_patience({});
     const auto select = [&](Store& store, std::string id) {
-        store.update([&](ProfileStore& content) { content.lastSelectedProfileId = std::move(id); });
+        run_task(store.update([&](ProfileStore& content) { content.lastSelectedProfileId = std::move(id); }));
     };
 
-    holder.update([&](ProfileStore& content) {
+    run_task(holder.update([&](ProfileStore& content) {
         content.lastSelectedProfileId = "held";
         EXPECT_EQ(failure_of([&] { select(other, "other"); }),
                   "Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.");
         EXPECT_THROW(run_task(other.save_refresh_token(profile("a"), "token")), Failure);
-    });
+    }));
 
     EXPECT_EQ(other.load().lastSelectedProfileId, "held");
     EXPECT_THAT(other.load().refreshTokens.value, ::testing::IsEmpty());
     select(other, "other");
     EXPECT_EQ(holder.load().lastSelectedProfileId, "other");
+}
+
+// Five at once, on one thread: none holds it while it waits, and none gets a deadline of its own once those before it
+// have failed.
+TEST_F(SavedTokens, UpdatesBehindAnotherProcessShareOneDeadlineAndHoldNoThread) {
+    constexpr std::chrono::milliseconds patience{300};
+    auto holder = open_store();
+    auto waiting = open_store();
+    waiting.set_lock_patience(patience);
+
+    run_task(holder.update([&](ProfileStore& /*content*/) {
+        boost::asio::io_context context;
+        std::vector<std::future<void>> updates;
+        const auto called = std::chrono::steady_clock::now();
+        for (int index = 0; index < 5; ++index) {
+            auto update = waiting.update([](ProfileStore& content) { content.lastSelectedProfileId = "lost"; });
+            updates.push_back(boost::asio::co_spawn(context, std::move(update), boost::asio::use_future));
+        }
+        context.run();
+        for (auto& update : updates)
+            EXPECT_THROW(update.get(), Failure);
+        EXPECT_LT(std::chrono::steady_clock::now() - called, 2 * patience);
+    }));
+    EXPECT_EQ(waiting.load().lastSelectedProfileId, std::nullopt);
+}
+
+TEST_F(SavedTokens, ADeletionHidesTheTokenFromItsCallOn) {
+    auto store = open_store();
+    run_task(store.save_refresh_token(profile("a"), "a"));
+    run_task(store.save_refresh_token(profile("b"), "b"));
+
+    auto deletion = store.delete_profile("a");
+    EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), std::nullopt);
+    run_task(std::move(deletion));
+    EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), std::nullopt);
+
+    // One that never ran hides nothing once it is gone.
+    { const auto never_run = store.delete_profile("b"); }
+    EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("b"))), "b");
 }
 
 // A second client that locks a lock file put in place of the held one saves at once. The first must not then write
@@ -142,14 +184,14 @@ TEST_F(SavedTokens, ALockFileReplacedDuringAnUpdateCostsNoSave) {
     const auto lock_file = std::filesystem::path(file) += ".lock";
     int runs = 0;
 
-    first.update([&](ProfileStore& content) {
+    run_task(first.update([&](ProfileStore& content) {
         if (++runs == 1) {
             platform::write_text_file(folder / "new.lock", "");
             std::filesystem::rename(folder / "new.lock", lock_file);
-            second.update([](ProfileStore& meanwhile) { meanwhile.profiles.push_back(profile("second")); });
+            run_task(second.update([](ProfileStore& meanwhile) { meanwhile.profiles.push_back(profile("second")); }));
         }
         content.profiles.push_back(profile("first"));
-    });
+    }));
 
     EXPECT_EQ(runs, 2);
     const auto saved = first.load().profiles;
@@ -164,12 +206,12 @@ TEST_F(SavedTokens, ARefusedTokenIsRemovedOnlyWhileItIsTheOneSaved) {
     ASSERT_TRUE(sent);
     run_task(store.save_refresh_token(profile("a"), "newer"));
 
-    EXPECT_TRUE(store.remove_saved_token_unless_replaced("a", sent->entry));
+    EXPECT_TRUE(run_task(store.remove_saved_token_unless_replaced("a", sent->entry)));
     const auto newer = run_task(store.load_saved_token(profile("a")));
     ASSERT_TRUE(newer);
     EXPECT_EQ(newer->token, "newer");
 
-    EXPECT_FALSE(store.remove_saved_token_unless_replaced("a", newer->entry));
+    EXPECT_FALSE(run_task(store.remove_saved_token_unless_replaced("a", newer->entry)));
     EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), std::nullopt);
 }
 

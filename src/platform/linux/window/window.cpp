@@ -8,6 +8,7 @@
 #include "platform/linux/window/main_loop.hpp"
 #include "platform/linux/window/signals.hpp"
 #include "platform/linux/window/web_view.hpp"
+#include "platform/stop_request.hpp"
 
 #include <future>
 
@@ -29,11 +30,25 @@ public:
     }
 
     void show_until_closed() {
+        on_signal(frame_.get(), "delete-event", [this](GdkEvent* /*event*/) -> gboolean {
+            close();
+            return TRUE;
+        });
         on_signal(frame_.get(), "destroy", gtk_main_quit);
         gtk_widget_show_all(GTK_WIDGET(frame_.get()));
         gtk_main();
         view_.reset();
         frame_.reset();
+    }
+
+    /// Hides the window at once, so that a close feels immediate however long the program then takes to finish.
+    void close() {
+        if (!is_open())
+            return;
+        auto* frame = GTK_WIDGET(frame_.get());
+        gtk_widget_hide(frame);
+        gdk_display_flush(gtk_widget_get_display(frame));
+        gtk_main_quit();
     }
 
     std::optional<Size> inner_size() override {
@@ -141,6 +156,8 @@ void run_window(const WindowOptions& options, const WindowHandlers& handlers) {
 
     const auto window = std::make_shared<WebViewWindow>(options, handlers);
     handlers.on_created(window);
+    // Asked to end, the program closes its window as its close button would, and so finishes its work first.
+    on_stop_request([window] { post_to_main_thread([window] { window->close(); }); });
     window->show_until_closed();
 }
 

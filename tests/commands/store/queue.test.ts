@@ -1,0 +1,143 @@
+import { readFileSync } from "node:fs";
+import { availableParallelism } from "node:os";
+import { performance } from "node:perf_hooks";
+import { expect } from "vitest";
+import type { Headless } from "../../support/headless";
+import { until } from "../../support/until";
+import { test } from "../fixtures";
+import { holdStoreLock, profileNamed, storePath } from "./store-file";
+
+const busyStore = "Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.";
+
+/** When each call settles, in milliseconds from when it was made, and how. */
+async function settling(calls: Promise<unknown>[]) {
+  const sent = performance.now();
+  return Promise.all(
+    calls.map((call) =>
+      call.then(
+        (result) => ({ after: performance.now() - sent, result, failure: undefined }),
+        (failure: unknown) => ({ after: performance.now() - sent, result: undefined, failure }),
+      ),
+    ),
+  );
+}
+
+const savedIds = (client: Headless): string[] =>
+  JSON.parse(readFileSync(storePath(client), "utf8")).profiles.map(({ id }: { id: string }) => id);
+
+test("saves behind another program's lock share one deadline, and a read waits for none", async ({ startClient }) => {
+  const client = startClient({ timings: { storeLock: 1000 } });
+  const lock = await holdStoreLock(client);
+  try {
+    const saves = Array.from({ length: 5 }, (_, index) =>
+      client.commands.save_connection_profile(profileNamed(`${index}`)),
+    );
+    const [list, ...answers] = await settling([client.commands.list_connection_profiles(), ...saves]);
+
+    expect(list?.result).toEqual([]);
+    expect(answers.map(({ failure }) => failure)).toEqual(Array(5).fill(busyStore));
+    const times = answers.map(({ after }) => after);
+    expect(list?.after).toBeLessThan(Math.min(...times));
+    // Each answers at its own deadline, all but together, and not one deadline after another.
+    expect(Math.max(...times) / Math.min(...times)).toBeLessThan(1.5);
+  } finally {
+    await lock.release();
+  }
+});
+
+test("sign-ins that wait for the store hold up no other command, and none waits longer", async ({
+  startClient,
+  server,
+}) => {
+  const client = startClient({ timings: { storeLock: 2000 } });
+  const lock = await holdStoreLock(client);
+  try {
+    // More than the client has threads: were a wait to hold one, none would be left for the probe.
+    const signIns = Array.from({ length: availableParallelism() + 5 }, (_, index) =>
+      client.commands.login_owner({ ...server.profile, id: `${index}` }, server.owner.username, server.owner.password),
+    );
+    const [probe, ...answers] = await settling([client.commands.probe_server(server.profile), ...signIns]);
+
+    expect(probe?.failure).toBeUndefined();
+    const times = answers.map(({ after }) => after);
+    expect(probe?.after).toBeLessThan(Math.min(...times));
+    expect(Math.max(...times) / Math.min(...times)).toBeLessThan(1.5);
+  } finally {
+    await lock.release();
+  }
+});
+
+test("a restore called right after a profile's deletion sends none of its token", async ({ client, server }) => {
+  const { profile, owner } = server;
+  for (let round = 0; round < 5; round++) {
+    await client.commands.save_connection_profile(profile);
+    await client.commands.login_owner(profile, owner.username, owner.password);
+    const [deleted, restored] = await Promise.all([
+      client.commands.delete_connection_profile(profile.id),
+      client.commands.restore_owner_session(profile),
+    ]);
+    expect([deleted, restored]).toEqual([null, null]);
+  }
+  expect(server.traffic.requestsTo("POST /api/auth/refresh")).toEqual([]);
+});
+
+const stopSignals = ["SIGTERM", "SIGINT", "SIGHUP"] as const;
+
+/** Twenty saves behind another program's lock, all read by the client. */
+async function queueSaves(client: Headless) {
+  const lock = await holdStoreLock(client);
+  const ids = Array.from({ length: 20 }, (_, index) => `queued-${index}`);
+  for (const id of ids) void client.commands.save_connection_profile(profileNamed(id)).catch(() => {});
+  // Answered at once, by the thread that reads the calls, once it has read the saves.
+  await client.failure("no_such_command");
+  return { lock, ids };
+}
+
+test.for(stopSignals)("saves queued at a %s are all made before the exit", async (signal, { startClient }) => {
+  const client = startClient({ timings: { storeLock: 60_000 } });
+  const { lock, ids } = await queueSaves(client);
+  const ending = client.signal(signal);
+  await lock.release();
+
+  expect(await ending).toEqual({ exitCode: 0, signalCode: null, report: "" });
+  expect(savedIds(client).sort()).toEqual(ids.sort());
+});
+
+test.for(stopSignals)(
+  "saves that a %s finds stuck are each named, and the exit says so",
+  async (signal, { startClient }) => {
+    const client = startClient({ timings: { storeLock: 1000 } });
+    const { lock, ids } = await queueSaves(client);
+    try {
+      const { exitCode, report } = await client.signal(signal);
+
+      expect(exitCode).toBe(1);
+      const lines = report.trimEnd().split("\n").sort();
+      expect(lines).toEqual(
+        ids.map((id) => `Unfinished at exit: save_connection_profile profile "${id}": ${busyStore}`).sort(),
+      );
+    } finally {
+      await lock.release();
+    }
+  },
+);
+
+test("a second request to end ends at once", async ({ startClient }) => {
+  const client = startClient({ timings: { storeLock: 3000 } });
+  const { lock } = await queueSaves(client);
+  try {
+    const ending = client.signal("SIGTERM");
+    // The program itself gone rejects with an error, which ends the wait.
+    const refused = (failure: unknown) => {
+      if (failure instanceof Error) throw failure;
+      return failure === "The client is closing.";
+    };
+    await until("the client to refuse calls", () =>
+      client.commands.list_connection_profiles().then(() => false, refused),
+    );
+    void client.signal("SIGTERM");
+    expect(await ending).toEqual({ exitCode: null, signalCode: "SIGTERM", report: "" });
+  } finally {
+    await lock.release();
+  }
+});
