@@ -50,7 +50,7 @@ private:
         }
 
         try {
-            auto socket = co_await open_event_socket(profile_, ticket);
+            auto socket = co_await open_event_socket(profile_, ticket, timings_.websocket_connect);
             co_return co_await listen(socket);
         } catch (const Failure& failure) {
             co_return "The live event stream could not connect to the server. " + failure.text();

@@ -16,6 +16,7 @@ export interface HeadlessOptions {
   /** In milliseconds, in place of the real waits of the probes, the live stream and the lock on the store. */
   timings?: {
     request?: number;
+    websocketConnect?: number;
     websocketProbe?: number;
     firstRetry?: number;
     longestRetry?: number;
