@@ -85,12 +85,13 @@ struct Opening {
 };
 
 Task<> shake_hands(const Url& url, std::string pin, Opening& opening) {
+    auto slot = co_await connection_slots().take();
     auto tcp = co_await connect_tcp(url, std::nullopt);
     // Once open, the socket waits without a time limit: nothing else would tell it that the server is gone.
     enable_keep_alive(tcp);
     opening.step = Step::securing;
     auto rule = CertificateRule::only(std::move(pin));
-    auto connection = co_await TlsConnection::open(std::move(tcp), url.host, std::move(rule));
+    auto connection = co_await TlsConnection::open(std::move(tcp), std::move(slot), url.host, std::move(rule));
 
     opening.step = Step::upgrading;
     const auto key = encode_base64(random_bytes(16));
