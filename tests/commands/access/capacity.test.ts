@@ -1,14 +1,34 @@
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { expect } from "vitest";
+import { preloading } from "../../support/programs";
 import { profileNamed } from "../store/store-file";
-import { forever, test } from "./fixtures";
+import { forever, notSent, test } from "./fixtures";
 
 /** The soft and the hard limit of a process's open files. */
 function fileLimits(pid: number | undefined) {
   const [, soft, hard] = /^Max open files\s+(\d+)\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/limits`, "utf8")) ?? [];
   return [Number(soft), Number(hard)];
 }
+
+const threadCount = (pid: number | undefined) =>
+  Number(/^Threads:\s+(\d+)$/m.exec(readFileSync(`/proc/${pid}/status`, "utf8"))?.[1]);
+
+test("lookups that the name server leaves unanswered end at the time-out, and take only a few threads", async ({
+  startClient,
+}) => {
+  const client = startClient({ env: preloading("libtarn-unanswered-lookups.so"), timings: { request: 500 } });
+  await client.commands.list_connection_profiles();
+  const before = threadCount(client.pid);
+  const profile = { ...profileNamed("unanswered"), baseUrl: "https://unanswered.invalid" };
+  for (let wave = 0; wave < 2; wave++) {
+    const failures = await Promise.all(Array.from({ length: 1000 }, () => client.failure("probe_server", { profile })));
+    expect(new Set(failures)).toEqual(new Set([notSent(`${profile.baseUrl}/api/health`)]));
+    // The lookups outlast their requests, so each thread that one took is still there.
+    expect(threadCount(client.pid)).toBeLessThan(before + 20);
+  }
+  await expect.poll(() => threadCount(client.pid)).toBeLessThanOrEqual(before);
+});
 
 test("the client opens as many files as the system lets it", async ({ startClient }) => {
   const client = startClient({ limits: ["--nofile=64:4096"] });
