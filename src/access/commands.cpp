@@ -21,8 +21,7 @@ std::string text_of(const net::Message& message) {
     return fmt::format("Binary Data<length={}>", message.payload.size());
 }
 
-Task<> read_first_message(const ConnectionProfile& profile, std::string ticket, std::optional<net::Message>& message) {
-    auto socket = co_await open_event_socket(profile, ticket);
+Task<> read_first_message(net::WebSocket& socket, std::optional<net::Message>& message) {
     message = co_await socket.read();
     if (message)
         co_await socket.close();
@@ -33,10 +32,11 @@ Task<WebSocketProbeResult> probe_websocket(const Timings& timings, ConnectionPro
         .mismatch = "Pinned server identity mismatch. Replace trust before probing WebSocket.",
         .unpinned = "Trust the server first so the WebSocket probe uses the accepted profile identity."};
     co_await require_pinned_server(profile, timings.request, refusals);
-    auto ticket = co_await request_ticket(build_api_client(profile, timings.request), std::move(token));
+    const auto ticket = co_await request_ticket(build_api_client(profile, timings.request), std::move(token));
 
+    auto socket = co_await open_event_socket(profile, ticket, timings.websocket_connect);
     std::optional<net::Message> message;
-    co_await net::run_within(timings.websocket_probe, read_first_message(profile, std::move(ticket), message));
+    co_await net::run_within(timings.websocket_probe, read_first_message(socket, message));
     if (!message)
         fail("The WebSocket probe did not receive a message.");
     co_return WebSocketProbeResult{text_of(*message)};

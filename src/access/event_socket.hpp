@@ -19,6 +19,7 @@ Task<> require_pinned_server(const ConnectionProfile& profile, net::Timeout time
 /// A one-time ticket, asked for through the trust gate. The client ends here, and its connection with it.
 Task<std::string> request_ticket(ApiClient client, std::string token);
 
-Task<net::WebSocket> open_event_socket(const ConnectionProfile& profile, std::string_view ticket);
+/// Fails unless the socket is open within `limit`.
+Task<net::WebSocket> open_event_socket(const ConnectionProfile& profile, std::string_view ticket, net::Timeout limit);
 
 } // namespace tarn

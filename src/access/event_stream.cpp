@@ -5,18 +5,22 @@
 #include "access/records.hpp"
 #include "net/deadline.hpp"
 
+#include <boost/asio/this_coro.hpp>
+
 namespace tarn {
 namespace {
 
 using Reason = std::optional<std::string>;
 
-/// A `Failure` that leaves one of its steps ends the stream for good. Those worth another attempt become a `Reason`.
+/// A `Failure` that leaves one of its steps ends the stream for good. Whatever else an attempt throws becomes a
+/// `Reason` for another attempt, unless the stream has been cancelled.
 class EventStream {
 public:
     EventStream(StreamOutlet& outlet, ConnectionProfile profile, std::string token, Timings timings)
         : outlet_(outlet), profile_(std::move(profile)), token_(std::move(token)), timings_(timings) {}
 
     Task<> run() {
+        cancellation_ = co_await boost::asio::this_coro::cancellation_state;
         try {
             while (true) {
                 auto reason = co_await attempt();
@@ -42,18 +46,21 @@ private:
         std::string ticket;
         try {
             ticket = co_await request_ticket(std::move(client), token_);
-        } catch (const Failure& failure) {
-            if (is_auth_failure_message(failure.text()))
+        } catch (const std::exception& error) {
+            rethrow_if_cancelled();
+            const auto text = describe_exception(error);
+            if (is_auth_failure_message(text))
                 fail("The saved owner session is no longer valid for live updates. Recover from Server Profiles to "
                      "reconnect.");
-            co_return "The live event stream could not request a WebSocket ticket. " + failure.text();
+            co_return "The live event stream could not request a WebSocket ticket. " + text;
         }
 
         try {
-            auto socket = co_await open_event_socket(profile_, ticket);
+            auto socket = co_await open_event_socket(profile_, ticket, timings_.websocket_connect);
             co_return co_await listen(socket);
-        } catch (const Failure& failure) {
-            co_return "The live event stream could not connect to the server. " + failure.text();
+        } catch (const std::exception& error) {
+            rethrow_if_cancelled();
+            co_return "The live event stream could not connect to the server. " + describe_exception(error);
         }
     }
 
@@ -73,9 +80,17 @@ private:
                 // Until the page catches up, the socket is not read, and the server has to wait in turn.
                 co_await outlet_.room();
             }
-        } catch (const Failure& failure) {
-            co_return "The live event stream disconnected unexpectedly. " + failure.text();
+        } catch (const std::exception& error) {
+            // A message too large for the memory that is left ends its connection, and the next one may fare better.
+            rethrow_if_cancelled();
+            co_return "The live event stream disconnected unexpectedly. " + describe_exception(error);
         }
+    }
+
+    /// A cancelled stream is to end, and not to try again.
+    void rethrow_if_cancelled() const {
+        if (cancellation_.cancelled() != boost::asio::cancellation_type::none)
+            throw;
     }
 
     void forward(std::string_view text) {
@@ -94,8 +109,12 @@ private:
                                   .reconnectAttempt = attempts_});
     }
 
-    void emit_event_stream_status(const EventStreamStatus& status) {
-        outlet_.emit("tarn-server-event-stream-status", status);
+    /// A status that cannot be told is lost, and the stream goes on.
+    void emit_event_stream_status(const EventStreamStatus& status) noexcept {
+        try {
+            outlet_.emit("tarn-server-event-stream-status", status);
+        } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): there is nobody else to tell.
+        }
     }
 
     StreamOutlet& outlet_;
@@ -104,6 +123,7 @@ private:
     Timings timings_;
     std::uint32_t attempts_ = 0;
     net::Timeout retry_delay_ = timings_.first_retry;
+    boost::asio::cancellation_state cancellation_;
 };
 
 } // namespace

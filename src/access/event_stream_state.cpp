@@ -1,5 +1,7 @@
 #include "access/event_stream_state.hpp"
 
+#include "access/records.hpp"
+
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/bind_cancellation_slot.hpp>
 #include <boost/asio/cancellation_signal.hpp>
@@ -45,7 +47,7 @@ public:
 
     void launch() {
         asio::post(strand_, [self = shared_from_this()] {
-            const auto keep_until_ended = [self](const std::exception_ptr&) {};
+            const auto keep_until_ended = [self](const std::exception_ptr& failure) { self->report(failure); };
             asio::co_spawn(self->strand_, self->stream_(self->outlet_),
                            asio::bind_cancellation_slot(self->signal_.slot(), keep_until_ended));
         });
@@ -57,6 +59,24 @@ public:
     }
 
 private:
+    /// A stream that ends by itself has said why. One that throws instead must not end without a word, nor take the
+    /// worker with it. An aborted one throws too, but its outlet is closed.
+    void report(const std::exception_ptr& failure) noexcept {
+        if (!failure)
+            return;
+        try {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception& error) {
+                const EventStreamStatus status{.state = "disconnected",
+                                               .detail = "The live event stream stopped unexpectedly. " +
+                                                         describe_exception(error)};
+                outlet_.emit("tarn-server-event-stream-status", status);
+            }
+        } catch (...) { // NOLINT(bugprone-empty-catch): not even that could be told, and there is nobody else to tell.
+        }
+    }
+
     asio::any_io_executor strand_;
     asio::cancellation_signal signal_;
     StreamOutlet outlet_;

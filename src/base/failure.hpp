@@ -27,6 +27,9 @@ template <typename... Args>
     throw Failure(fmt::format(format, std::forward<Args>(args)...));
 }
 
+/// What anything thrown says to the user: a `Failure` its text, and an allocation that failed "out of memory".
+std::string describe_exception(const std::exception& error);
+
 /// An error of the operating system as the user reads it: "No such file or directory (os error 2)".
 std::string describe_os_error(std::error_code error);
 

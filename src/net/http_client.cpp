@@ -76,9 +76,10 @@ private:
     Task<TlsConnection> connection_to(const Url& url) {
         if (auto idle = std::exchange(idle_, std::nullopt); idle && idle_origin_ == url.origin() && idle->is_quiet())
             co_return std::move(*idle);
+        auto slot = co_await connection_slots().take();
         const auto proxy = choose_proxy(proxy_settings_, url);
         auto socket = co_await connect_tcp(url, proxy);
-        auto connection = co_await TlsConnection::open(std::move(socket), url.host, rule_);
+        auto connection = co_await TlsConnection::open(std::move(socket), std::move(slot), url.host, rule_);
         if (first_fingerprint_.empty())
             first_fingerprint_ = connection.fingerprint();
         co_return connection;

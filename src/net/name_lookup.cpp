@@ -9,6 +9,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -28,11 +29,24 @@ struct Mailbox {
     error_code error;
 };
 
-void look_up_and_ring(const std::string& name, std::uint16_t port, const std::shared_ptr<Mailbox>& mailbox) {
+struct Job {
+    std::string name;
+    std::uint16_t port;
+    std::shared_ptr<Mailbox> mailbox;
+};
+
+void look_up_and_ring(const Job& job) {
+    const auto& mailbox = job.mailbox;
+    {
+        const std::scoped_lock lock(mailbox->mutex);
+        // Its task has given up, at its time-out or because it was stopped.
+        if (mailbox->bell == nullptr)
+            return;
+    }
     asio::io_context context;
     error_code error;
     const auto found =
-        tcp::resolver(context).resolve(name, std::to_string(port), tcp::resolver::numeric_service, error);
+        tcp::resolver(context).resolve(job.name, std::to_string(job.port), tcp::resolver::numeric_service, error);
 
     const std::scoped_lock lock(mailbox->mutex);
     mailbox->addresses.assign(found.begin(), found.end());
@@ -46,11 +60,54 @@ void look_up_and_ring(const std::string& name, std::uint16_t port, const std::sh
     });
 }
 
+/// The threads that do the lookups: a few at most, however many requests there are, since a name server that drops
+/// queries keeps each for many seconds. A thread ends when no lookup is left to do.
+class LookupThreads : public std::enable_shared_from_this<LookupThreads> {
+public:
+    void add(Job job) {
+        const std::scoped_lock lock(mutex_);
+        jobs_.push_back(std::move(job));
+        if (running_ == most_threads)
+            return;
+        // Detached, as its lookup may hang past the end of the process. It keeps the queue alive meanwhile.
+        std::thread([self = shared_from_this()] { self->work(); }).detach();
+        ++running_;
+    }
+
+private:
+    static constexpr std::size_t most_threads = 8;
+
+    void work() {
+        while (const auto job = next())
+            look_up_and_ring(*job);
+    }
+
+    std::optional<Job> next() {
+        const std::scoped_lock lock(mutex_);
+        if (jobs_.empty()) {
+            --running_;
+            return std::nullopt;
+        }
+        auto job = std::move(jobs_.front());
+        jobs_.pop_front();
+        return job;
+    }
+
+    std::mutex mutex_;
+    std::deque<Job> jobs_;
+    std::size_t running_ = 0;
+};
+
+LookupThreads& lookup_threads() {
+    static const auto threads = std::make_shared<LookupThreads>();
+    return *threads;
+}
+
 class Lookup {
 public:
     Lookup(const asio::any_io_executor& strand, const Url& url) : bell_(strand, asio::steady_timer::time_point::max()) {
         mailbox_->bell = &bell_;
-        std::thread(look_up_and_ring, url.host, url.port_or_default(), mailbox_).detach();
+        lookup_threads().add({.name = url.host, .port = url.port_or_default(), .mailbox = mailbox_});
     }
     Lookup(const Lookup&) = delete;
     Lookup& operator=(const Lookup&) = delete;

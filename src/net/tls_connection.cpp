@@ -15,15 +15,15 @@ constexpr std::size_t largest_read = std::size_t{64} * 1024;
 
 } // namespace
 
-TlsConnection::TlsConnection(Socket socket, std::string host, CertificateRule rule)
-    : socket_(std::move(socket)), session_(std::make_unique<TlsSession>(std::move(host), std::move(rule))),
-      buffer_(largest_read) {
+TlsConnection::TlsConnection(Socket socket, Slot slot, std::string host, CertificateRule rule)
+    : socket_(std::move(socket)), slot_(std::move(slot)),
+      session_(std::make_unique<TlsSession>(std::move(host), std::move(rule))), buffer_(largest_read) {
     error_code error;
     check(socket_.non_blocking(true, error));
 }
 
-Task<TlsConnection> TlsConnection::open(Socket socket, std::string host, CertificateRule rule) {
-    TlsConnection connection(std::move(socket), std::move(host), std::move(rule));
+Task<TlsConnection> TlsConnection::open(Socket socket, Slot slot, std::string host, CertificateRule rule) {
+    TlsConnection connection(std::move(socket), std::move(slot), std::move(host), std::move(rule));
     while (!connection.session_->shake_hands()) {
         const bool is_open = co_await connection.receive();
         if (!is_open)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/answer_reader.hpp"
+#include "net/slots.hpp"
 #include "net/tcp.hpp"
 #include "net/tls_session.hpp"
 
@@ -14,8 +15,8 @@ namespace tarn::net {
 class TlsConnection {
 public:
     /// Fails with a `PinRefused` if the rule refuses the server's certificate. The handshake's last message may wait
-    /// for the first `write`, to share its packet.
-    static Task<TlsConnection> open(Socket socket, std::string host, CertificateRule rule);
+    /// for the first `write`, to share its packet. The connection holds its slot until it is destroyed.
+    static Task<TlsConnection> open(Socket socket, Slot slot, std::string host, CertificateRule rule);
 
     Task<> write(std::string_view bytes);
     /// The next bytes, valid until the next read. None at the end of the stream.
@@ -28,13 +29,14 @@ public:
     [[nodiscard]] const std::string& fingerprint() const { return session_->fingerprint(); }
 
 private:
-    TlsConnection(Socket socket, std::string host, CertificateRule rule);
+    TlsConnection(Socket socket, Slot slot, std::string host, CertificateRule rule);
 
     Task<> send_output();
     /// Sends what the session has to say and feeds it what comes back. False at the end of the stream.
     Task<bool> receive();
 
     Socket socket_;
+    Slot slot_;
     std::unique_ptr<TlsSession> session_;
     /// For the bytes from the socket until the session has them, then for those that it has decrypted.
     std::vector<char> buffer_;

@@ -3,6 +3,7 @@
 #include "base/text.hpp"
 #include "net/ascii.hpp"
 #include "net/base64.hpp"
+#include "net/deadline.hpp"
 
 #include <openssl/rand.h>
 #include <openssl/sha.h>
@@ -56,24 +57,61 @@ void check_acceptance(const RawAnswer& answer, const std::string& key) {
         fail("WebSocket protocol error: the server chose a subprotocol that the client did not offer");
 }
 
-} // namespace
+/// How far an opening got, which is what its time-out tells.
+enum class Step : std::uint8_t { connecting, securing, upgrading };
 
-Task<WebSocket> WebSocket::open(Url url, std::string pin) {
+std::string_view describe(Step step) {
+    switch (step) {
+    case Step::connecting:
+        return "connecting to the server";
+    case Step::securing:
+        return "in the TLS handshake";
+    case Step::upgrading:
+        return "waiting for the answer to the opening handshake";
+    }
+    return "";
+}
+
+std::string describe(Timeout duration) {
+    const auto milliseconds = duration.count();
+    return milliseconds % 1000 == 0 ? fmt::format("{} s", milliseconds / 1000) : fmt::format("{} ms", milliseconds);
+}
+
+/// A connection that the server has accepted as a WebSocket, and the first bytes that it sent as one.
+struct Opening {
+    std::optional<TlsConnection> connection;
+    std::string surplus;
+    Step step = Step::connecting;
+};
+
+Task<> shake_hands(const Url& url, std::string pin, Opening& opening) {
+    auto slot = co_await connection_slots().take();
     auto tcp = co_await connect_tcp(url, std::nullopt);
-    // From the handshakes on the client waits without a time limit: nothing else would tell it that the server is gone.
+    // Once open, the socket waits without a time limit: nothing else would tell it that the server is gone.
     enable_keep_alive(tcp);
+    opening.step = Step::securing;
     auto rule = CertificateRule::only(std::move(pin));
-    auto connection = co_await TlsConnection::open(std::move(tcp), url.host, std::move(rule));
+    auto connection = co_await TlsConnection::open(std::move(tcp), std::move(slot), url.host, std::move(rule));
 
+    opening.step = Step::upgrading;
     const auto key = encode_base64(random_bytes(16));
     const auto handshake = write_handshake(url, key);
     co_await connection.write(handshake);
     AnswerReader answer(AnswerReader::Expect::head_only);
     co_await connection.read_answer(answer);
     check_acceptance(answer.take(), key);
+    opening.surplus = answer.surplus();
+    opening.connection = std::move(connection);
+}
 
-    WebSocket socket(std::move(connection));
-    socket.reader_.feed(answer.surplus());
+} // namespace
+
+Task<WebSocket> WebSocket::open(Url url, std::string pin, Timeout limit) {
+    Opening opening;
+    if (co_await run_within(limit, shake_hands(url, std::move(pin), opening)) == Outcome::timed_out)
+        fail("timed out after {} {}", describe(limit), describe(opening.step));
+    WebSocket socket(std::move(*opening.connection));
+    socket.reader_.feed(opening.surplus);
     co_return socket;
 }
 

@@ -11,8 +11,10 @@ namespace tarn::net {
 /// direction it waits for the server, which may never answer.
 class WebSocket {
 public:
-    /// Connects directly, never through a proxy, and sets no time limit of its own.
-    static Task<WebSocket> open(Url url, std::string pin);
+    /// Connects directly, never through a proxy. The whole opening, from the name lookup to the server's answer to the
+    /// handshake, must be over within `limit`, or it fails with a text that says how far it got. Once open, the socket
+    /// sets no time limit of its own.
+    static Task<WebSocket> open(Url url, std::string pin, Timeout limit);
 
     /// The next message of any kind, or none if the stream ended without a close message. A ping and a close have
     /// already been answered when they are returned.

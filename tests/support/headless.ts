@@ -13,9 +13,12 @@ export interface HeadlessOptions {
   env?: Record<string, string>;
   /** The `home` of another instance, to see what it stored. Whoever made the folder removes it. */
   home?: string;
+  /** Options of `prlimit`, such as "--nofile=64:4096", for limits that must hold from the program's start. */
+  limits?: string[];
   /** In milliseconds, in place of the real waits of the probes, the live stream and the lock on the store. */
   timings?: {
     request?: number;
+    websocketConnect?: number;
     websocketProbe?: number;
     firstRetry?: number;
     longestRetry?: number;
@@ -65,11 +68,12 @@ export class Headless {
   #nextId = 1;
   #divertedTo?: (line: string) => void;
 
-  constructor({ env, home, timings = {} }: HeadlessOptions = {}) {
+  constructor({ env, home, limits, timings = {} }: HeadlessOptions = {}) {
     this.#ownsHome = home === undefined;
     this.home = home ?? mkdtempSync(join(tmpdir(), "tarn-headless-"));
     this.dataFolder = join(this.home, identity.identifier);
-    this.#process = spawn(builtProgram("tarn-headless"), {
+    const program = builtProgram("tarn-headless");
+    this.#process = spawn(limits ? "prlimit" : program, limits ? [...limits, program] : [], {
       cwd: this.home,
       env: {
         PATH: process.env.PATH,

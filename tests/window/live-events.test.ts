@@ -136,6 +136,34 @@ test("the window keeps nothing of the batches that it has handed to the page", a
   expect(residentBytes(window.process.pid) - before, "the growth of the window's memory").toBeLessThan(12_000_000);
 });
 
+test("an event too large for the memory that is left ends its connection with a word, and the stream comes back", async ({
+  window,
+  server,
+  session,
+}) => {
+  await window.evaluate(`void Object.defineProperty(__TARN_BRIDGE__, "onEvents", {
+    get: () => (events) => heard.push(...events),
+    set() {},
+  }, globalThis.heard = [])`);
+  for (const event of ["tarn-server-event", "tarn-server-event-stream-status"])
+    await window.call("plugin:event|listen", { event });
+  await window.call("start_event_stream", session);
+  const socket = await server.stream.connected();
+
+  // Far less than the event, which the client can then never hold, however it keeps it.
+  boundMemory(window.process.pid, 32 << 20);
+  socket.send(JSON.stringify("x".repeat(60 << 20)));
+  const detail = "The live event stream disconnected unexpectedly. out of memory";
+  const since = "heard.slice(heard.findIndex(({ payload }) => payload?.detail === arguments[0]) + 1)";
+  const connectedAgain = `heard.some(({ payload }) => payload?.detail === arguments[0]) &&
+    ${since}.some(({ payload }) => payload?.state === "connected")`;
+  // A client that fell silent would never say so: the wait is bounded by the stream's first retry and a margin.
+  await expect.poll(() => window.evaluate(connectedAgain, detail), { timeout: 15_000 }).toBe(true);
+
+  server.emit({ heard: true });
+  await window.waitFor(`${since}.some(({ event, payload }) => event === "tarn-server-event" && payload.heard)`, detail);
+});
+
 test("closing ends with exit code 0 while the stream runs and a call waits", async ({ window, server, session }) => {
   await window.call("start_event_stream", session);
   await server.stream.connected();

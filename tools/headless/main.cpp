@@ -38,12 +38,13 @@ TARN_RECORD(Request, id, command, args)
 
 struct TimingChanges {
     std::optional<std::uint64_t> request;
+    std::optional<std::uint64_t> websocketConnect;
     std::optional<std::uint64_t> websocketProbe;
     std::optional<std::uint64_t> firstRetry;
     std::optional<std::uint64_t> longestRetry;
     std::optional<std::uint64_t> storeLock;
 };
-TARN_RECORD(TimingChanges, request, websocketProbe, firstRetry, longestRetry, storeLock)
+TARN_RECORD(TimingChanges, request, websocketConnect, websocketProbe, firstRetry, longestRetry, storeLock)
 
 void change_timings(Services& services, std::string_view text) {
     const auto changes = json::decode_record_text<TimingChanges>(text);
@@ -52,6 +53,7 @@ void change_timings(Services& services, std::string_view text) {
     };
     auto& timings = services.get<Timings>();
     change(timings.request, changes.request);
+    change(timings.websocket_connect, changes.websocketConnect);
     change(timings.websocket_probe, changes.websocketProbe);
     change(timings.first_retry, changes.firstRetry);
     change(timings.longest_retry, changes.longestRetry);

@@ -2,7 +2,18 @@ import { once } from "node:events";
 import { readFileSync } from "node:fs";
 import { expect } from "vitest";
 import type { WebSocket } from "ws";
-import { allClosed, notOffered, notSent, statusEvent, statuses, test, trustFirst } from "./fixtures";
+import {
+  allClosed,
+  connectLimitMs,
+  notOffered,
+  notSent,
+  openingTimedOut,
+  stalledOpenings,
+  statusEvent,
+  statuses,
+  test,
+  trustFirst,
+} from "./fixtures";
 
 const connecting = ["connecting", null, false, null];
 const connected = ["connected", null, false, null];
@@ -102,6 +113,22 @@ test("failed attempts are counted until one succeeds", async ({ startClient, ser
     connected,
   ]);
 });
+
+test.for(stalledOpenings)(
+  "the socket of a server that %s is given up on in time, and tried again",
+  // A client that waited on would be at this for good.
+  { timeout: 10 * connectLimitMs },
+  async ([, step, arrange], { startClient, server, session, startPeer }) => {
+    const { profile, env } = await arrange(server, startPeer);
+    const client = startClient({ env, timings: { websocketConnect: connectLimitMs, firstRetry: 1 } });
+    await client.call("start_event_stream", { ...session, profile });
+    expect(await statuses(client, 3)).toEqual([
+      connecting,
+      degraded(`${cannotConnect} ${openingTimedOut(step)}`, 1),
+      reconnecting(1),
+    ]);
+  },
+);
 
 test("a server that chooses what the client did not offer is not listened to", async ({
   startClient,

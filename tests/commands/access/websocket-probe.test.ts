@@ -1,7 +1,16 @@
 import { once } from "node:events";
 import { expect } from "vitest";
 import type { WebSocket } from "ws";
-import { allClosed, notOffered, requestLines, test, trustFirst } from "./fixtures";
+import {
+  allClosed,
+  connectLimitMs,
+  notOffered,
+  openingTimedOut,
+  requestLines,
+  stalledOpenings,
+  test,
+  trustFirst,
+} from "./fixtures";
 
 const noMessage = "The WebSocket probe did not receive a message.";
 
@@ -85,3 +94,13 @@ test("its wait for a message is bounded", async ({ startClient, server, session 
   expect(await client.failure("probe_websocket", session)).toBe(noMessage);
   await allClosed(server.listener);
 });
+
+test.for(stalledOpenings)(
+  "the socket of a server that %s fails the probe in time",
+  { timeout: 10 * connectLimitMs },
+  async ([, step, arrange], { startClient, server, session, startPeer }) => {
+    const { profile, env } = await arrange(server, startPeer);
+    const client = startClient({ env, timings: { websocketConnect: connectLimitMs } });
+    expect(await client.failure("probe_websocket", { ...session, profile })).toBe(openingTimedOut(step));
+  },
+);

@@ -16,7 +16,7 @@ import { constants } from "node:os";
 import { basename, join } from "node:path";
 import { expect } from "vitest";
 import { boundMemory } from "../../support/memory";
-import { builtProgram } from "../../support/programs";
+import { preloading } from "../../support/programs";
 import { until } from "../../support/until";
 import { test } from "../fixtures";
 import {
@@ -186,14 +186,8 @@ test("a lock file replaced while a client waits for it is locked anew", async ({
 test.for(["ENOLCK", "EOPNOTSUPP"] as const)(
   "a home without file locks (%s) still saves",
   async (error, { startClient }) => {
-    const client = startClient({
-      env: {
-        LD_PRELOAD: builtProgram("libtarn-no-file-locks.so"),
-        TARN_FLOCK_ERROR: String(constants.errno[error]),
-        // The sanitizers' runtime would otherwise insist on being loaded first.
-        ASAN_OPTIONS: [process.env.ASAN_OPTIONS, "verify_asan_link_order=0"].filter(Boolean).join(":"),
-      },
-    });
+    const env = { ...preloading("libtarn-no-file-locks.so"), TARN_FLOCK_ERROR: String(constants.errno[error]) };
+    const client = startClient({ env });
     await client.commands.save_connection_profile(profileNamed("a"));
     await client.commands.delete_connection_profile("a");
     await client.commands.save_last_selected_profile_id("b");

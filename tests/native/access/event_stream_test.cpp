@@ -121,6 +121,19 @@ TEST_F(EventStreams, TheWaitDoublesUpToItsLimit) {
     }
 }
 
+/// Fails as an allocation does, once it has begun.
+Task<> out_of_memory(StreamOutlet& /*outlet*/) {
+    co_await net::sleep_for(net::Timeout(0));
+    throw std::bad_alloc();
+}
+
+TEST_F(EventStreams, OneThatThrowsSaysWhyItEnded) {
+    state.start(CallNumber{1}, out_of_memory);
+    EXPECT_EQ(events.wait_for(1).front().payload,
+              R"({"state":"disconnected","detail":"The live event stream stopped unexpectedly. )"
+              R"(out of memory","reconnecting":false,"reconnectAttempt":null})");
+}
+
 constexpr std::size_t event_bytes = 4096;
 
 /// The most events that wait for the page: a megabyte of them. The queue has room until they fill it, and a stream

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarn::platform {
+
+/// Lets the process open as many files and sockets as the system allows it, and not only the usual first share, so
+/// that many connections at once leave room for the store's files.
+void open_as_many_files_as_allowed();
+
+} // namespace tarn::platform
