@@ -1,10 +1,24 @@
-import react from "@vitejs/plugin-react";
-import { defineConfig } from "vite";
+import { defineConfig, type UserConfig } from "vite";
+
+/**
+ * The page is written against React's interface and its types, and runs on Preact's implementation of it: react-dom
+ * alone was 190 KB of the first chunk, read and run before anything could be drawn, where Preact is 20 KB.
+ */
+export const preactForReact = {
+  oxc: { jsx: { runtime: "automatic", importSource: "preact" } },
+  resolve: {
+    alias: [
+      { find: /^react-dom\/client$/, replacement: "preact/compat/client" },
+      { find: /^react-dom\/server$/, replacement: "preact/compat/server" },
+      { find: /^react(-dom)?$/, replacement: "preact/compat" },
+    ],
+  },
+} satisfies UserConfig;
 
 export default defineConfig({
+  ...preactForReact,
   root: "web",
   cacheDir: "../.cache/vite",
-  plugins: [react()],
   css: {
     postcss: {
       plugins: [
