@@ -47,6 +47,10 @@ export default defineConfig({
     // Without a memory cache, a chunk read ahead by a preload link would be read once more by its import.
     modulePreload: false,
     rollupOptions: {
+      // The icons mark their modules "use client", for servers that render components; the page is rendered only here.
+      onwarn(warning, warn) {
+        if (warning.code !== "MODULE_LEVEL_DIRECTIVE") warn(warning);
+      },
       output: {
         assetFileNames: ({ names }) =>
           names.includes("style.css") ? "assets/index-[hash][extname]" : "assets/[name]-[hash][extname]",

@@ -1,5 +1,5 @@
 import { defineConfig } from "vitest/config";
-import { preactForReact } from "./vite.config";
+import { preactForReact } from "./vite.config.ts";
 
 // The time limits only end a test that hangs: every test waits for conditions, never for time.
 const timeLimits = { testTimeout: 120_000, hookTimeout: 120_000, expect: { poll: { timeout: 30_000, interval: 20 } } };
