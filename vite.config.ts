@@ -1,10 +1,24 @@
-import react from "@vitejs/plugin-react";
-import { defineConfig } from "vite";
+import { defineConfig, type UserConfig } from "vite";
+
+/**
+ * The page is written against React's interface and its types, and runs on Preact's implementation of it: react-dom
+ * alone was 190 KB of the first chunk, read and run before anything could be drawn, where Preact is 20 KB.
+ */
+export const preactForReact = {
+  oxc: { jsx: { runtime: "automatic", importSource: "preact" } },
+  resolve: {
+    alias: [
+      { find: /^react-dom\/client$/, replacement: "preact/compat/client" },
+      { find: /^react-dom\/server$/, replacement: "preact/compat/server" },
+      { find: /^react(-dom)?$/, replacement: "preact/compat" },
+    ],
+  },
+} satisfies UserConfig;
 
 export default defineConfig({
+  ...preactForReact,
   root: "web",
   cacheDir: "../.cache/vite",
-  plugins: [react()],
   css: {
     postcss: {
       plugins: [
@@ -33,6 +47,10 @@ export default defineConfig({
     // Without a memory cache, a chunk read ahead by a preload link would be read once more by its import.
     modulePreload: false,
     rollupOptions: {
+      // The icons mark their modules "use client", for servers that render components; the page is rendered only here.
+      onwarn(warning, warn) {
+        if (warning.code !== "MODULE_LEVEL_DIRECTIVE") warn(warning);
+      },
       output: {
         assetFileNames: ({ names }) =>
           names.includes("style.css") ? "assets/index-[hash][extname]" : "assets/[name]-[hash][extname]",

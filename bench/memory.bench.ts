@@ -28,7 +28,7 @@ const benchmark: Benchmark = async () => {
       { rounds: 3 },
     );
     const what = "memory of the process tree on the dashboard";
-    return [{ what, against: "a blank page", unit: "MB", measured, baseline, limit: { atMost: 1.25 } }];
+    return [{ what, against: "a blank page", unit: "MB", measured, baseline, limit: { atMost: 1.2 } }];
   } finally {
     await desktop.stop();
     await server.close();

@@ -13,7 +13,7 @@ const benchmark: Benchmark = async () => {
       { rounds: 11 },
     );
     const what = "start to first painted screen";
-    return [{ what, against: "a blank page", unit: "ms", measured, baseline, limit: { atMost: 1.3 } }];
+    return [{ what, against: "a blank page", unit: "ms", measured, baseline, limit: { atMost: 1.2 } }];
   } finally {
     await desktop.stop();
   }

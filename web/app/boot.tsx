@@ -1,3 +1,4 @@
+import { options } from "preact";
 import { StrictMode } from "react";
 import { flushSync } from "react-dom";
 import { createRoot } from "react-dom/client";
@@ -12,7 +13,19 @@ import { wireFeatures } from "./wiring";
  */
 const slowStartMilliseconds = 250;
 
+/**
+ * A render's effects run in a task of their own right after it, as React runs them, and not after the next frame, as
+ * Preact would: the loads that a page starts by itself are then asked for before the frame that shows its loading
+ * state, and a window that draws no frame, being hidden, does not hold them.
+ */
+const effectsTask = new MessageChannel();
+const afterThisTask = (flush: () => void) => {
+  effectsTask.port1.onmessage = flush;
+  effectsTask.port2.postMessage(undefined);
+};
+
 export function boot(localData: LocalData) {
+  options.requestAnimationFrame = afterThisTask;
   const root = document.getElementById("root");
   if (!root) throw new Error("The page has no root element.");
 

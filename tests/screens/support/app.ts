@@ -21,7 +21,9 @@ export function holdToasts() {
     const toast = document.querySelector(".notification-toast");
     if (!toast || pointedAt.has(toast)) return;
     pointedAt.add(toast);
+    // As a pointer that comes onto it: over, which bubbles, then enter, which does not.
     toast.dispatchEvent(new PointerEvent("pointerover", { bubbles: true }));
+    toast.dispatchEvent(new PointerEvent("pointerenter"));
   }).observe(document, { childList: true, subtree: true });
 }
 

@@ -21,7 +21,7 @@ test.each([
 });
 
 test("an unknown tone still carries its own class", () => {
-  expect(iconOf("warning").markup).toMatch(
-    /^<div class="app-notice app-notice-warning app-notice-stack" role="status">/,
-  );
+  const outer = /^<div [^>]*>/.exec(iconOf("warning").markup)?.[0];
+  expect(outer).toContain('class="app-notice app-notice-warning app-notice-stack"');
+  expect(outer).toContain('role="status"');
 });

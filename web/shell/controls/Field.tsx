@@ -1,4 +1,4 @@
-import { type ComponentProps, type ReactNode, useId } from "react";
+import { type ComponentProps, type ReactNode, useId, useState } from "react";
 import { classNames } from "../classNames";
 import { Select, type SelectProps } from "./Select";
 import "./field.css";
@@ -46,12 +46,28 @@ type TextFieldProps = TextProps<"input"> & {
   actions?: ReactNode;
 };
 
-export function TextField({ label, hint, error, className, actions, onChange, ...input }: TextFieldProps) {
+/**
+ * React focuses an `autoFocus` control when it is mounted. Preact leaves the attribute to the browser, which honours it
+ * only while the document loads, so the control is focused here once it is in the page.
+ */
+function useFocusWhenMounted(wanted: boolean | undefined) {
+  const [focus] = useState(() => (wanted ? (element: HTMLElement | null) => element?.focus() : undefined));
+  return focus;
+}
+
+export function TextField({ label, hint, error, className, actions, onChange, autoFocus, ...input }: TextFieldProps) {
+  const focusWhenMounted = useFocusWhenMounted(autoFocus);
   return (
     <Field id={input.id} {...{ label, hint, error, className }}>
       {(control) => (
         <div className="field-row">
-          <input spellCheck={false} {...control} {...input} onChange={(event) => onChange(event.target.value)} />
+          <input
+            ref={focusWhenMounted}
+            spellCheck={false}
+            {...control}
+            {...input}
+            onChange={(event) => onChange(event.target.value)}
+          />
           {actions}
         </div>
       )}
