@@ -267,6 +267,11 @@ test.describe("a session on a running server", () => {
     await sleep(13);
     await page.evaluate(() => window.dispatchEvent(new Event("focus")));
     await expect.poll(renewals).toBe(before + 1);
+    // An action waits for the renewal under way, so once its call is out the renewal has landed in the page.
+    const landed = server.traffic.nextRequest("POST /api/server/save");
+    await app.button("Save world").click();
+    await landed;
+    await expect(app.button("Save world")).toBeEnabled();
 
     // A click that comes before anything else has noticed the wake sends its call with a renewed token.
     await sleep(5);
