@@ -6,7 +6,7 @@ import { DeleteTaskDialog } from "./DeleteTaskDialog";
 import { newDraft, saveHint } from "./draft";
 import { FailureNotice } from "./FailureNotice";
 import { MonthCalendar } from "./MonthCalendar";
-import { endVisit, openEditor, useSchedulesPage } from "./store";
+import { endVisit, replaceDraft, useSchedulesPage } from "./store";
 import { TaskEditor } from "./TaskEditor";
 import { TaskRows } from "./TaskRows";
 import { useCompletionCatalog } from "./useCompletionCatalog";
@@ -60,7 +60,7 @@ export function SchedulesPage() {
               size="small"
               icon={Plus}
               accent="success"
-              onClick={() => openEditor(newDraft())}
+              onClick={() => replaceDraft(newDraft())}
             >
               New Task
             </Button>
