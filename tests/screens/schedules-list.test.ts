@@ -172,3 +172,33 @@ test("a task list that could not be loaded is not shown as an empty one", async 
   await app.goTo("schedules");
   await expect(page.getByText("Nightly world save")).toBeVisible();
 });
+
+test("a list load that meets an expired session renews it without a word", async ({
+  app,
+  host,
+  page,
+  server,
+  schedules,
+}) => {
+  server.schedules.add({ name: "Nightly world save" });
+  await app.signIn();
+  const renewals = () => server.traffic.requestsTo("POST /api/auth/refresh").length;
+  const before = renewals();
+  server.sessions.expireAccessTokens();
+  const refused = server.traffic.nextRequest(`GET ${tasksRoute}`);
+  await app.goTo("schedules");
+  await refused;
+  await host.settled();
+  await expect(page.getByText(/session_invalid/)).toHaveCount(0);
+  await expect.poll(renewals).toBe(before + 1);
+  await expect(schedules.names).toHaveText(["Nightly world save"]);
+});
+
+test("a list load that meets a session that cannot be renewed ends it", async ({ app, page, server }) => {
+  await app.signIn();
+  server.sessions.revoke();
+  await app.goTo("schedules");
+  await app.expectErrorToast("The saved operator session expired while loading the tasks.");
+  await expect(app.banner).toContainText("Sign-in required");
+  await expect(page.getByText(/session_invalid/)).toHaveCount(0);
+});
