@@ -105,7 +105,12 @@ test("the hint says why a draft cannot be saved, and a refused save keeps it", a
   await expect(app.button("New Task")).toBeFocused();
 });
 
-test("a save or delete that ends late leaves a draft opened meanwhile alone", async ({ app, server, schedules }) => {
+test("a save or delete that ends late leaves a draft opened meanwhile alone", async ({
+  app,
+  host,
+  server,
+  schedules,
+}) => {
   for (const name of ["First", "Second"]) server.schedules.add({ name, script: "log(1)" });
   await app.signIn("schedules");
   async function editSecond(description: string) {
@@ -126,6 +131,7 @@ test("a save or delete that ends late leaves a draft opened meanwhile alone", as
   expect(server.traffic.requestsTo(`PUT ${tasksRoute}/:id`)).toHaveLength(1);
 
   const refusal = server.traffic.override(`PUT ${tasksRoute}/:id`, { hold: true, status: 409, body: "busy" });
+  host.answerNextDialog(true);
   await schedules.open("First");
   await app.button("Save Task").click();
   await editSecond("during a refusal");
@@ -135,6 +141,7 @@ test("a save or delete that ends late leaves a draft opened meanwhile alone", as
   await expect(schedules.editor.getByRole("alert")).toBeHidden();
 
   const deletion = server.traffic.override(`DELETE ${tasksRoute}/:id`, { hold: true });
+  host.answerNextDialog(true);
   await schedules.open("First");
   await schedules.confirmDelete();
   await expect(app.dialog.getByRole("button", { name: "Deleting..." })).toBeDisabled();
@@ -145,6 +152,38 @@ test("a save or delete that ends late leaves a draft opened meanwhile alone", as
   await app.expectToast('Task "First" deleted.');
   await expect(schedules.names).toHaveText(["Second"]);
   await expect(app.field("Description")).toHaveValue("during a deletion");
+});
+
+test("opening another task or a new one over unsaved changes asks first, and a no keeps them", async ({
+  app,
+  host,
+  server,
+  schedules,
+}) => {
+  for (const name of ["First", "Second"]) server.schedules.add({ name, script: "log(1)" });
+  await app.signIn("schedules");
+  await schedules.open("First");
+  await app.field("Description").fill("Typed");
+  const questions = () => host.callsOf("plugin:dialog|message").map(({ message }) => message);
+
+  host.answerNextDialog(false);
+  await schedules.open("Second");
+  host.answerNextDialog(false);
+  await app.button("New Task").click();
+  const question = "Discard the unsaved changes to this task?";
+  await expect.poll(questions).toEqual([question, question]);
+  await expect(schedules.editor).toHaveAccessibleName("Edit Task");
+  await expect(app.field("Task Name")).toHaveValue("First");
+  await expect(app.field("Description")).toHaveValue("Typed");
+
+  host.answerNextDialog(true);
+  await app.button("New Task").click();
+  await expect(schedules.editor).toHaveAccessibleName("New Task");
+  await expect(app.field("Description")).toHaveValue("");
+  // A new task with nothing typed into it holds nothing to lose.
+  await schedules.open("Second");
+  await expect(app.field("Task Name")).toHaveValue("Second");
+  expect(questions()).toHaveLength(3);
 });
 
 test("a task is run at once, and deleted after a confirmation", async ({ app, server, schedules }) => {
@@ -218,6 +257,8 @@ test("the script completes from whatever the server's catalogs give", async ({
   await app.goTo("client-settings");
   server.traffic.override("GET /api/events/functions", { status: 403 });
   await app.goTo("schedules");
+  // The unsaved task waited for this visit, and is given up for a new one.
+  host.answerNextDialog(true);
   await expectOffered(["sendGlobalMessage"]);
   await expect(page.getByRole("option").filter({ hasText: "sendGreeting" })).toBeHidden();
 });

@@ -5,6 +5,7 @@ const changed = (taskId: string, more: object = {}) => ({ type: "scheduler.task_
 
 test("the calendar marks the open task's days, and a day filters the list", async ({
   app,
+  host,
   page,
   server,
   schedules,
@@ -39,6 +40,7 @@ test("the calendar marks the open task's days, and a day filters the list", asyn
   await expect(schedules.names).toHaveText(["Tuesdays"]);
   await app.button("Clear Filter").click();
   await expect(schedules.rows).toHaveCount(3);
+  host.answerNextDialog(true);
   await app.button("New Task").click();
   await expect(marked).toHaveCount(0);
 });
@@ -68,7 +70,7 @@ test("a new task appears once, whether its event or its answer is first", async 
   await expect(schedules.names).toHaveText(["Answer first", "Renamed", "Event first"]);
 });
 
-test("live events change the list, never the draft, whatever their shape", async ({ app, server, schedules }) => {
+test("live events change the list, never the draft, whatever their shape", async ({ app, host, server, schedules }) => {
   const task = server.schedules.add({ name: "Nightly", script: "log(1)" });
   await app.signIn("schedules");
   await schedules.open("Nightly");
@@ -85,6 +87,7 @@ test("live events change the list, never the draft, whatever their shape", async
   await expect(app.button("Delete")).toBeHidden();
   await expect(app.field("Description")).toHaveValue("my edit");
 
+  host.answerNextDialog(true);
   await schedules.open("soon");
   await expect(app.field("Recurrence type")).toHaveText("Daily");
   await expect(app.field("Timezone")).toHaveText("UTC");
@@ -168,4 +171,34 @@ test("a task list that could not be loaded is not shown as an empty one", async 
   await app.goTo("players");
   await app.goTo("schedules");
   await expect(page.getByText("Nightly world save")).toBeVisible();
+});
+
+test("a list load that meets an expired session renews it without a word", async ({
+  app,
+  host,
+  page,
+  server,
+  schedules,
+}) => {
+  server.schedules.add({ name: "Nightly world save" });
+  await app.signIn();
+  const renewals = () => server.traffic.requestsTo("POST /api/auth/refresh").length;
+  const before = renewals();
+  server.sessions.expireAccessTokens();
+  const refused = server.traffic.nextRequest(`GET ${tasksRoute}`);
+  await app.goTo("schedules");
+  await refused;
+  await host.settled();
+  await expect(page.getByText(/session_invalid/)).toHaveCount(0);
+  await expect.poll(renewals).toBe(before + 1);
+  await expect(schedules.names).toHaveText(["Nightly world save"]);
+});
+
+test("a list load that meets a session that cannot be renewed ends it", async ({ app, page, server }) => {
+  await app.signIn();
+  server.sessions.revoke();
+  await app.goTo("schedules");
+  await app.expectErrorToast("The saved operator session expired while loading the tasks.");
+  await expect(app.banner).toContainText("Sign-in required");
+  await expect(page.getByText(/session_invalid/)).toHaveCount(0);
 });

@@ -1,3 +1,5 @@
+import type { Page } from "@playwright/test";
+import type { StandIn } from "../../tools/stand-in-server";
 import { holdStoreLock } from "../commands/store/store-file";
 import { expect, test } from "./fixtures";
 import type { App } from "./support/app";
@@ -249,6 +251,8 @@ test.describe("an expired session", () => {
 test.describe("a session on a running server", () => {
   test.use({ standIn: { world: "running" } });
 
+  const tokenOf = ({ headers }: { headers: { authorization?: string } }) => headers.authorization;
+
   test("is renewed ahead of its token's expiry, also when the machine wakes after it", async ({
     app,
     page,
@@ -259,7 +263,6 @@ test.describe("a session on a running server", () => {
     // From here on no timer fires: only the wall clock moves, as across a sleep of the machine.
     await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);
     const renewals = () => server.traffic.requestsTo("POST /api/auth/refresh").length;
-    const tokenOf = ({ headers }: { headers: { authorization?: string } }) => headers.authorization;
     const before = renewals();
 
     const sleep = async (minutes: number) =>
@@ -267,6 +270,11 @@ test.describe("a session on a running server", () => {
     await sleep(13);
     await page.evaluate(() => window.dispatchEvent(new Event("focus")));
     await expect.poll(renewals).toBe(before + 1);
+    // An action waits for the renewal under way, so once its call is out the renewal has landed in the page.
+    const landed = server.traffic.nextRequest("POST /api/server/save");
+    await app.button("Save world").click();
+    await landed;
+    await expect(app.button("Save world")).toBeEnabled();
 
     // A click that comes before anything else has noticed the wake sends its call with a renewed token.
     await sleep(5);
@@ -279,5 +287,53 @@ test.describe("a session on a running server", () => {
     expect(server.sessions.refusedAccessTokens).toBe(0);
     await page.clock.resume();
     await app.expectToast("Save request sent.");
+  });
+
+  /** Past the point at which a token of the stand-in's lifetime is renewed, with the stream of the sign-in running. */
+  async function renewAhead(app: App, page: Page, server: StandIn) {
+    await page.clock.install();
+    await app.signIn("dashboard");
+    const socket = await server.stream.connected();
+    const renewals = () => server.traffic.requestsTo("POST /api/auth/refresh").length;
+    const renewalsBefore = renewals();
+    await page.clock.fastForward(13 * 60_000);
+    await expect.poll(renewals).toBe(renewalsBefore + 1);
+    // Sent once the renewal has landed, so with its token.
+    const saved = server.traffic.nextRequest("POST /api/server/save");
+    await app.button("Save world").click();
+    const renewedToken = tokenOf(await saved);
+    await app.expectToast("Save request sent.");
+    return { socket, renewedToken, renewals: renewals() };
+  }
+
+  test("renewed ahead of its token's expiry leaves the live stream running", async ({ app, host, page, server }) => {
+    const connections = () => [
+      server.traffic.requestsTo("POST /api/auth/ws-ticket"),
+      server.traffic.requestsTo("GET /ws/events"),
+    ];
+    const { socket } = await renewAhead(app, page, server);
+    expect(host.callsOf("start_event_stream")).toHaveLength(1);
+    expect(connections().map((requests) => requests.length)).toEqual([1, 1]);
+    expect(server.stream.sockets).toEqual([socket]);
+  });
+
+  test("whose live stream is refused its older token after a renewal starts it with the newer one", async ({
+    app,
+    page,
+    server,
+  }) => {
+    const { socket, renewedToken, renewals } = await renewAhead(app, page, server);
+    const tickets = () => server.traffic.requestsTo("POST /api/auth/ws-ticket").map(tokenOf);
+    const [streamToken] = tickets();
+    expect(streamToken).not.toBe(renewedToken);
+
+    // The stream reconnects, and the server refuses the token that it was started with, as it will once that expires.
+    server.traffic.override("POST /api/auth/ws-ticket", { status: 401, body: { code: "session_invalid" }, once: true });
+    const reconnected = server.stream.nextSocket();
+    socket.terminate();
+    await reconnected;
+    expect(tickets()).toEqual([streamToken, streamToken, renewedToken]);
+    expect(server.traffic.requestsTo("POST /api/auth/refresh")).toHaveLength(renewals);
+    await expect(app.banner).toBeHidden();
   });
 });

@@ -47,8 +47,9 @@ test("the first screen comes without the loading page, unless the local data is 
   page,
   host,
 }) => {
-  // With the clock paused, the page waits for its data for as long as the test likes.
-  await page.clock.install();
+  // With the clock paused, the page waits for its data for as long as the test likes. The page's clock runs from its
+  // install until the pause, which must not lie behind it: from the epoch, it cannot have reached the present.
+  await page.clock.install({ time: 0 });
   await page.clock.pauseAt(new Date());
   await page.addInitScript(watchForLoadingPage);
   await app.start();

@@ -1,27 +1,41 @@
 import { CalendarClock, Lock, Plus } from "lucide-react";
 import { useLayoutEffect, useRef } from "react";
-import { Button, EmptyState, Page, Panel, useLoginResult, usePermission, useSelectedProfile } from "../shell";
+import {
+  Button,
+  EmptyState,
+  Page,
+  Panel,
+  useAutomaticLoad,
+  useBusy,
+  useLoginResult,
+  usePermission,
+  useSelectedProfile,
+} from "../shell";
 import { reloadTasks } from "./actions";
 import { DeleteTaskDialog } from "./DeleteTaskDialog";
 import { newDraft, saveHint } from "./draft";
 import { FailureNotice } from "./FailureNotice";
 import { MonthCalendar } from "./MonthCalendar";
-import { endVisit, openEditor, useSchedulesPage } from "./store";
+import { endVisit, replaceDraft, useSchedulesPage } from "./store";
 import { TaskEditor } from "./TaskEditor";
 import { TaskRows } from "./TaskRows";
 import { useCompletionCatalog } from "./useCompletionCatalog";
 import "./schedules.css";
 
-/** Starts each visit afresh, and loads the list for it and for every new token. */
+/**
+ * Starts each visit afresh, and loads the list for it, for every new token and after each outage of the live stream,
+ * which may have kept changes of the tasks away.
+ */
 function useVisit() {
-  const profile = useSelectedProfile();
-  const accessToken = useLoginResult()?.accessToken;
+  const profileId = useSelectedProfile()?.id ?? "";
+  const accessToken = useLoginResult()?.accessToken ?? "";
+  const loading = useBusy("schedules-load");
 
   useLayoutEffect(() => endVisit, []);
-  // Before the first paint, or the held list would flash up ahead of "Loading...".
-  useLayoutEffect(() => {
-    if (profile && accessToken !== undefined) void reloadTasks();
-  }, [profile, accessToken]);
+  useAutomaticLoad(() => void reloadTasks(), {
+    parts: [profileId, accessToken],
+    ready: profileId !== "" && accessToken !== "" && !loading,
+  });
 }
 
 export function SchedulesPage() {
@@ -60,7 +74,7 @@ export function SchedulesPage() {
               size="small"
               icon={Plus}
               accent="success"
-              onClick={() => openEditor(newDraft())}
+              onClick={() => replaceDraft(newDraft())}
             >
               New Task
             </Button>

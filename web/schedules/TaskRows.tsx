@@ -2,7 +2,7 @@ import { CalendarOff, CloudOff, X } from "lucide-react";
 import { Button, classNames, EmptyState, LoadingState, Pill, useBusy } from "../shell";
 import { taskOccursOn } from "./calendar";
 import { draftOf } from "./draft";
-import { openEditor, setDayFilter, useSchedulesPage } from "./store";
+import { replaceDraft, setDayFilter, useSchedulesPage } from "./store";
 import { useTaskList } from "./taskList";
 import { badgeOf, formatNextRun, type Task } from "./tasks";
 
@@ -18,7 +18,7 @@ function TaskRow({ task }: { task: Task }) {
         aria-current={selected}
         data-enabled={task.enabled}
         data-type={task.recurrence?.type}
-        onClick={() => openEditor(draftOf(task))}
+        onClick={() => replaceDraft(draftOf(task))}
       >
         <span className="schedule-task-title">
           <strong className="truncate" title={task.name}>

@@ -15,6 +15,7 @@ const expiredWhile = (doing: string) =>
 export function reloadTasks() {
   useSchedulesPage.setState({ loadError: null });
   return runLoad("schedules-load", loadTasks, {
+    retry: expiredWhile("loading the tasks"),
     onFailure(failure) {
       useSchedulesPage.setState({ loadError: failureText(failure) });
       notifyError(failureText(failure));

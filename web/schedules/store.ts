@@ -1,4 +1,4 @@
-import { createServerStore, registerUnsavedForm } from "../shell";
+import { askConfirmation, createServerStore, registerUnsavedForm } from "../shell";
 import type { ScheduledTaskDraft } from "./draft";
 import { useTaskList } from "./taskList";
 import type { Task } from "./tasks";
@@ -38,8 +38,16 @@ export const setPendingDelete = (pendingDelete: Task | null) => useSchedulesPage
 
 let draftsOpened = 0;
 
-export const openEditor = (draft: ScheduledTaskDraft, baseline = draft) =>
+const openEditor = (draft: ScheduledTaskDraft, baseline = draft) =>
   useSchedulesPage.setState({ draft, baseline, draftKey: ++draftsOpened, editorError: null });
+
+/** Opens another draft in the editor, once the user agrees to give up what the editor holds unsaved, if anything. */
+export async function replaceDraft(draft: ScheduledTaskDraft) {
+  const mayReplace =
+    !isDraftUnsaved(useSchedulesPage.getState()) ||
+    (await askConfirmation("Discard the unsaved changes to this task?"));
+  if (mayReplace) openEditor(draft);
+}
 
 registerUnsavedForm({
   isUnsaved: () => isDraftUnsaved(useSchedulesPage.getState()),

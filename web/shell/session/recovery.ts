@@ -14,7 +14,7 @@ import { setRoute } from "../routing/store";
 import { onResetServerState } from "../serverState";
 import { reportOnce } from "../toldFailures";
 import { endedForRefusedSession, useEventStreamStatus } from "./liveUpdates";
-import { currentSession, dropSession, probeProfile, type Session, useSessionStore } from "./store";
+import { currentSession, dropSession, probeProfile, type Session, userIdOf, useSessionStore } from "./store";
 import { bringBackUnsavedWork, holdUnsavedWork } from "./unsavedWork";
 
 const restoredMessage = "Operator session restored.";
@@ -43,9 +43,20 @@ const notKeptNotice = ({ notKeptReason }: LoginResponse) =>
 /** Where a session came from. One renewed ahead of its token's expiry was started by nothing, so it counts as before. */
 type Origin = "user" | "recovery" | "renewal";
 
+/**
+ * What the user signs in to is a sign-in of its own. A renewal or a recovery goes on with the one that it renews, unless
+ * the saved session that it used was another operator's, which another client may have saved meanwhile.
+ */
+function signInOf(loginResult: LoginResponse, origin: Origin) {
+  const held = useSessionStore.getState();
+  const renews = origin !== "user" && held.loginResult !== null && userIdOf(held.loginResult) === userIdOf(loginResult);
+  return renews ? held.signIn : held.signIn + 1;
+}
+
 function holdSession(profile: ConnectionProfile, loginResult: LoginResponse, origin: Origin): Session {
-  if (origin === "renewal") useSessionStore.setState({ loginResult });
-  else useSessionStore.setState({ loginResult, recoveredAt: origin === "recovery" ? Date.now() : null });
+  const signIn = signInOf(loginResult, origin);
+  if (origin === "renewal") useSessionStore.setState({ loginResult, signIn });
+  else useSessionStore.setState({ loginResult, signIn, recoveredAt: origin === "recovery" ? Date.now() : null });
   return { profile, accessToken: loginResult.accessToken, permissions: loginResult.permissions, mayRecover: false };
 }
 

@@ -18,6 +18,8 @@ interface SessionState {
   loginResult: LoginResponse | null;
   /** When a recovery obtained `loginResult`; null when it came from the user or from start-up. */
   recoveredAt: number | null;
+  /** Tells one sign-in from the next. A session renewed for the same operator goes on under the same number. */
+  signIn: number;
 }
 
 /** What a call to the server is made with. */
@@ -38,6 +40,7 @@ export const useSessionStore = create<SessionState>(() => ({
   serverProbe: null,
   loginResult: null,
   recoveredAt: null,
+  signIn: 0,
 }));
 
 const findSelected = ({ profiles, selectedProfileId }: SessionState) =>
@@ -57,6 +60,8 @@ export function currentSession(): Session | null {
 export const useSelectedProfile = () => useSessionStore(findSelected);
 export const useServerProbe = () => useSessionStore((state) => state.serverProbe);
 export const useLoginResult = () => useSessionStore((state) => state.loginResult);
+/** Null while signed out. */
+export const useSignIn = () => useSessionStore((state) => (state.loginResult ? state.signIn : null));
 export const useSignedIn = () => useSessionStore((state) => state.loginResult !== null && findSelected(state) !== null);
 
 export const usePermission = (key: PermissionKey) =>
