@@ -61,11 +61,20 @@ ApiRequestResult unanswered(ApiRequestError error) {
     return {.ok = false, .error = std::move(error)};
 }
 
+/// Nothing for a body that is not JSON: the page still gets its text.
+std::optional<json::Compact> json_of(std::string_view body) {
+    try {
+        return json::decode_record_text<json::Compact>(body);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
 ApiRequestResult answered(net::Answer answer) {
     ApiRequestResult result{.ok = net::is_success(answer.status)};
     if (!result.ok)
         result.error = describe_refusal(answer);
-    auto parsed = json::parse_or_null(answer.body);
+    auto parsed = json_of(answer.body);
     result.response = {.status = answer.status, .bodyText = std::move(answer.body), .json = std::move(parsed)};
     return result;
 }
