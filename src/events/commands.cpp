@@ -51,7 +51,7 @@ ApiRequestError describe_gate_failure(const std::string& text) {
 ApiRequestError describe_refusal(const net::Answer& answer) {
     auto [code, message, details] = read_api_error_body(answer.body);
     return {.kind = "internal",
-            .message = message ? std::move(*message) : describe_status(answer),
+            .message = message ? quote_bounded(*message) : describe_status(answer),
             .status = answer.status,
             .code = std::move(code),
             .details = std::move(details)};

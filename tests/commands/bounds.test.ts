@@ -51,3 +51,44 @@ describe("an answer that the client passes on", () => {
     held.release();
   });
 });
+
+describe("a failure quotes a bounded part of what the server sent", () => {
+  const size = megabyte;
+  /** Compared, and not printed: a difference between such texts would fill the screen. */
+  const expectText = (text: string | undefined, expected: string) =>
+    expect({ length: text?.length, same: text === expected }).toEqual({ length: expected.length, same: true });
+  /** The first 4 KB, cut between characters, and the length in bytes. */
+  function quoted(text: string) {
+    const bytes = Buffer.from(text);
+    let cut = 4096;
+    while (((bytes[cut] ?? 0) & 0xc0) === 0x80) cut--;
+    return `${bytes.subarray(0, cut).toString()}… (${bytes.length} bytes)`;
+  }
+
+  test("of a refusal's body", async ({ client, server, session }) => {
+    const body = JSON.stringify({ code: "x", detail: "y".repeat(size) });
+    server.traffic.override("GET /api/backups", { status: 500, body });
+    expectText(await client.failure("list_backups", session), `500 ${quoted(body)}`);
+
+    const message = "é".repeat(size);
+    server.traffic.override("GET /api/events", { status: 409, body: { message, details: [1] } });
+    const request = { method: "GET", path: "/api/events" };
+    const { error } = await client.call<ApiRequestResult>("send_api_request", { ...session, request });
+    expectText(error?.message, quoted(message));
+    expect(error?.details).toEqual([1]);
+  });
+
+  test("of a value of the wrong kind, and in full of one that fits", async ({ client, server, session }) => {
+    const long = "z".repeat(size);
+    for (const [text, column] of [
+      [long, size + 14],
+      ["short", 19],
+    ] as const) {
+      server.traffic.override("GET /api/backups", { body: `{"coverage":"${text}"}` });
+      expectText(
+        await client.failure("list_backups", session),
+        `invalid type: string "${text === long ? quoted(long) : text}", expected struct BackupCoverageSummary at line 1 column ${column}`,
+      );
+    }
+  });
+});
