@@ -1,3 +1,6 @@
+import { execFileSync } from "node:child_process";
+import { truncateSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 import { describe, expect } from "vitest";
 import type { ApiRequestResult } from "../../web/bridge/records.generated";
 import type { Headless } from "../support/headless";
@@ -90,5 +93,42 @@ describe("a failure quotes a bounded part of what the server sent", () => {
         `invalid type: string "${text === long ? quoted(long) : text}", expected struct BackupCoverageSummary at line 1 column ${column}`,
       );
     }
+  });
+});
+
+describe("a local file", () => {
+  test("past the bound is refused at once, with its size", async ({ client }) => {
+    await client.commands.list_connection_profiles();
+    boundMemory(client.pid, 1 << 30);
+    for (const size of [4 * 1024 * megabyte, 256 * megabyte + 1]) {
+      const path = join(client.home, `sparse-${size}`);
+      writeFileSync(path, "");
+      truncateSync(path, size);
+      expect(await client.failure("read_local_text_file", { path })).toBe(
+        `the file is ${size} bytes, more than the limit of 256 MB`,
+      );
+    }
+  });
+
+  test("that is no file is not written to", { timeout: 10_000 }, async ({ client }) => {
+    const pipe = join(client.home, "pipe");
+    execFileSync("mkfifo", [pipe]);
+    for (const path of [pipe, "/dev/null"]) {
+      expect(await client.failure("write_local_text_file", { path, text: "x" })).toBe(`${path} is not a regular file`);
+    }
+  });
+
+  test("is read while other commands answer", async ({ client }) => {
+    const path = join(client.home, "large.txt");
+    writeFileSync(path, "x".repeat(100 * megabyte));
+    const answered: string[] = [];
+    const noted = (what: string) => () => answered.push(what);
+    const calls = [
+      client.callForBytes("read_local_text_file", { path }).then(noted("read")),
+      client.commands.stop_event_stream().then(noted("stop")),
+      client.commands.list_connection_profiles().then(noted("list")),
+    ];
+    await Promise.all(calls);
+    expect(answered).toEqual(["stop", "list", "read"]);
   });
 });
