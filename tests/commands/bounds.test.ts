@@ -1,5 +1,5 @@
 import { execFileSync } from "node:child_process";
-import { truncateSync, writeFileSync } from "node:fs";
+import { existsSync, readFileSync, truncateSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect } from "vitest";
 import type { ApiRequestResult } from "../../web/bridge/records.generated";
@@ -93,6 +93,33 @@ describe("a failure quotes a bounded part of what the server sent", () => {
         `invalid type: string "${text === long ? quoted(long) : text}", expected struct BackupCoverageSummary at line 1 column ${column}`,
       );
     }
+  });
+});
+
+describe("what a server sends is kept only within a bound", () => {
+  const tooLong = "t".repeat(64 * 1024 + 1);
+  const notKept = (what: string) => `${what} is not kept: it is 65537 bytes, more than the limit of 64 KB`;
+
+  test("a sign-in with a refresh token past it answers, and says why nothing was kept", async ({ client, server }) => {
+    const session = { accessToken: "a", accessTokenExpiresAt: "", refreshToken: tooLong, refreshTokenExpiresAt: "" };
+    server.traffic.override("POST /api/auth/login", { body: { ...session, user: {}, permissions: [] } });
+    const { owner, profile } = server;
+    const signedIn = await client.commands.login_owner(profile, owner.username, owner.password);
+    expect(signedIn).toStrictEqual({
+      ...session,
+      user: {},
+      permissions: [],
+      notKeptReason: notKept("The refresh token"),
+    });
+    expect(existsSync(join(client.dataFolder, "profiles.json"))).toBe(false);
+  });
+
+  test("a profile with a server's identity past it is not saved", async ({ client, server }) => {
+    await client.commands.save_connection_profile(server.profile);
+    const saved = readFileSync(join(client.dataFolder, "profiles.json"), "utf8");
+    const profile = { ...server.profile, pinnedServerIdentity: tooLong };
+    expect(await client.failure("save_connection_profile", { profile })).toBe(notKept("The server's identity"));
+    expect(readFileSync(join(client.dataFolder, "profiles.json"), "utf8")).toBe(saved);
   });
 });
 
