@@ -1,13 +1,12 @@
 import { deepStrictEqual } from "node:assert";
 import { once } from "node:events";
-import type { ServerResponse } from "node:http";
 import { get } from "node:https";
-import { Readable } from "node:stream";
 import { text } from "node:stream/consumers";
 import { Headless } from "../tests/support/headless";
 import { startStandIn } from "../tools/stand-in-server";
 import type { PlayerRosterListResponse, PlayerRosterRow } from "../web/bridge/records.generated";
 import { type Benchmark, interleavedMedians, millisecondsOf } from "./runner";
+import { sendInSlices } from "./support/body";
 
 function row(index: number): PlayerRosterRow {
   const isOnline = index % 4 === 0;
@@ -48,15 +47,6 @@ function rosterBody(rows: number) {
   return Buffer.from(JSON.stringify(roster));
 }
 
-/** In slices: one huge write to a TLS socket costs Node more time than the client needs for all of its work. */
-function send(body: Buffer, response: ServerResponse) {
-  const size = 256 * 1024;
-  const slices = Array.from({ length: Math.ceil(body.length / size) }, (_, index) =>
-    body.subarray(index * size, (index + 1) * size),
-  );
-  Readable.from(slices).pipe(response.setHeader("content-length", body.length));
-}
-
 /** On a new connection, as the client's request is. */
 async function fetchParseAndRewrite(url: string) {
   const [response] = await once(get(url, { agent: false, rejectUnauthorized: false }), "response");
@@ -71,7 +61,9 @@ const benchmark: Benchmark = async () => {
   const throughNode = () => fetchParseAndRewrite(`${server.baseUrl}/api/players`);
 
   async function serving<Result>(body: Buffer, action: () => Promise<Result>) {
-    const override = server.traffic.override("GET /api/players", { respond: (response) => send(body, response) });
+    const override = server.traffic.override("GET /api/players", {
+      respond: (response) => sendInSlices(body, response),
+    });
     return action().finally(override.release);
   }
   const time = (body: Buffer, action: () => Promise<unknown>) => millisecondsOf(() => serving(body, action));

@@ -1,3 +1,3 @@
 export type { Benchmark, Comparison } from "./comparison";
-export { processTree, pssMegabytes, rssMegabytes } from "./processes";
+export { peakMegabytes, processTree, pssMegabytes, resetPeakMemory, rssMegabytes } from "./processes";
 export { interleavedMedians, median, millisecondsOf, percentile } from "./sampling";

@@ -1,4 +1,4 @@
-import { readdirSync, readFileSync } from "node:fs";
+import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 
 /** Empty for a process that has ended meanwhile. */
 function readProcessFile(pid: number, name: string) {
@@ -33,3 +33,9 @@ export function pssMegabytes(pids: readonly number[]) {
   if (kibibytes === 0) throw new Error(`No memory figure for the processes ${pids.join(", ")}.`);
   return (kibibytes * 1024) / 1e6;
 }
+
+/** The most resident memory that the process has had, since it started or since `resetPeakMemory`. */
+export const peakMegabytes = (pid: number) => (figureIn(readProcessFile(pid, "status"), "VmHWM") * 1024) / 1e6;
+
+/** Brings the process's peak down to what it has resident now. */
+export const resetPeakMemory = (pid: number) => writeFileSync(`/proc/${pid}/clear_refs`, "5");

@@ -2,6 +2,7 @@
 
 #include "access/base_url.hpp"
 #include "base/failure.hpp"
+#include "base/text.hpp"
 
 namespace tarn {
 
@@ -23,7 +24,7 @@ std::string ApiClient::url_of(const Endpoint& path) const {
 }
 
 std::string describe_status(const net::Answer& answer) {
-    return fmt::format("{} {}", answer.status, answer.body);
+    return fmt::format("{} {}", answer.status, quote_bounded(answer.body));
 }
 
 void require_success(const net::Answer& answer) {

@@ -43,7 +43,7 @@ inline ApiClient build_api_client(const ConnectionProfile& profile, net::Timeout
     return {profile, timeout};
 }
 
-/// The status and the body, in the form that the page takes apart again.
+/// The status and the body, in the form that the page takes apart again. A long body is quoted only in part.
 std::string describe_status(const net::Answer& answer);
 
 /// Fails with `describe_status` unless the status is 200 to 299.

@@ -95,7 +95,7 @@ private:
 
     void forward(std::string_view text) {
         try {
-            outlet_.emit("tarn-server-event", json::parse(text));
+            outlet_.emit("tarn-server-event", json::decode_record_text<json::Compact>(text));
         } catch (const Failure& failure) {
             emit_event_stream_status(
                 {.state = "degraded", .detail = "The live event stream received invalid JSON. " + failure.text()});

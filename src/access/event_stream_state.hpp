@@ -17,10 +17,10 @@ public:
     explicit StreamOutlet(AppEvents& events) : events_(events) {}
 
     template <typename Payload>
-    void emit(std::string_view event, const Payload& payload) {
+    void emit(std::string_view event, Payload&& payload) {
         const std::scoped_lock lock(mutex_);
         if (is_open_)
-            events_.emit(event, payload);
+            events_.emit(event, std::forward<Payload>(payload));
     }
 
     /// Waits while the page falls behind. Throws when the task is cancelled meanwhile.

@@ -7,10 +7,12 @@
 namespace tarn {
 namespace {
 
-std::optional<std::string> text_member(const json::Value& object, std::string_view key) {
-    const auto* member = object.find(key);
-    const auto* text = member != nullptr ? member->get_if<std::string>() : nullptr;
-    return text != nullptr ? std::optional(*text) : std::nullopt;
+/// A member that is a string, or nothing for one of any other kind.
+std::optional<std::string> read_text_member(json::Reader& reader) {
+    if (reader.peek() == json::Token::string)
+        return std::string(reader.read_string());
+    json::check_value(reader);
+    return std::nullopt;
 }
 
 std::string_view before(std::string_view text, std::string_view marker) {
@@ -28,12 +30,32 @@ std::optional<std::string> trimmed_unless_blank(std::string_view text) {
 
 } // namespace
 
+// Read member by member, since only three are kept: a body may be far larger than what is kept of it.
 ApiErrorBody read_api_error_body(std::string_view body) {
-    const auto value = json::parse_or_null(body);
-    ApiErrorBody error{.code = text_member(value, "code"), .message = text_member(value, "message")};
-    if (const auto* details = value.find("details"))
-        error.details = *details;
-    return error;
+    try {
+        json::Reader reader(body);
+        if (reader.peek() != json::Token::object)
+            return {};
+        ApiErrorBody error;
+        reader.open_object("a map");
+        // Of a key that occurs twice, the last value counts.
+        while (const auto key = reader.next_key()) {
+            const std::string name(*key);
+            reader.begin_member_value();
+            if (name == "code")
+                error.code = read_text_member(reader);
+            else if (name == "message")
+                error.message = read_text_member(reader);
+            else if (name == "details")
+                json::Codec<json::Compact>::read(reader, error.details.emplace());
+            else
+                json::check_value(reader);
+        }
+        reader.finish();
+        return error;
+    } catch (const Failure&) {
+        return {};
+    }
 }
 
 MismatchFingerprints extract_mismatch_fingerprints(std::string_view failure) {

@@ -12,7 +12,7 @@ struct ApiErrorBody {
     std::optional<std::string> code;
     std::optional<std::string> message;
     /// A null that the server wrote is present.
-    std::optional<json::Value> details;
+    std::optional<json::Compact> details;
 };
 
 ApiErrorBody read_api_error_body(std::string_view body);

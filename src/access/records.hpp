@@ -19,7 +19,7 @@ TARN_RECORD(HealthResponse, name, version, transport, serverId, certificateFinge
 struct SetupStatusResponse {
     std::string authState;
     std::optional<std::string> message;
-    json::Value readiness;
+    json::Compact readiness;
 };
 TARN_RECORD(SetupStatusResponse, authState, message, readiness)
 

@@ -23,8 +23,9 @@ Task<net::Answer> detail::send_authorized(const char* method, const ConnectionPr
     return send_through_gate(build_api_client(profile), std::move(request));
 }
 
-Task<json::Value> delete_authorized(const ConnectionProfile& profile, const std::string& token, const Endpoint& path) {
-    return read_json_response<json::Value>(detail::send_authorized("DELETE", profile, token, path));
+Task<json::Compact> delete_authorized(const ConnectionProfile& profile, const std::string& token,
+                                      const Endpoint& path) {
+    return read_json_response<json::Compact>(detail::send_authorized("DELETE", profile, token, path));
 }
 
 Task<> delete_authorized_ignoring_body(const ConnectionProfile& profile, const std::string& token,

@@ -46,7 +46,7 @@ Task<Result> patch_authorized_json(const ConnectionProfile& profile, const std::
 }
 
 /// The answer must hold JSON, even though most callers drop it.
-Task<json::Value> delete_authorized(const ConnectionProfile& profile, const std::string& token, const Endpoint& path);
+Task<json::Compact> delete_authorized(const ConnectionProfile& profile, const std::string& token, const Endpoint& path);
 
 /// Only the answer's status counts.
 Task<> delete_authorized_ignoring_body(const ConnectionProfile& profile, const std::string& token,

@@ -29,8 +29,8 @@ Task<OperatorMutationResponse> update_operator(Store& store, SessionQueue& queue
     co_return answer;
 }
 
-Task<json::Value> delete_operator(const ConnectionProfile& profile, const std::string& token,
-                                  const std::string& user_id) {
+Task<json::Compact> delete_operator(const ConnectionProfile& profile, const std::string& token,
+                                    const std::string& user_id) {
     return delete_authorized(profile, token, endpoint("/api/operators/{}", user_id));
 }
 

@@ -21,8 +21,8 @@ Task<RoleMutationResponse> update_role(const ConnectionProfile& profile, const s
     return put_authorized_json<RoleMutationResponse>(profile, token, endpoint("/api/roles/{}", role_id), input);
 }
 
-Task<json::Value> delete_role(const ConnectionProfile& profile, const std::string& token, const std::string& role_id,
-                              const std::optional<std::string>& replacement_role_id) {
+Task<json::Compact> delete_role(const ConnectionProfile& profile, const std::string& token, const std::string& role_id,
+                                const std::optional<std::string>& replacement_role_id) {
     const auto path = endpoint("/api/roles/{}", role_id).with_optional_query("replacementRoleId", replacement_role_id);
     return delete_authorized(profile, token, path);
 }

@@ -13,7 +13,7 @@ namespace tarn {
 struct RoleRecord {
     std::string id;
     std::string name;
-    json::Value permissions;
+    json::Compact permissions;
     std::string createdAt;
     std::string updatedAt;
     std::int64_t assignedUserCount;

@@ -20,7 +20,17 @@ Task<> initialize_owner(const ConnectionProfile& profile, const std::string& set
     auto client = build_api_client(profile);
     const auto path = endpoint("/api/setup/initialize");
     co_await require_trusted_profile(client, path);
-    co_await post_public_json<json::Value>(client, path, body);
+    co_await post_public_json<json::Compact>(client, path, body);
+}
+
+/// The server has accepted the sign-in, and the session is good whether or not its token can be kept for the next
+/// start.
+Task<> keep_refresh_token(Store& store, const ConnectionProfile& profile, LoginResponse& session) {
+    try {
+        co_await store.save_refresh_token(profile, session.refreshToken);
+    } catch (const Failure& cause) {
+        session.notKeptReason = cause.text();
+    }
 }
 
 Task<LoginResponse> login_owner(Store& store, SessionQueue& queue, const ConnectionProfile& profile,
@@ -31,7 +41,7 @@ Task<LoginResponse> login_owner(Store& store, SessionQueue& queue, const Connect
     const auto path = endpoint("/api/auth/login");
     co_await require_trusted_profile(client, path);
     auto session = co_await post_public_json<LoginResponse>(client, path, body);
-    co_await store.save_refresh_token(profile, session.refreshToken);
+    co_await keep_refresh_token(store, profile, session);
     co_return session;
 }
 
@@ -81,11 +91,7 @@ Task<std::optional<LoginResponse>> restore_owner_session(Store& store, SessionQu
     co_await require_trusted_profile(client, path);
     auto session = co_await refresh_session(store, client, profile, std::move(*saved));
     // The server has taken the saved token in exchange: dropping the session now would sign the user out for good.
-    try {
-        co_await store.save_refresh_token(profile, session.refreshToken);
-    } catch (const Failure& cause) {
-        session.notKeptReason = cause.text();
-    }
+    co_await keep_refresh_token(store, profile, session);
     co_return session;
 }
 
@@ -97,7 +103,7 @@ Task<> logout_owner(Store& store, SessionQueue& queue, const ConnectionProfile& 
         auto client = build_api_client(profile);
         const auto path = endpoint("/api/auth/logout");
         co_await require_trusted_profile(client, path);
-        co_await post_public_json<json::Value>(client, path, body);
+        co_await post_public_json<json::Compact>(client, path, body);
     }
     // Also without a token: one that a locked keyring hides today must not sign the user in tomorrow.
     co_await store.remove_saved_refresh_token(profile.id);
@@ -108,7 +114,7 @@ Task<> change_owner_password(Store& store, SessionQueue& queue, const Connection
                              const std::string& new_password) {
     const auto turn = co_await queue.wait_turn(profile.id);
     const auto body = json::object("currentPassword", current_password, "newPassword", new_password);
-    co_await post_authorized_json<json::Value>(profile, token, endpoint("/api/auth/change-password"), body);
+    co_await post_authorized_json<json::Compact>(profile, token, endpoint("/api/auth/change-password"), body);
     // The password has changed, and the answer must say so. A token that cannot be removed now is one that the server
     // no longer takes: the next restore is refused, and removes it then.
     try {

@@ -29,7 +29,8 @@ Task<UserMutationResponse> update_user(Store& store, SessionQueue& queue, const 
     co_return answer;
 }
 
-Task<json::Value> delete_user(const ConnectionProfile& profile, const std::string& token, const std::string& user_id) {
+Task<json::Compact> delete_user(const ConnectionProfile& profile, const std::string& token,
+                                const std::string& user_id) {
     return delete_authorized(profile, token, endpoint("/api/users/{}", user_id));
 }
 

@@ -15,8 +15,8 @@ Task<BackupRecordSummary> create_backup(const ConnectionProfile& profile, const 
     return post_authorized_json<BackupRecordSummary>(profile, token, endpoint("/api/backups"), json::object());
 }
 
-Task<json::Value> delete_backup(const ConnectionProfile& profile, const std::string& token,
-                                const std::string& backup_id) {
+Task<json::Compact> delete_backup(const ConnectionProfile& profile, const std::string& token,
+                                  const std::string& backup_id) {
     return delete_authorized(profile, token, endpoint("/api/backups/{}", backup_id));
 }
 

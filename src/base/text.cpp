@@ -1,5 +1,7 @@
 #include "base/text.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 
@@ -25,6 +27,16 @@ std::string_view trim(std::string_view text) {
     while (const auto size = size_of_white_space([&](auto space) { return text.ends_with(space); }))
         text.remove_suffix(size);
     return text;
+}
+
+std::string quote_bounded(std::string_view text) {
+    if (text.size() <= longest_quote)
+        return std::string(text);
+    auto cut = longest_quote;
+    // Back to the first byte of a character that the bound splits.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0U) == 0x80U)
+        --cut;
+    return fmt::format("{}… ({} bytes)", text.substr(0, cut), text.size());
 }
 
 } // namespace tarn

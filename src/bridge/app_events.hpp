@@ -19,6 +19,9 @@ public:
         deliver(event, json::write(payload));
     }
 
+    /// A value that is compact JSON already goes as it stands, without a copy.
+    void emit(std::string_view event, json::Compact payload) { deliver(event, std::move(payload.text)); }
+
     /// Whether the page keeps up. A source that can wait, such as a socket, waits for `on_room` when it does not, so
     /// that a flood slows its sender instead of filling the memory. For any thread.
     virtual bool has_room() { return true; }

@@ -35,10 +35,14 @@ struct Command {
     struct QueuedBody {
         ServerBody start;
     };
+    /// A local body that runs on the file worker.
+    struct FileBody {
+        LocalBody run;
+    };
 
     std::vector<Parameter> parameters;
     const json::Type* result;
-    std::variant<LocalBody, QueuedBody, ServerBody> body;
+    std::variant<LocalBody, QueuedBody, FileBody, ServerBody> body;
 };
 
 namespace detail {
@@ -153,6 +157,14 @@ public:
         add(name, {binding.parameters(), detail::result_type<Result>, Command::QueuedBody{start}});
     }
 
+    /// A local command on a file that the user chose, which may be large or on a slow disk. It runs to its end on the
+    /// file worker, after every such command that was called before it, and neither the window nor the store's queue
+    /// waits for it.
+    template <typename Result, typename... Parameters, typename... Keys>
+    void file(std::string_view name, Result (*function)(Parameters...), Keys... keys) {
+        add_local<Command::FileBody>(name, function, keys...);
+    }
+
     /// A command that runs as a task on the pool, on a strand of its own.
     template <typename Result, typename... Parameters, typename... Keys>
     void server(std::string_view name, Task<Result> (*function)(Parameters...), Keys... keys) {
@@ -173,7 +185,7 @@ public:
     [[nodiscard]] const std::vector<const json::Type*>& event_payloads() const { return event_payloads_; }
 
 private:
-    template <typename Result, typename... Parameters, typename... Keys>
+    template <typename Body = Command::LocalBody, typename Result, typename... Parameters, typename... Keys>
     void add_local(std::string_view name, Result (*function)(Parameters...), Keys... keys) {
         const detail::Binding<sizeof...(Keys), Parameters...> binding({keys...});
         const Command::LocalBody body = [=](const Call& call) {
@@ -184,7 +196,7 @@ private:
                 return json::write(std::apply(function, binding.read(call)));
             }
         };
-        add(name, {binding.parameters(), detail::result_type<Result>, body});
+        add(name, {binding.parameters(), detail::result_type<Result>, Body{body}});
     }
 
     void add(std::string_view name, Command command);

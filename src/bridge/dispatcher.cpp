@@ -57,6 +57,7 @@ std::string describe(const Invoke& invoke) {
 Dispatcher::Dispatcher(Commands commands) : commands_(std::move(commands)), pool_(services_.manage<TaskPool>()) {}
 
 Dispatcher::~Dispatcher() {
+    files_.stop();
     pool_.stop();
 }
 
@@ -94,6 +95,12 @@ void Dispatcher::dispatch_command(Invoke invoke) {
     lock.unlock();
     if (const auto* local = std::get_if<Command::LocalBody>(&body)) {
         invoke.respond(run_local(*local, number, services_, invoke));
+        return;
+    }
+    if (const auto* on_files = std::get_if<Command::FileBody>(&body)) {
+        files_.post([&local = on_files->run, number, &services = services_, invoke = std::move(invoke)] {
+            invoke.respond(run_local(local, number, services, invoke));
+        });
         return;
     }
     auto task = run_on_pool(std::get<Command::ServerBody>(body), number, services_, std::move(invoke));

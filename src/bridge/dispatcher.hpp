@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/commands.hpp"
+#include "bridge/file_worker.hpp"
 #include "bridge/invoke.hpp"
 #include "bridge/services.hpp"
 #include "bridge/task_pool.hpp"
@@ -41,6 +42,7 @@ private:
     Commands commands_;
     Services services_;
     TaskPool& pool_;
+    FileWorker files_;
     std::uint64_t calls_ = 0;
 
     std::mutex mutex_;

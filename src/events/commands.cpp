@@ -51,7 +51,7 @@ ApiRequestError describe_gate_failure(const std::string& text) {
 ApiRequestError describe_refusal(const net::Answer& answer) {
     auto [code, message, details] = read_api_error_body(answer.body);
     return {.kind = "internal",
-            .message = message ? std::move(*message) : describe_status(answer),
+            .message = message ? quote_bounded(*message) : describe_status(answer),
             .status = answer.status,
             .code = std::move(code),
             .details = std::move(details)};
@@ -61,11 +61,20 @@ ApiRequestResult unanswered(ApiRequestError error) {
     return {.ok = false, .error = std::move(error)};
 }
 
+/// Nothing for a body that is not JSON: the page still gets its text.
+std::optional<json::Compact> json_of(std::string_view body) {
+    try {
+        return json::decode_record_text<json::Compact>(body);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
 ApiRequestResult answered(net::Answer answer) {
     ApiRequestResult result{.ok = net::is_success(answer.status)};
     if (!result.ok)
         result.error = describe_refusal(answer);
-    auto parsed = json::parse_or_null(answer.body);
+    auto parsed = json_of(answer.body);
     result.response = {.status = answer.status, .bodyText = std::move(answer.body), .json = std::move(parsed)};
     return result;
 }

@@ -23,7 +23,7 @@ TARN_RECORD(ApiRequestPayload, method, path, headers, body, timeoutMs)
 struct ApiRequestResponse {
     std::uint16_t status;
     std::string bodyText;
-    std::optional<json::Value> json;
+    std::optional<json::Compact> json;
 };
 TARN_RECORD(ApiRequestResponse, status, bodyText, json)
 
@@ -33,7 +33,7 @@ struct ApiRequestError {
     std::string message;
     std::optional<std::uint16_t> status;
     std::optional<std::string> code;
-    std::optional<json::Value> details;
+    std::optional<json::Compact> details;
     std::optional<std::string> presentedFingerprint;
     std::optional<std::string> expectedFingerprint;
 };

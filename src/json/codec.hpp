@@ -78,6 +78,17 @@ struct Codec<Raw> {
     static void write(Writer& writer, const Raw& raw) { writer.write_raw(raw.text); }
 };
 
+template <>
+struct Codec<Compact> {
+    static constexpr Type type{.kind = Kind::untyped};
+    static void read(Reader& reader, Compact& value) {
+        Writer writer;
+        copy_value(reader, writer);
+        value.text = writer.take();
+    }
+    static void write(Writer& writer, const Compact& value) { writer.write_raw(value.text); }
+};
+
 template <typename T>
 struct Codec<std::optional<T>> {
     static constexpr Type type{.kind = Kind::nullable, .element = &Codec<T>::type};

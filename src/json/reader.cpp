@@ -1,6 +1,7 @@
 #include "json/reader.hpp"
 
 #include "base/failure.hpp"
+#include "base/text.hpp"
 #include "json/writer.hpp"
 
 #include <algorithm>
@@ -177,7 +178,7 @@ void Reader::fail_type(std::string_view expected) {
         break;
     case Token::string: {
         Writer quoted;
-        quoted.write_string(take_string());
+        quoted.write_string(quote_bounded(take_string()));
         found = "string " + quoted.take();
         break;
     }

@@ -78,4 +78,18 @@ private:
     std::variant<std::nullptr_t, bool, std::uint64_t, std::int64_t, double, std::string, Array, Object> content_;
 };
 
+/// JSON that the client only passes on, such as a live event or a server's answer to a generic request: kept as the
+/// compact text that a `Value` read from it would write. It costs about its own size, where a `Value` costs some fifty
+/// bytes for each number in it, and it is read by the same rules as a `Value`, failing with the same messages.
+struct Compact {
+    std::string text = "null";
+
+    bool operator==(const Compact&) const = default;
+};
+
+/// Reads the next value as `Value::read` does, and writes it as that `Value` would be written, without building it.
+void copy_value(Reader& reader, Writer& writer);
+/// Reads the next value as `Value::read` does, and keeps nothing of it.
+void check_value(Reader& reader);
+
 } // namespace tarn::json

@@ -89,6 +89,7 @@ void Writer::write_number(double number) {
 }
 
 void Writer::write_string(std::string_view text) {
+    forecast_long(text.size());
     put('"');
     const char* const end = text.data() + text.size();
     const char* unwritten = text.data();
@@ -110,6 +111,7 @@ void Writer::write_string(std::string_view text) {
 }
 
 void Writer::write_raw(std::string_view json) {
+    forecast_long(json.size());
     put(json);
 }
 
@@ -140,6 +142,12 @@ void Writer::begin_field(std::string_view identifier) {
 void Writer::forecast(std::size_t more_bytes) {
     // With a margin: falling short by one byte would copy everything.
     buffer_.reserve(size_ + std::min(more_bytes + more_bytes / 4, largest_forecast) + most_headroom);
+}
+
+void Writer::forecast_long(std::size_t more_bytes) {
+    // Doubling would hold the text twice while it moves, and a long value is the bulk of what is written.
+    if (more_bytes > most_headroom)
+        forecast(more_bytes);
 }
 
 std::string Writer::take() {

@@ -41,6 +41,12 @@ public:
     void close_object() { close('}'); }
 
     [[nodiscard]] std::size_t size() const { return size_; }
+    /// What has been written from `start` on, until the next change.
+    [[nodiscard]] std::string_view written_since(std::size_t start) const {
+        return {buffer_.data() + start, size_ - start};
+    }
+    /// Drops what has been written from `start` on, for a caller that writes it again in another order.
+    void drop_since(std::size_t start) { size_ = start; }
     /// Makes room for what is likely to follow. Room that stays unused is never touched, and so costs no memory.
     void forecast(std::size_t more_bytes);
 
@@ -51,6 +57,7 @@ private:
     void open(char bracket);
     void close(char bracket);
     void break_line();
+    void forecast_long(std::size_t more_bytes);
     void put_escaped(char character);
     void put(char character);
     void put(std::string_view bytes);

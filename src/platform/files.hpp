@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,12 +14,15 @@ namespace tarn::platform {
 
 /// The file's bytes, which must be UTF-8. A byte order mark stays in the text. Anything but a file or a folder (after
 /// links) is refused at once: a FIFO would never end, and a device such as /dev/zero would never stop filling memory.
-std::string read_text_file(const std::filesystem::path& path);
+/// So is a file of more than `largest` bytes, with its size and the limit.
+std::string read_text_file(const std::filesystem::path& path,
+                           std::uint64_t largest = std::numeric_limits<std::int64_t>::max());
 
 /// Like `read_text_file`, but nothing when there is no such file. A file that cannot be reached is a failure.
 std::optional<std::string> read_text_file_if_present(const std::filesystem::path& path);
 
-/// Creates or truncates the file and writes the text. Creates no folder, and does not wait for the disk.
+/// Creates or truncates the file and writes the text. Creates no folder, and does not wait for the disk. Anything but a
+/// file (after links) is refused, as by `read_text_file`: a FIFO could wait for ever, and a device take the text.
 void write_text_file(const std::filesystem::path& path, std::string_view text);
 
 /// What the work under a lock knows of it.

@@ -14,18 +14,18 @@ Task<PlayerRosterListResponse> list_live_players(const ConnectionProfile& profil
 Task<> kick_live_player(const ConnectionProfile& profile, const std::string& token, const std::string& player_id,
                         const std::string& reason) {
     const auto path = endpoint("/api/players/{}/kick", player_id);
-    co_await post_authorized_json<json::Value>(profile, token, path, json::object("reason", reason));
+    co_await post_authorized_json<json::Compact>(profile, token, path, json::object("reason", reason));
 }
 
 Task<> ban_player(const ConnectionProfile& profile, const std::string& token, const std::string& player_id,
                   const std::string& reason) {
     const auto path = endpoint("/api/players/{}/ban", player_id);
-    co_await post_authorized_json<json::Value>(profile, token, path, json::object("reason", reason));
+    co_await post_authorized_json<json::Compact>(profile, token, path, json::object("reason", reason));
 }
 
 Task<> unban_player(const ConnectionProfile& profile, const std::string& token, const std::string& player_id) {
     const auto path = endpoint("/api/players/{}/unban", player_id);
-    co_await post_authorized_json<json::Value>(profile, token, path, json::object());
+    co_await post_authorized_json<json::Compact>(profile, token, path, json::object());
 }
 
 Task<PlayerHistoryListResponse> list_player_history(const ConnectionProfile& profile, const std::string& token,

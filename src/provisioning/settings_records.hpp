@@ -13,14 +13,14 @@ namespace tarn {
 struct ManagedSettingsDocumentResponse {
     std::string revision;
     std::string settingsPath;
-    json::Value values;
+    json::Compact values;
 };
 TARN_RECORD(ManagedSettingsDocumentResponse, revision, settingsPath, values)
 
 /// The settings with which the TARN server supervises the game server.
 struct ManagedServerSettingsDocumentResponse {
     std::string revision;
-    json::Value values;
+    json::Compact values;
 };
 TARN_RECORD(ManagedServerSettingsDocumentResponse, revision, values)
 

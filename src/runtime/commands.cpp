@@ -32,13 +32,13 @@ Task<ServerSnapshotResponse> restart_managed_runtime(const ConnectionProfile& pr
 }
 
 Task<> save_world(const ConnectionProfile& profile, const std::string& token) {
-    co_await post_authorized_json<json::Value>(profile, token, endpoint("/api/server/save"), json::object());
+    co_await post_authorized_json<json::Compact>(profile, token, endpoint("/api/server/save"), json::object());
 }
 
 Task<> send_server_announcement(const ConnectionProfile& profile, const std::string& token,
                                 const std::string& message) {
     const auto path = endpoint("/api/server/announce");
-    co_await post_authorized_json<json::Value>(profile, token, path, json::object("message", message));
+    co_await post_authorized_json<json::Compact>(profile, token, path, json::object("message", message));
 }
 
 } // namespace

@@ -37,8 +37,12 @@ void open_external_url(const std::string& url) {
     open_trimmed("url", url, platform::open_with_default_application);
 }
 
+/// As much as the page is handed of a server's answer: a file beyond it would cost its size several times over on the
+/// way to the page, and a sparse one could claim far more than the disk holds.
+constexpr std::uint64_t largest_text_file = std::uint64_t{256} * 1024 * 1024;
+
 std::string read_local_text_file(const std::string& path) {
-    return platform::read_text_file(path);
+    return platform::read_text_file(path, largest_text_file);
 }
 
 void write_local_text_file(const std::string& path, const std::string& text) {
@@ -51,8 +55,8 @@ void add_local_commands(Commands& commands) {
     commands.local("close_client", close_client);
     commands.local("open_local_path", open_local_path, "path");
     commands.local("open_external_url", open_external_url, "url");
-    commands.local("read_local_text_file", read_local_text_file, "path");
-    commands.local("write_local_text_file", write_local_text_file, "path", "text");
+    commands.file("read_local_text_file", read_local_text_file, "path");
+    commands.file("write_local_text_file", write_local_text_file, "path", "text");
 }
 
 } // namespace tarn::shell

@@ -15,6 +15,8 @@ Task<std::vector<ConnectionProfile>> list_connection_profiles(const Store& store
 }
 
 Task<> save_connection_profile(Store& store, ConnectionProfile profile) {
+    // The identity is what a server presented. The rest is the user's own.
+    require_keepable("The server's identity", profile.pinnedServerIdentity.value_or(""));
     return store.update([profile = std::move(profile)](ProfileStore& content) {
         const auto saved = std::ranges::find(content.profiles, profile.id, &ConnectionProfile::id);
         if (saved == content.profiles.end()) {

@@ -183,7 +183,14 @@ Task<std::optional<Store::SavedToken>> Store::load_saved_token(ConnectionProfile
     co_return saved;
 }
 
+void require_keepable(std::string_view what, std::string_view text) {
+    if (text.size() > largest_kept_text)
+        fail("{} is not kept: it is {} bytes, more than the limit of {} KB", what, text.size(),
+             largest_kept_text / 1024);
+}
+
 Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token) {
+    require_keepable("The refresh token", token);
     const auto sealed = co_await sealer_.seal(std::move(token));
     const Change keep = [&](ProfileStore& content) {
         const bool listed = std::ranges::count(content.profiles, profile.id, &ConnectionProfile::id) > 0;

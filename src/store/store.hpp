@@ -14,6 +14,13 @@
 
 namespace tarn {
 
+/// The most that the store keeps of one text from a server, such as a refresh token or its identity: far more than any
+/// real one needs, and little enough that what a server sends cannot swell the file for good.
+inline constexpr std::size_t largest_kept_text = std::size_t{64} * 1024;
+
+/// Fails with why the text is not kept, naming it as `what`, when it is longer than `largest_kept_text`.
+void require_keepable(std::string_view what, std::string_view text);
+
 /// Everything that the client remembers between runs: one file, profiles.json, which each operation reads anew.
 /// Updates run one at a time, from any thread, and a load finds the content of the last save. A file that does not load
 /// fails every operation and is never overwritten.

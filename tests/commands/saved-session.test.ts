@@ -213,10 +213,13 @@ test("a refresh's answer cannot say that its sign-in was not kept", async ({ cli
   });
 });
 
-test("a sign-in whose token cannot be saved gives no session", async ({ client, server }) => {
+test("a sign-in whose token cannot be saved answers its session, and says why", async ({ client, server }) => {
   mkdirSync(client.dataFolder);
   writeFileSync(storeFile(client), "{}");
-  await expect(signIn(client, server)).rejects.toMatch(/missing field `profiles`/);
+  const session = await signIn(client, server);
+  expect(session.accessToken).toBeTruthy();
+  expect(session.notKeptReason).toMatch(/missing field `profiles`/);
+  expect(readFileSync(storeFile(client), "utf8")).toBe("{}");
 });
 
 const midwayChanges: [change: string, make: (client: Headless, profile: Profile) => Promise<null>][] = [

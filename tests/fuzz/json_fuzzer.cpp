@@ -34,6 +34,16 @@ std::optional<T> try_to_read(std::string_view text) {
     }
 }
 
+/// The value written, or the failure's text.
+template <typename T>
+std::string outcome_of_reading(std::string_view text) {
+    try {
+        return "read " + json::write(json::decode_record_text<T>(text));
+    } catch (const Failure& failure) {
+        return "failed " + failure.text();
+    }
+}
+
 void check_value(std::string_view text, const json::Value& value) {
     require(try_to_read<json::Raw>(text).has_value(), "what can be read can be skipped");
     require(json::parse(json::write(value)) == value, "the compact form reads back");
@@ -48,6 +58,8 @@ void check_record(const Outer& record) {
 }
 
 void check(const std::string_view bytes) {
+    require(outcome_of_reading<json::Compact>(bytes) == outcome_of_reading<json::Value>(bytes),
+            "a compact value reads and writes as a value does");
     if (const auto value = try_to_read<json::Value>(bytes))
         check_value(bytes, *value);
     if (const auto record = try_to_read<Outer>(bytes))

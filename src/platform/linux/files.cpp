@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -66,16 +67,24 @@ struct stat status_of(const Descriptor& file) {
     fail("{} is not a regular file", path.string());
 }
 
-std::string read_text(const Descriptor& file) {
+[[noreturn]] void fail_as_too_large(std::uint64_t size, std::uint64_t largest) {
+    fail("the file is {} bytes, more than the limit of {} MB", size, largest / (1024 * 1024));
+}
+
+std::string read_text(const Descriptor& file, std::uint64_t largest) {
     // The size is only a hint: files grow, and some report none. The spare room lets the last read find the end.
-    const auto status = status_of(file);
-    std::string text(static_cast<std::size_t>(status.st_size) + 512, '\0');
+    const auto hint = static_cast<std::uint64_t>(status_of(file).st_size);
+    if (hint > largest)
+        fail_as_too_large(hint, largest);
+    std::string text(hint + 512, '\0');
 
     std::size_t size = 0;
     while (const auto count = checked([&] { return ::read(file.get(), &text[size], text.size() - size); })) {
         size += static_cast<std::size_t>(count);
+        if (size > largest)
+            fail_as_too_large(size, largest);
         if (size == text.size())
-            text.resize(size * 2);
+            text.resize(std::min<std::uint64_t>(size * 2, largest + 1));
     }
     text.resize(size);
 
@@ -119,13 +128,13 @@ fs::path behind_links(const fs::path& path) {
 
 } // namespace
 
-std::string read_text_file(const fs::path& path) {
+std::string read_text_file(const fs::path& path, std::uint64_t largest) {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer. A folder is left to fail as the system words it.
     const auto file = open_file(path, O_RDONLY | O_NONBLOCK);
     const auto mode = status_of(file).st_mode;
     if (!S_ISREG(mode) && !S_ISDIR(mode))
         fail_as_no_file(path);
-    return read_text(file);
+    return read_text(file, largest);
 }
 
 std::optional<std::string> read_text_file_if_present(const fs::path& path) {
@@ -135,7 +144,17 @@ std::optional<std::string> read_text_file_if_present(const fs::path& path) {
 }
 
 void write_text_file(const fs::path& path, std::string_view text) {
-    write_all(open_file(path, O_WRONLY | O_CREAT | O_TRUNC, DEFFILEMODE), text);
+    // Without O_NONBLOCK, opening a FIFO would wait for a reader; with it, one that has none fails with ENXIO. Only a
+    // file is truncated, once it is known to be one.
+    auto file = try_open(path, O_WRONLY | O_CREAT | O_NONBLOCK, DEFFILEMODE);
+    if (!file && errno == ENXIO)
+        fail_as_no_file(path);
+    if (!file)
+        fail_with_errno();
+    if (!S_ISREG(status_of(*file).st_mode))
+        fail_as_no_file(path);
+    checked([&] { return ::ftruncate(file->get(), 0); });
+    write_all(*file, text);
 }
 
 namespace {

@@ -47,7 +47,8 @@ TEST_F(Files, FailsWithTheSystemsText) {
     EXPECT_EQ(failure_of([&] { read_text_file(file); }), "No such file or directory (os error 2)");
     EXPECT_EQ(failure_of([&] { read_text_file(folder.path()); }), "Is a directory (os error 21)");
     EXPECT_EQ(failure_of([&] { write_text_file(file / "a", ""); }), "No such file or directory (os error 2)");
-    EXPECT_EQ(failure_of([&] { write_text_file("/dev/full", "a"); }), "No space left on device (os error 28)");
+    // A device would take the text, or fail, or never answer: none is written to.
+    EXPECT_EQ(failure_of([&] { write_text_file("/dev/full", "a"); }), "/dev/full is not a regular file");
     EXPECT_EQ(failure_of([&] { write_text_file(file.string() + "\0.json"s, ""); }),
               "file name contained an unexpected NUL byte");
     EXPECT_TRUE(fs::is_empty(folder.path()));

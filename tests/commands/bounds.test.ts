@@ -1,0 +1,161 @@
+import { execFileSync } from "node:child_process";
+import { existsSync, readFileSync, truncateSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { describe, expect } from "vitest";
+import type { ApiRequestResult } from "../../web/bridge/records.generated";
+import type { Headless } from "../support/headless";
+import { boundMemory } from "../support/memory";
+import { test } from "./fixtures";
+
+const megabyte = 1024 * 1024;
+
+/** `[0,0,…,0]`: the most values for its size. */
+const zeros = (bytes: number) => `[${"0,".repeat(bytes / 2 - 1)}0]`;
+
+/**
+ * Lets the client map only a few times what it handles. A client that costs far more then fails an allocation and ends
+ * at once, where it would otherwise fill the machine's memory.
+ */
+const boundToTimes = (client: Headless, times: number, bytes: number) => boundMemory(client.pid, times * bytes);
+
+describe("an answer that the client passes on", () => {
+  const size = 8 * megabyte;
+
+  test("costs a few times its size through send_api_request", async ({ client, server, session }) => {
+    const body = zeros(size);
+    server.traffic.override("GET /api/zeros", { body, headers: { "content-type": "application/json" } });
+    await client.commands.list_connection_profiles();
+    boundToTimes(client, 20, size);
+
+    const request = { method: "GET", path: "/api/zeros", timeoutMs: 120_000 };
+    const result = await client.call<ApiRequestResult>("send_api_request", { ...session, request });
+    expect(result.ok).toBe(true);
+    expect(result.response?.bodyText === body).toBe(true);
+    expect((result.response?.json as number[] | undefined)?.length).toBe(size / 2);
+  });
+
+  test("costs a few times its size as a live event", async ({ client, server, session }) => {
+    await client.call("start_event_stream", session);
+    const socket = await server.stream.connected();
+    await client.waitForEvent(
+      "tarn-server-event-stream-status",
+      ({ state }: { state: string }) => state === "connected",
+    );
+    boundToTimes(client, 20, size);
+
+    // A call that the server holds rejects as soon as the client ends, and so ends the wait for the event with it.
+    const held = server.traffic.override("GET /api/held", { hold: true });
+    const request = { method: "GET", path: "/api/held", timeoutMs: 600_000 };
+    const ending = client.call("send_api_request", { ...session, request });
+    await held.reached;
+    socket.send(`{"b":${zeros(size)},"a":1}`);
+    const event = await Promise.race([client.waitForEvent<{ a: number; b: number[] }>("tarn-server-event"), ending]);
+    expect(event).toEqual({ a: 1, b: Array(size / 2).fill(0) });
+    held.release();
+  });
+});
+
+describe("a failure quotes a bounded part of what the server sent", () => {
+  const size = megabyte;
+  /** Compared, and not printed: a difference between such texts would fill the screen. */
+  const expectText = (text: string | undefined, expected: string) =>
+    expect({ length: text?.length, same: text === expected }).toEqual({ length: expected.length, same: true });
+  /** The first 4 KB, cut between characters, and the length in bytes. */
+  function quoted(text: string) {
+    const bytes = Buffer.from(text);
+    let cut = 4096;
+    while (((bytes[cut] ?? 0) & 0xc0) === 0x80) cut--;
+    return `${bytes.subarray(0, cut).toString()}… (${bytes.length} bytes)`;
+  }
+
+  test("of a refusal's body", async ({ client, server, session }) => {
+    const body = JSON.stringify({ code: "x", detail: "y".repeat(size) });
+    server.traffic.override("GET /api/backups", { status: 500, body });
+    expectText(await client.failure("list_backups", session), `500 ${quoted(body)}`);
+
+    const message = "é".repeat(size);
+    server.traffic.override("GET /api/events", { status: 409, body: { message, details: [1] } });
+    const request = { method: "GET", path: "/api/events" };
+    const { error } = await client.call<ApiRequestResult>("send_api_request", { ...session, request });
+    expectText(error?.message, quoted(message));
+    expect(error?.details).toEqual([1]);
+  });
+
+  test("of a value of the wrong kind, and in full of one that fits", async ({ client, server, session }) => {
+    const long = "z".repeat(size);
+    for (const [text, column] of [
+      [long, size + 14],
+      ["short", 19],
+    ] as const) {
+      server.traffic.override("GET /api/backups", { body: `{"coverage":"${text}"}` });
+      expectText(
+        await client.failure("list_backups", session),
+        `invalid type: string "${text === long ? quoted(long) : text}", expected struct BackupCoverageSummary at line 1 column ${column}`,
+      );
+    }
+  });
+});
+
+describe("what a server sends is kept only within a bound", () => {
+  const tooLong = "t".repeat(64 * 1024 + 1);
+  const notKept = (what: string) => `${what} is not kept: it is 65537 bytes, more than the limit of 64 KB`;
+
+  test("a sign-in with a refresh token past it answers, and says why nothing was kept", async ({ client, server }) => {
+    const session = { accessToken: "a", accessTokenExpiresAt: "", refreshToken: tooLong, refreshTokenExpiresAt: "" };
+    server.traffic.override("POST /api/auth/login", { body: { ...session, user: {}, permissions: [] } });
+    const { owner, profile } = server;
+    const signedIn = await client.commands.login_owner(profile, owner.username, owner.password);
+    expect(signedIn).toStrictEqual({
+      ...session,
+      user: {},
+      permissions: [],
+      notKeptReason: notKept("The refresh token"),
+    });
+    expect(existsSync(join(client.dataFolder, "profiles.json"))).toBe(false);
+  });
+
+  test("a profile with a server's identity past it is not saved", async ({ client, server }) => {
+    await client.commands.save_connection_profile(server.profile);
+    const saved = readFileSync(join(client.dataFolder, "profiles.json"), "utf8");
+    const profile = { ...server.profile, pinnedServerIdentity: tooLong };
+    expect(await client.failure("save_connection_profile", { profile })).toBe(notKept("The server's identity"));
+    expect(readFileSync(join(client.dataFolder, "profiles.json"), "utf8")).toBe(saved);
+  });
+});
+
+describe("a local file", () => {
+  test("past the bound is refused at once, with its size", async ({ client }) => {
+    await client.commands.list_connection_profiles();
+    boundMemory(client.pid, 1 << 30);
+    for (const size of [4 * 1024 * megabyte, 256 * megabyte + 1]) {
+      const path = join(client.home, `sparse-${size}`);
+      writeFileSync(path, "");
+      truncateSync(path, size);
+      expect(await client.failure("read_local_text_file", { path })).toBe(
+        `the file is ${size} bytes, more than the limit of 256 MB`,
+      );
+    }
+  });
+
+  test("that is no file is not written to", { timeout: 10_000 }, async ({ client }) => {
+    const pipe = join(client.home, "pipe");
+    execFileSync("mkfifo", [pipe]);
+    for (const path of [pipe, "/dev/null"]) {
+      expect(await client.failure("write_local_text_file", { path, text: "x" })).toBe(`${path} is not a regular file`);
+    }
+  });
+
+  test("is read while other commands answer", async ({ client }) => {
+    const path = join(client.home, "large.txt");
+    writeFileSync(path, "x".repeat(100 * megabyte));
+    const answered: string[] = [];
+    const noted = (what: string) => () => answered.push(what);
+    const calls = [
+      client.callForBytes("read_local_text_file", { path }).then(noted("read")),
+      client.commands.stop_event_stream().then(noted("stop")),
+      client.commands.list_connection_profiles().then(noted("list")),
+    ];
+    await Promise.all(calls);
+    expect(answered).toEqual(["stop", "list", "read"]);
+  });
+});
