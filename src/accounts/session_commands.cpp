@@ -23,6 +23,16 @@ Task<> initialize_owner(const ConnectionProfile& profile, const std::string& set
     co_await post_public_json<json::Value>(client, path, body);
 }
 
+/// The server has accepted the sign-in, and the session is good whether or not its token can be kept for the next
+/// start.
+Task<> keep_refresh_token(Store& store, const ConnectionProfile& profile, LoginResponse& session) {
+    try {
+        co_await store.save_refresh_token(profile, session.refreshToken);
+    } catch (const Failure& cause) {
+        session.notKeptReason = cause.text();
+    }
+}
+
 Task<LoginResponse> login_owner(Store& store, SessionQueue& queue, const ConnectionProfile& profile,
                                 const std::string& username, const std::string& password) {
     const auto turn = co_await queue.wait_turn(profile.id);
@@ -31,7 +41,7 @@ Task<LoginResponse> login_owner(Store& store, SessionQueue& queue, const Connect
     const auto path = endpoint("/api/auth/login");
     co_await require_trusted_profile(client, path);
     auto session = co_await post_public_json<LoginResponse>(client, path, body);
-    co_await store.save_refresh_token(profile, session.refreshToken);
+    co_await keep_refresh_token(store, profile, session);
     co_return session;
 }
 
@@ -81,11 +91,7 @@ Task<std::optional<LoginResponse>> restore_owner_session(Store& store, SessionQu
     co_await require_trusted_profile(client, path);
     auto session = co_await refresh_session(store, client, profile, std::move(*saved));
     // The server has taken the saved token in exchange: dropping the session now would sign the user out for good.
-    try {
-        co_await store.save_refresh_token(profile, session.refreshToken);
-    } catch (const Failure& cause) {
-        session.notKeptReason = cause.text();
-    }
+    co_await keep_refresh_token(store, profile, session);
     co_return session;
 }
 

@@ -62,11 +62,7 @@ test("a save rewrites any accepted form in the canonical layout", async ({ clien
 
   for (const form of [
     { profiles: [profile] },
-    {
-      clientSettings: settingFlags,
-      unknown: [{}],
-      profiles: [{ ...profile, pinnedServerIdentity: undefined, more: 1 }],
-    },
+    { clientSettings: settingFlags, profiles: [{ ...profile, pinnedServerIdentity: undefined }] },
     [[Object.values(profile)], null],
     [[profile], null, {}, [true, true, true, true, "icon-only"]],
   ]) {
@@ -74,6 +70,41 @@ test("a save rewrites any accepted form in the canonical layout", async ({ clien
     await client.commands.save_last_selected_profile_id(null);
     expect(readStore(client)).toBe(JSON.stringify(canonical, null, 2));
   }
+});
+
+test("a save of any kind keeps what a later version wrote, where it stood", async ({ client, server }) => {
+  const { profile, owner } = server;
+  const later = {
+    version: 2,
+    profiles: [{ ...profile, color: "#a0f", notes: { text: "the main one", tags: ["pve", null, 1.5] } }],
+    profileGroups: [{ name: "home", profileIds: [profile.id] }],
+    lastSelectedProfileId: null,
+    refreshTokens: {},
+    clientSettings: { ...defaultSettings, theme: "light" },
+  };
+  writeStore(client, JSON.stringify(later, null, 2));
+  const laterOnly = (store: typeof later) => ({
+    keys: [Object.keys(store), Object.keys(store.profiles[0] ?? {}), Object.keys(store.clientSettings)],
+    values: [store.version, store.profileGroups, store.profiles[0]?.color, store.profiles[0]?.notes],
+    theme: store.clientSettings.theme,
+  });
+
+  const saves: (() => Promise<unknown>)[] = [
+    () => client.commands.save_connection_profile({ ...profile, label: "Renamed" }),
+    () => client.commands.save_connection_profile(profileNamed("b")),
+    () => client.commands.delete_connection_profile("b"),
+    () => client.commands.save_last_selected_profile_id(profile.id),
+    () => client.commands.save_client_settings({ ...defaultSettings, autoOpenActiveLog: false }),
+    () => client.commands.login_owner(profile, owner.username, owner.password),
+    () => client.commands.restore_owner_session(profile),
+    () => client.commands.logout_owner(profile),
+  ];
+  for (const save of saves) {
+    await save();
+    expect(laterOnly(JSON.parse(readStore(client)))).toEqual(laterOnly(later));
+  }
+  expect(await client.commands.list_connection_profiles()).toMatchObject([{ label: "Renamed" }]);
+  expect(await client.commands.load_client_settings()).toMatchObject({ autoOpenActiveLog: false });
 });
 
 test("a damaged file fails every command alike, and is never overwritten", async ({ client }) => {
