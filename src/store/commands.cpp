@@ -54,8 +54,9 @@ Task<ClientSettings> load_client_settings(const Store& store) {
 }
 
 Task<> save_client_settings(Store& store, ClientSettings settings) {
-    return store.update(
-        [settings = std::move(settings)](ProfileStore& content) { replace_declared(content.clientSettings.value, settings); });
+    return store.update([settings = std::move(settings)](ProfileStore& content) {
+        replace_declared(content.clientSettings.value, settings);
+    });
 }
 
 } // namespace

@@ -37,9 +37,12 @@ std::vector<std::string> desktop_keyring(const std::string& first_secret) {
     return platform::find_or_add_secrets(entry, first_secret);
 }
 
-ProfileStore load_profile_store(const std::filesystem::path& path) {
-    const auto text = platform::read_text_file_if_present(path);
+ProfileStore decode_profile_store(const std::optional<std::string>& text) {
     return text ? json::decode_record_text<ProfileStore>(*text) : ProfileStore{};
+}
+
+ProfileStore load_profile_store(const std::filesystem::path& path) {
+    return decode_profile_store(platform::read_private_file(path).text);
 }
 
 [[noreturn]] void fail_as_busy() {
@@ -130,10 +133,13 @@ Task<> Store::run_update(Place place, Change change) {
     for (;;) {
         auto saved = platform::Replacement::withheld;
         const auto outcome = lock.try_with([&](const platform::HeldLock& held) {
-            auto content = load_profile_store(path);
+            const auto file = platform::read_private_file(path);
+            auto content = decode_profile_store(file.text);
             change(content);
-            // A lock file that was replaced under the save no longer keeps another client out: start again.
-            saved = platform::replace_private_file(path, json::write(content, json::Layout::pretty), held);
+            // A lock file that was replaced under the save no longer keeps another client out, and another program,
+            // such as a sync tool, may have put its own copy in the file's place: start again.
+            const auto text = json::write(content, json::Layout::pretty);
+            saved = platform::replace_private_file(path, text, held, file.version);
         });
         if (outcome == platform::LockOutcome::done && saved == platform::Replacement::done)
             co_return;

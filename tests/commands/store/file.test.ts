@@ -1,5 +1,7 @@
 import { execFileSync } from "node:child_process";
 import {
+  chmodSync,
+  chownSync,
   existsSync,
   lstatSync,
   mkdirSync,
@@ -15,6 +17,7 @@ import {
 import { constants } from "node:os";
 import { basename, join } from "node:path";
 import { expect } from "vitest";
+import type { Headless } from "../../support/headless";
 import { boundMemory } from "../../support/memory";
 import { builtProgram } from "../../support/programs";
 import { until } from "../../support/until";
@@ -159,6 +162,81 @@ test.for(notFiles)("a store that is %s is refused at once, and nothing is writte
   expect(readFileSync(`${storePath(client)}.lock`, "utf8")).toBe("");
 });
 
+const nobody = 65534;
+const swappable: [what: string, make: (client: Headless) => string][] = [
+  [
+    "a data folder of another user",
+    ({ dataFolder }) => {
+      chownSync(dataFolder, nobody, nobody);
+      chmodSync(dataFolder, 0o777);
+      return `${dataFolder} is not used: it belongs to another user`;
+    },
+  ],
+  [
+    "a data folder that others can write",
+    ({ dataFolder }) => {
+      chmodSync(dataFolder, 0o757);
+      return `${dataFolder} is not used: users other than its owner can write to it`;
+    },
+  ],
+  [
+    "a store of another user",
+    (client) => {
+      chownSync(storePath(client), nobody, nobody);
+      return `${storePath(client)} is not used: it belongs to another user`;
+    },
+  ],
+  [
+    "a store that others can write",
+    (client) => {
+      chmodSync(storePath(client), 0o646);
+      return `${storePath(client)} is not used: users other than its owner can write to it`;
+    },
+  ],
+  [
+    "a store that another group can write",
+    (client) => {
+      chownSync(storePath(client), process.getuid?.() ?? 0, nobody);
+      chmodSync(storePath(client), 0o660);
+      return `${storePath(client)} is not used: users other than its owner can write to it`;
+    },
+  ],
+];
+
+test.for(swappable)(
+  "%s is refused, naming it, and no server named there hears of it",
+  async ([, make], { client, server }) => {
+    const { profile } = server;
+    writeStore(
+      client,
+      JSON.stringify({ profiles: [profile], refreshTokens: { [profile.id]: "a token in the clear" } }),
+    );
+    const refusal = make(client);
+
+    for (const [command, args] of everyCommand) expect(await client.failure(command, args)).toBe(refusal);
+    expect(await client.failure("restore_owner_session", { profile })).toBe(refusal);
+    expect(server.traffic.requests).toEqual([]);
+  },
+);
+
+test("a lock file of another user is refused by name, and only the saves wait for it", async ({ client }) => {
+  await client.commands.save_last_selected_profile_id("a");
+  const lockFile = `${storePath(client)}.lock`;
+  chownSync(lockFile, nobody, nobody);
+
+  const refusal = `${lockFile} is not used: it belongs to another user`;
+  expect(await client.failure("save_last_selected_profile_id", { profileId: "b" })).toBe(refusal);
+  expect(await client.commands.load_last_selected_profile_id()).toBe("a");
+});
+
+test("a store that only its owner's own group can write is used", async ({ client }) => {
+  await client.commands.save_last_selected_profile_id("a");
+  chmodSync(storePath(client), 0o660);
+  chmodSync(client.dataFolder, 0o750);
+  await client.commands.save_last_selected_profile_id("b");
+  expect(await client.commands.load_last_selected_profile_id()).toBe("b");
+});
+
 test("a store linked into another folder leaves the files there alone", async ({ client }) => {
   const elsewhere = join(client.home, "elsewhere");
   mkdirSync(elsewhere);
@@ -235,10 +313,23 @@ test.for(["ENOLCK", "EOPNOTSUPP"] as const)(
 
 test("a save that fails says why and leaves the old file", async ({ client }) => {
   await client.commands.save_last_selected_profile_id("old");
-  mkdirSync(`${storePath(client)}.tmp`);
-
-  expect(await client.failure("save_last_selected_profile_id", { profileId: "new" })).toBe("File exists (os error 17)");
+  // No draft can be made beside it, even by root.
+  execFileSync("chattr", ["+i", client.dataFolder]);
+  try {
+    expect(await client.failure("save_last_selected_profile_id", { profileId: "new" })).toBe(
+      "Operation not permitted (os error 1)",
+    );
+  } finally {
+    execFileSync("chattr", ["-i", client.dataFolder]);
+  }
   expect(await client.commands.load_last_selected_profile_id()).toBe("old");
+});
+
+test("a draft that another program made beside the store is left alone", async ({ client }) => {
+  mkdirSync(client.dataFolder);
+  writeFileSync(`${storePath(client)}.tmp`, "an editor's");
+  await client.commands.save_last_selected_profile_id("a");
+  expect(readFileSync(`${storePath(client)}.tmp`, "utf8")).toBe("an editor's");
 });
 
 test("killed during a save, the client finds the old content or the new", async ({ client, startClient }) => {

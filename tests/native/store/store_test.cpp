@@ -199,6 +199,26 @@ TEST_F(SavedTokens, ALockFileReplacedDuringAnUpdateCostsNoSave) {
                                               ::testing::Field(&ConnectionProfile::id, "first")));
 }
 
+// A sync tool or an editor does not take the lock: it renames its own copy over the file while a save is under way.
+TEST_F(SavedTokens, AFileThatAnotherProgramReplacedDuringAnUpdateIsNotOverwritten) {
+    auto store = open_store();
+    run_task(store.update([](ProfileStore& content) { content.profiles.push_back(profile("before")); }));
+    int runs = 0;
+
+    run_task(store.update([&](ProfileStore& content) {
+        if (++runs == 1) {
+            platform::write_text_file(folder / "copy", R"({"profiles":[{"id":"theirs","label":"","baseUrl":""}]})");
+            std::filesystem::rename(folder / "copy", file);
+        }
+        content.lastSelectedProfileId = "mine";
+    }));
+
+    EXPECT_EQ(runs, 2);
+    const auto saved = store.load();
+    EXPECT_THAT(saved.profiles, ::testing::ElementsAre(::testing::Field(&ConnectionProfile::id, "theirs")));
+    EXPECT_EQ(saved.lastSelectedProfileId, "mine");
+}
+
 TEST_F(SavedTokens, ARefusedTokenIsRemovedOnlyWhileItIsTheOneSaved) {
     auto store = open_store();
     run_task(store.save_refresh_token(profile("a"), "sent"));
