@@ -7,6 +7,8 @@
 #include "store/profile_server.hpp"
 #include "json/json.hpp"
 
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -189,8 +191,17 @@ Task<std::optional<Store::SavedToken>> Store::load_saved_token(ConnectionProfile
     co_return saved;
 }
 
-Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token) {
-    const auto sealed = co_await sealer_.seal(std::move(token));
+std::uint64_t Store::note_token_change(const std::string& profile_id) {
+    const std::scoped_lock lock(mutex_);
+    return token_changes_[profile_id] = ++last_token_change_;
+}
+
+bool Store::is_latest_token_change(const std::string& profile_id, std::uint64_t number) {
+    const std::scoped_lock lock(mutex_);
+    return token_changes_[profile_id] == number;
+}
+
+Task<> Store::keep_sealed(ConnectionProfile profile, std::string sealed) {
     const Change keep = [&](ProfileStore& content) {
         const bool listed = std::ranges::count(content.profiles, profile.id, &ConnectionProfile::id) > 0;
         if (listed ? !names_other_server(content, profile) : !deleted_ids_.contains(profile.id))
@@ -199,7 +210,34 @@ Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token) {
     co_await update(keep);
 }
 
+Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token) {
+    const auto number = note_token_change(profile.id);
+    auto sealed = co_await sealer_.seal(token);
+    if (!sealed) {
+        const auto executor = co_await asio::this_coro::executor;
+        auto late = save_once_sealed(profile, std::move(token), number);
+        asio::co_spawn(executor, std::move(late), asio::detached);
+        fail("The desktop's keyring has not answered yet: the sign-in is kept if it answers while {} runs.",
+             identity::product_name);
+    }
+    co_await keep_sealed(std::move(profile), std::move(*sealed));
+}
+
+// The sign-in that gave the token has answered already, and said that the token is not kept yet: a failure now has
+// no one to be told to.
+Task<> Store::save_once_sealed(ConnectionProfile profile, std::string token, std::uint64_t number) {
+    auto sealed = co_await sealer_.seal_once_answered(std::move(token));
+    if (!is_latest_token_change(profile.id, number))
+        co_return;
+    try {
+        co_await keep_sealed(std::move(profile), std::move(sealed));
+    } catch (const Failure&) {
+        co_return;
+    }
+}
+
 Task<> Store::remove_saved_refresh_token(std::string profile_id) {
+    note_token_change(profile_id);
     return update(
         [profile_id = std::move(profile_id)](ProfileStore& content) { content.refreshTokens.value.erase(profile_id); });
 }

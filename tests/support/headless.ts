@@ -13,13 +13,14 @@ export interface HeadlessOptions {
   env?: Record<string, string>;
   /** The `home` of another instance, to see what it stored. Whoever made the folder removes it. */
   home?: string;
-  /** In milliseconds, in place of the real waits of the probes, the live stream and the lock on the store. */
+  /** In milliseconds, in place of the real waits of the probes, the live stream, the lock on the store and the keyring. */
   timings?: {
     request?: number;
     websocketProbe?: number;
     firstRetry?: number;
     longestRetry?: number;
     storeLock?: number;
+    keyring?: number;
   };
 }
 
