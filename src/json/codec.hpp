@@ -112,12 +112,7 @@ template <typename T>
 struct Codec<Omittable<T>> : Codec<std::optional<T>> {};
 
 template <typename T>
-struct Codec<Unread<T>> : Codec<std::optional<T>> {
-    static void read(Reader& reader, Unread<T>& member) {
-        reader.skip();
-        member.reset();
-    }
-};
+struct Codec<Unread<T>> : Codec<std::optional<T>> {};
 
 template <typename T>
 struct Codec<Defaulted<T>> {

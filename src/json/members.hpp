@@ -44,6 +44,19 @@ struct Raw {
     std::string text;
 };
 
+/// The members of an object that its record does not declare, such as those that a later version writes, kept as
+/// they were read so that writing the record again leaves them where they stood. A record holds at most one; it is
+/// listed in `TARN_RECORD` like any member, but has no key of its own and no element in the array shape.
+struct OtherMembers {
+    struct Member {
+        std::string key;
+        Raw value;
+        /// How many declared fields stood before it.
+        std::size_t place;
+    };
+    std::vector<Member> members;
+};
+
 template <typename Member>
 inline constexpr Presence presence_of = Presence::required;
 template <typename T>
@@ -63,5 +76,10 @@ template <typename T>
 inline constexpr bool is_omittable<Omittable<T>> = true;
 template <typename T>
 inline constexpr bool is_omittable<Unread<T>> = true;
+
+template <typename Member>
+inline constexpr bool is_unread = false;
+template <typename T>
+inline constexpr bool is_unread<Unread<T>> = true;
 
 } // namespace tarn::json

@@ -24,17 +24,27 @@ void read_object_shape(Reader& reader, const Type& type, void* record) {
     reader.open_object(type.name);
     while (const auto key = reader.next_key()) {
         const auto index = identify_field(fields, *key, likely);
-        if (index == fields.size()) {
+        if (index < fields.size() && seen[index])
+            reader.fail_here(fmt::format("duplicate field `{}`", *key));
+        // Copied before the value is read, which may reuse the key's memory.
+        if (index == fields.size() && type.others != nullptr) {
+            OtherMembers::Member other{.key = std::string(*key), .value = {}, .place = likely};
             reader.begin_member_value();
+            other.value.text = reader.skip().text;
+            type.others(record)->members.push_back(std::move(other));
+            continue;
+        }
+        reader.begin_member_value();
+        if (index == fields.size()) {
             reader.skip();
             continue;
         }
-        if (seen[index])
-            reader.fail_here(fmt::format("duplicate field `{}`", *key));
         seen[index] = true;
         likely = index + 1;
-        reader.begin_member_value();
-        fields[index].read(reader, record);
+        if (fields[index].read != nullptr)
+            fields[index].read(reader, record);
+        else
+            reader.skip();
     }
 
     for (std::size_t index = 0; index < fields.size(); ++index) {
@@ -43,39 +53,52 @@ void read_object_shape(Reader& reader, const Type& type, void* record) {
     }
 }
 
-/// The fields after the end take their defaults, up to the first that has none: the count names that field.
-void check_short_array(const Reader& reader, const Type& type, std::size_t length) {
-    const auto has_default = [](const Field& field) { return field.presence == Presence::defaulted; };
-    const auto absent = type.fields.subspan(length);
-    const auto defaulted = static_cast<std::size_t>(std::ranges::find_if_not(absent, has_default) - absent.begin());
-    if (defaulted == absent.size())
-        return;
-    reader.fail_here(fmt::format("invalid length {}, expected struct {} with {} element{}", length + defaulted,
-                                 type.name, type.fields.size(), type.fields.size() == 1 ? "" : "s"));
+bool is_read(const Field& field) {
+    return field.read != nullptr;
 }
 
-void close_full_array(Reader& reader, const Type& type) {
+/// The fields after the end take their defaults, up to the first that has none: the count names that field.
+void check_short_array(const Reader& reader, const Type& type, std::size_t first_absent, std::size_t length) {
+    const auto absent = type.fields.subspan(first_absent);
+    std::size_t counted = length;
+    for (const auto& field : absent) {
+        if (!is_read(field))
+            continue;
+        if (field.presence != Presence::defaulted) {
+            const auto elements = static_cast<std::size_t>(std::ranges::count_if(type.fields, is_read));
+            reader.fail_here(fmt::format("invalid length {}, expected struct {} with {} element{}", counted, type.name,
+                                         elements, elements == 1 ? "" : "s"));
+        }
+        ++counted;
+    }
+}
+
+void close_full_array(Reader& reader, std::size_t length) {
     if (reader.source() == Source::document) {
         reader.close_array();
         return;
     }
-    auto length = type.fields.size();
+    const auto elements = length;
     for (; reader.next_element(); ++length)
         reader.skip();
-    if (length > type.fields.size())
+    if (length > elements)
         reader.fail_here(fmt::format("invalid length {}, expected fewer elements in array", length));
 }
 
 void read_array_shape(Reader& reader, const Type& type, void* record) {
     reader.open_array(type.name);
+    std::size_t length = 0;
     for (std::size_t index = 0; index < type.fields.size(); ++index) {
+        if (!is_read(type.fields[index]))
+            continue;
         if (!reader.next_element()) {
-            check_short_array(reader, type, index);
+            check_short_array(reader, type, index, length);
             return;
         }
         type.fields[index].read(reader, record);
+        ++length;
     }
-    close_full_array(reader, type);
+    close_full_array(reader, length);
 }
 
 } // namespace
@@ -91,13 +114,28 @@ void read_record(Reader& reader, const Type& type, void* record) {
 }
 
 void write_record(Writer& writer, const Type& type, const void* record) {
+    const auto* others = type.const_others != nullptr ? type.const_others(record) : nullptr;
+    const auto write_others_at = [&](std::size_t place) {
+        if (others == nullptr)
+            return;
+        for (const auto& other : others->members) {
+            if (other.place != place)
+                continue;
+            writer.begin_member(other.key);
+            writer.write_json(other.value.text);
+        }
+    };
+
     writer.open_object();
-    for (const auto& field : type.fields) {
+    for (std::size_t index = 0; index < type.fields.size(); ++index) {
+        write_others_at(index);
+        const auto& field = type.fields[index];
         if (field.is_omitted != nullptr && field.is_omitted(record))
             continue;
         writer.begin_field(field.key);
         field.write(writer, record);
     }
+    write_others_at(type.fields.size());
     writer.close_object();
 }
 

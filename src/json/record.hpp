@@ -17,9 +17,12 @@
 /// | `json::Omittable<T>`   | no value        | no value (and then it is not written)  |
 /// | `json::Unread<T>`      | no value        | no value, as for any other value: the  |
 /// |                        |                 | client fills it in, and writes it when |
-/// |                        |                 | it has one                             |
+/// |                        |                 | it has one. It has no element in the   |
+/// |                        |                 | array shape.                           |
 /// | `json::ListOrEmpty<T>` | empty           | empty                                  |
 /// | `json::Defaulted<T>`   | its initialiser | fails                                  |
+///
+/// A member of type `json::OtherMembers` keeps the keys that the record does not declare, in their places.
 ///
 /// `T` is `bool`, an integer of a fixed width, `double`, `std::string`, `json::Value`, a record, or a `std::vector` or
 /// a `std::map<std::string, ...>` of those.
@@ -64,14 +67,46 @@ struct MemberAccess {
             field.key.remove_suffix(1);
         if constexpr (is_omittable<Member>)
             field.is_omitted = [](const void* record) { return !of(record).has_value(); };
+        if constexpr (is_unread<Member>)
+            field.read = nullptr;
         return field;
     }
 };
 
+template <typename Owner, typename Descriptor>
+inline constexpr bool holds_others = std::is_same_v<typename MemberAccess<Owner, Descriptor>::Member, OtherMembers>;
+
 template <typename Owner, template <typename...> typename List, typename... Descriptors>
 constexpr auto fields_of(List<Descriptors...> /*members*/) {
-    static_assert(sizeof...(Descriptors) <= max_fields);
-    return std::array{MemberAccess<Owner, Descriptors>::field()...};
+    constexpr std::size_t others = (std::size_t{0} + ... + (holds_others<Owner, Descriptors> ? 1 : 0));
+    static_assert(others <= 1, "A record keeps its other members in one place.");
+    static_assert(sizeof...(Descriptors) - others <= max_fields);
+    std::array<Field, sizeof...(Descriptors) - others> fields{};
+    std::size_t next = 0;
+    const auto add = [&]<typename Descriptor>(std::type_identity<Descriptor> /*member*/) {
+        if constexpr (!holds_others<Owner, Descriptor>)
+            fields.at(next++) = MemberAccess<Owner, Descriptor>::field();
+    };
+    (add(std::type_identity<Descriptors>{}), ...);
+    return fields;
+}
+
+/// The record's `OtherMembers`, if it has one, with `mutable_others` for reading and `const_others` for writing.
+template <typename Owner, template <typename...> typename List, typename... Descriptors>
+constexpr auto others_of(List<Descriptors...> /*members*/) {
+    struct Access {
+        OtherMembers* (*mutable_others)(void* record) = nullptr;
+        const OtherMembers* (*const_others)(const void* record) = nullptr;
+    } access;
+    const auto note = [&]<typename Descriptor>(std::type_identity<Descriptor> /*member*/) {
+        if constexpr (holds_others<Owner, Descriptor>) {
+            using Member = MemberAccess<Owner, Descriptor>;
+            access.mutable_others = [](void* record) { return &Member::of(record); };
+            access.const_others = [](const void* record) { return &Member::of(record); };
+        }
+    };
+    (note(std::type_identity<Descriptors>{}), ...);
+    return access;
 }
 
 } // namespace detail
@@ -79,9 +114,14 @@ constexpr auto fields_of(List<Descriptors...> /*members*/) {
 /// Only the table of fields is made per record. The code that walks it exists once.
 template <Record T>
 struct Codec<T> {
-    static constexpr auto fields =
-        detail::fields_of<T>(boost::describe::describe_members<T, boost::describe::mod_public>{});
-    static constexpr Type type{.kind = Kind::record, .name = record_name(std::type_identity<T>{}), .fields = fields};
+    using Members = boost::describe::describe_members<T, boost::describe::mod_public>;
+    static constexpr auto fields = detail::fields_of<T>(Members{});
+    static constexpr auto others = detail::others_of<T>(Members{});
+    static constexpr Type type{.kind = Kind::record,
+                               .name = record_name(std::type_identity<T>{}),
+                               .fields = fields,
+                               .others = others.mutable_others,
+                               .const_others = others.const_others};
 
     static void read(Reader& reader, T& record) { read_record(reader, type, &record); }
     static void write(Writer& writer, const T& record) { write_record(writer, type, &record); }

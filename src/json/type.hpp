@@ -8,6 +8,7 @@ namespace tarn::json {
 class Reader;
 class Writer;
 struct Field;
+struct OtherMembers;
 
 enum class Kind { null, boolean, number, text, untyped, nullable, list, map, record };
 
@@ -30,12 +31,16 @@ struct Type {
     /// Of a record.
     std::string_view name;
     std::span<const Field> fields;
+    /// Of a record that keeps the members that it does not declare.
+    OtherMembers* (*others)(void* record) = nullptr;
+    const OtherMembers* (*const_others)(const void* record) = nullptr;
 };
 
 struct Field {
     std::string_view key;
     const Type* type;
     Presence presence;
+    /// Null for a field that the client fills in itself: it is never read, and takes no place in the array shape.
     void (*read)(Reader& reader, void* record);
     void (*write)(Writer& writer, const void* record);
     /// Null for a field that is always written.

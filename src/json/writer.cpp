@@ -115,6 +115,59 @@ void Writer::write_raw(std::string_view json) {
     put(json);
 }
 
+namespace {
+
+/// Where the string that opens at `start` ends, after its closing quotation mark.
+std::size_t end_of_string(std::string_view json, std::size_t start) {
+    for (auto index = start + 1; index < json.size(); ++index) {
+        if (json[index] == '\\')
+            ++index;
+        else if (json[index] == '"')
+            return index + 1;
+    }
+    return json.size();
+}
+
+} // namespace
+
+void Writer::write_json(std::string_view json) {
+    // Only the white space between tokens changes, so that every value reads back as it was. No recursion: the value
+    // may nest as deeply as the reader let it.
+    bool first_element = false;
+    for (std::size_t index = 0; index < json.size(); ++index) {
+        const char character = json[index];
+        if (character == ' ' || character == '\t' || character == '\n' || character == '\r')
+            continue;
+        if (std::exchange(first_element, false) && character != ']' && character != '}')
+            begin_element();
+        switch (character) {
+        case '[':
+        case '{':
+            open(character);
+            first_element = true;
+            break;
+        case ']':
+        case '}':
+            close(character);
+            break;
+        case ',':
+            begin_element();
+            break;
+        case ':':
+            put(layout_ == Layout::pretty ? ": " : ":");
+            break;
+        case '"': {
+            const auto end = end_of_string(json, index);
+            put(json.substr(index, end - index));
+            index = end - 1;
+            break;
+        }
+        default:
+            put(character);
+        }
+    }
+}
+
 void Writer::begin_element() {
     if (!std::exchange(just_opened_, false))
         put(',');

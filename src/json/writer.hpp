@@ -29,6 +29,8 @@ public:
     void write_string(std::string_view text);
     /// A value that is JSON already.
     void write_raw(std::string_view json);
+    /// A value that is valid JSON already, laid out anew as this writer lays out its own values.
+    void write_json(std::string_view json);
 
     void open_array() { open('['); }
     void begin_element();

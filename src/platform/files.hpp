@@ -18,12 +18,33 @@ namespace tarn::platform {
 std::string read_text_file(const std::filesystem::path& path,
                            std::uint64_t largest = std::numeric_limits<std::int64_t>::max());
 
-/// Like `read_text_file`, but nothing when there is no such file. A file that cannot be reached is a failure.
-std::optional<std::string> read_text_file_if_present(const std::filesystem::path& path);
-
 /// Creates or truncates the file and writes the text. Creates no folder, and does not wait for the disk. Anything but a
 /// file (after links) is refused, as by `read_text_file`: a FIFO could wait for ever, and a device take the text.
 void write_text_file(const std::filesystem::path& path, std::string_view text);
+
+/// Which file stood at a path when it was read, and in which state. Another program that renames its own copy over
+/// the path, or writes into the file, leaves another version there.
+struct FileVersion {
+    bool present = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified_nanoseconds = 0;
+
+    bool operator==(const FileVersion&) const = default;
+};
+
+struct PrivateFile {
+    /// Nothing when there is no such file.
+    std::optional<std::string> text;
+    FileVersion version;
+};
+
+/// Like `read_text_file`, but nothing when there is no such file, and for a file that only the current user may have
+/// written: the file, and the folder that holds it, must belong to the user, and no one else may write to them. Fails,
+/// naming the path and what is wrong, when they do not, since another user could then have put anything in it. A file
+/// that cannot be reached is a failure.
+PrivateFile read_private_file(const std::filesystem::path& path);
 
 /// What the work under a lock knows of it.
 struct HeldLock {
@@ -39,11 +60,16 @@ enum class Replacement { done, withheld };
 /// Replaces the file with one that only its owner may read, creating the folders above it. Whenever the program or
 /// the machine stops, the file holds either its old content or the new; on return the new content is on the disk.
 /// `lock` is the one that keeps other writers of the file out. It is asked last whether it still holds, once the new
-/// content is ready: when it does not, or when another writer has put a draft of its own in place of this call's, the
+/// content is ready: when it does not, or when this call's draft is no longer at its name, the
 /// file stays as it was, and the answer is `withheld`. So it is, too, when the call fails while the lock does not
-/// hold. No file is replaced or removed but the file itself and the draft that this call created, or that an
-/// interrupted save left beside a file that is not a link, while the lock is exclusive.
-Replacement replace_private_file(const std::filesystem::path& path, std::string_view text, const HeldLock& lock);
+/// hold, and, given `replaced`, when the file at the path is no longer that version just before the draft takes its
+/// place: another program has changed it, or renamed its own copy over it, since it was read.
+///
+/// No file is replaced or removed but the file itself, the draft that this call created, and, while the lock is
+/// exclusive, the drafts that killed saves left beside it: never a file that another program made, nor the draft of a
+/// save still under way.
+Replacement replace_private_file(const std::filesystem::path& path, std::string_view text, const HeldLock& lock,
+                                 const std::optional<FileVersion>& replaced = std::nullopt);
 
 enum class LockOutcome { done, busy };
 
@@ -60,10 +86,11 @@ public:
     ~FileLock();
 
     /// Runs `work` while holding the lock, which is released on return. Creates the file, and the folders above it,
-    /// and leaves them; the file must be a file of its own, not a link. Runs nothing and answers `busy` when another
-    /// holds the lock, or when the file was replaced while it was being locked, and a later try may succeed. Where the
-    /// file system has no locks (an NFS home without a lock manager), `work` runs unlocked, as it would if the lock
-    /// did not exist.
+    /// and leaves them; the file must be a file of its own, not a link, and it and its folder the current user's own,
+    /// as for `read_private_file`: another user could otherwise keep every save out. Runs nothing and answers `busy`
+    /// when another holds the lock, or when the file was replaced while it was being locked, and a later try may
+    /// succeed. Where the file system has no locks (an NFS home without a lock manager), `work` runs unlocked, as it
+    /// would if the lock did not exist.
     LockOutcome try_with(const std::function<void(const HeldLock&)>& work);
 
 private:

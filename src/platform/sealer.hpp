@@ -15,8 +15,10 @@ namespace tarn::platform {
 
 /// Seals short texts for the current user, with a key that the desktop's keyring keeps between runs.
 ///
-/// The keyring is asked once, when a key is first needed, and is waited for no longer than `patience`. Until it has
-/// answered with a key, texts are sealed with one that lives in memory and so last for this run only.
+/// The keyring is asked once, when a key is first needed, and is waited for no longer than `patience`. Where it has
+/// answered that it holds no key and can keep none, texts are sealed with one that lives in memory and so last for this
+/// run only. Until it has answered, nothing is sealed: what a key in memory sealed then would be lost at the next
+/// start, though the keyring may yet keep a key.
 class Sealer {
 public:
     /// `find_or_add_secrets` for one entry. It runs on a thread of its own, which may outlive the sealer.
@@ -24,9 +26,15 @@ public:
 
     Sealer(Keyring keyring, std::chrono::milliseconds patience) : keyring_(std::move(keyring)), patience_(patience) {}
 
-    Task<std::string> seal(std::string text);
+    /// Replaces the patience, before the keyring is first asked.
+    void set_patience(std::chrono::milliseconds patience) { patience_ = patience; }
 
-    /// Nothing when none of the user's keys sealed it.
+    /// Nothing when the keyring has not answered within the patience.
+    Task<std::optional<std::string>> seal(std::string text);
+    /// Waits for the keyring's answer for as long as it takes.
+    Task<std::string> seal_once_answered(std::string text);
+
+    /// Nothing when none of the user's keys sealed it, or when the keyring has not answered within the patience.
     Task<std::optional<std::string>> open(std::string sealed);
 
 private:
@@ -36,10 +44,12 @@ private:
         std::chrono::steady_clock::time_point deadline;
     };
 
+    enum class Wait { patience, answer };
+
     Inquiry ask_keyring_once();
 
-    /// Never empty. The key to seal with comes first.
-    Task<std::vector<CipherKey>> keys();
+    /// The key to seal with comes first. Empty when the keyring has not answered by the end of the wait.
+    Task<std::vector<CipherKey>> keys(Wait wait);
 
     Keyring keyring_;
     std::chrono::milliseconds patience_;

@@ -9,6 +9,14 @@
 namespace tarn {
 namespace {
 
+/// The page's copy replaces what it knows of. What a later version wrote beside it stays as the file has it now.
+template <typename Record>
+void replace_declared(Record& saved, const Record& given) {
+    auto others = std::move(saved.otherMembers);
+    saved = given;
+    saved.otherMembers = std::move(others);
+}
+
 // A read takes no lock, and so waits for no save.
 Task<std::vector<ConnectionProfile>> list_connection_profiles(const Store& store) {
     co_return store.load().profiles;
@@ -26,7 +34,7 @@ Task<> save_connection_profile(Store& store, ConnectionProfile profile) {
         // Another address or identity may be another server, which must never be sent the last one's refresh token.
         if (!names_same_server(*saved, profile))
             content.refreshTokens.value.erase(profile.id);
-        *saved = profile;
+        replace_declared(*saved, profile);
     });
 }
 
@@ -48,8 +56,9 @@ Task<ClientSettings> load_client_settings(const Store& store) {
 }
 
 Task<> save_client_settings(Store& store, ClientSettings settings) {
-    return store.update(
-        [settings = std::move(settings)](ProfileStore& content) { content.clientSettings.value = settings; });
+    return store.update([settings = std::move(settings)](ProfileStore& content) {
+        replace_declared(content.clientSettings.value, settings);
+    });
 }
 
 } // namespace

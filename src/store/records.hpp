@@ -16,8 +16,9 @@ struct ConnectionProfile {
     std::string label;
     std::string baseUrl;
     std::optional<std::string> pinnedServerIdentity;
+    json::OtherMembers otherMembers;
 };
-TARN_RECORD(ConnectionProfile, id, label, baseUrl, pinnedServerIdentity)
+TARN_RECORD(ConnectionProfile, id, label, baseUrl, pinnedServerIdentity, otherMembers)
 
 /// The user's preferences. The page restricts the texts and bounds the width; the store keeps what it is given.
 struct ClientSettings {
@@ -31,10 +32,11 @@ struct ClientSettings {
     json::Defaulted<std::string> eventListViewStyle{"grouped"};
     json::Defaulted<std::string> eventEditorLayout{"workspace"};
     json::Defaulted<std::uint32_t> eventsListPanelWidth{352};
+    json::OtherMembers otherMembers;
 };
 TARN_RECORD(ClientSettings, rememberLastSelectedProfile, autoRestoreSession, autoAcceptFirstUseTrust, autoOpenActiveLog,
             navigationTabDisplay, eventStatusFilter, eventCategoryFilter, eventListViewStyle, eventEditorLayout,
-            eventsListPanelWidth)
+            eventsListPanelWidth, otherMembers)
 
 inline ClientSettings default_client_settings() {
     return {};
@@ -47,7 +49,9 @@ struct ProfileStore {
     /// By profile id: sealed, unless the file was written by other hands.
     json::Defaulted<std::map<std::string, std::string>> refreshTokens;
     json::Defaulted<ClientSettings> clientSettings{default_client_settings()};
+    /// Those of a later version, which an earlier one keeps as they are.
+    json::OtherMembers otherMembers;
 };
-TARN_RECORD(ProfileStore, profiles, lastSelectedProfileId, refreshTokens, clientSettings)
+TARN_RECORD(ProfileStore, profiles, lastSelectedProfileId, refreshTokens, clientSettings, otherMembers)
 
 } // namespace tarn

@@ -7,6 +7,8 @@
 #include "store/profile_server.hpp"
 #include "json/json.hpp"
 
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -37,9 +39,12 @@ std::vector<std::string> desktop_keyring(const std::string& first_secret) {
     return platform::find_or_add_secrets(entry, first_secret);
 }
 
-ProfileStore load_profile_store(const std::filesystem::path& path) {
-    const auto text = platform::read_text_file_if_present(path);
+ProfileStore decode_profile_store(const std::optional<std::string>& text) {
     return text ? json::decode_record_text<ProfileStore>(*text) : ProfileStore{};
+}
+
+ProfileStore load_profile_store(const std::filesystem::path& path) {
+    return decode_profile_store(platform::read_private_file(path).text);
 }
 
 [[noreturn]] void fail_as_busy() {
@@ -130,10 +135,13 @@ Task<> Store::run_update(Place place, Change change) {
     for (;;) {
         auto saved = platform::Replacement::withheld;
         const auto outcome = lock.try_with([&](const platform::HeldLock& held) {
-            auto content = load_profile_store(path);
+            const auto file = platform::read_private_file(path);
+            auto content = decode_profile_store(file.text);
             change(content);
-            // A lock file that was replaced under the save no longer keeps another client out: start again.
-            saved = platform::replace_private_file(path, json::write(content, json::Layout::pretty), held);
+            // A lock file that was replaced under the save no longer keeps another client out, and another program,
+            // such as a sync tool, may have put its own copy in the file's place: start again.
+            const auto text = json::write(content, json::Layout::pretty);
+            saved = platform::replace_private_file(path, text, held, file.version);
         });
         if (outcome == platform::LockOutcome::done && saved == platform::Replacement::done)
             co_return;
@@ -189,9 +197,17 @@ void require_keepable(std::string_view what, std::string_view text) {
              largest_kept_text / 1024);
 }
 
-Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token) {
-    require_keepable("The refresh token", token);
-    const auto sealed = co_await sealer_.seal(std::move(token));
+std::uint64_t Store::note_token_change(const std::string& profile_id) {
+    const std::scoped_lock lock(mutex_);
+    return token_changes_[profile_id] = ++last_token_change_;
+}
+
+bool Store::is_latest_token_change(const std::string& profile_id, std::uint64_t number) {
+    const std::scoped_lock lock(mutex_);
+    return token_changes_[profile_id] == number;
+}
+
+Task<> Store::keep_sealed(ConnectionProfile profile, std::string sealed) {
     const Change keep = [&](ProfileStore& content) {
         const bool listed = std::ranges::count(content.profiles, profile.id, &ConnectionProfile::id) > 0;
         if (listed ? !names_other_server(content, profile) : !deleted_ids_.contains(profile.id))
@@ -200,7 +216,35 @@ Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token) {
     co_await update(keep);
 }
 
+Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token) {
+    require_keepable("The refresh token", token);
+    const auto number = note_token_change(profile.id);
+    auto sealed = co_await sealer_.seal(token);
+    if (!sealed) {
+        const auto executor = co_await asio::this_coro::executor;
+        auto late = save_once_sealed(profile, std::move(token), number);
+        asio::co_spawn(executor, std::move(late), asio::detached);
+        fail("The desktop's keyring has not answered yet: the sign-in is kept if it answers while {} runs.",
+             identity::product_name);
+    }
+    co_await keep_sealed(std::move(profile), std::move(*sealed));
+}
+
+// The sign-in that gave the token has answered already, and said that the token is not kept yet: a failure now has
+// no one to be told to.
+Task<> Store::save_once_sealed(ConnectionProfile profile, std::string token, std::uint64_t number) {
+    auto sealed = co_await sealer_.seal_once_answered(std::move(token));
+    if (!is_latest_token_change(profile.id, number))
+        co_return;
+    try {
+        co_await keep_sealed(std::move(profile), std::move(sealed));
+    } catch (const Failure&) {
+        co_return;
+    }
+}
+
 Task<> Store::remove_saved_refresh_token(std::string profile_id) {
+    note_token_change(profile_id);
     return update(
         [profile_id = std::move(profile_id)](ProfileStore& content) { content.refreshTokens.value.erase(profile_id); });
 }

@@ -5,9 +5,11 @@
 #include "store/records.hpp"
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -51,6 +53,8 @@ public:
 
     /// Replaces the few seconds that an update waits for another process to finish with the file.
     void set_lock_patience(std::chrono::milliseconds patience) { lock_patience_ = patience; }
+    /// Replaces the seconds that a saved sign-in waits for the keyring, before it is first asked.
+    void set_keyring_patience(std::chrono::milliseconds patience) { sealer_.set_patience(patience); }
     [[nodiscard]] std::chrono::milliseconds lock_patience() const { return lock_patience_; }
 
     /// Removes every profile with this id, along with its token and its selection. From the call on, the profile's
@@ -64,6 +68,10 @@ public:
     Task<std::optional<SavedToken>> load_saved_token(ConnectionProfile profile);
     /// Keeps nothing for a profile that has been deleted, or that has been saved with another server: its sign-in may
     /// have been under way then, and the token belongs to the server that issued it.
+    ///
+    /// A token is saved only sealed with a key that the keyring keeps. When the keyring is slow to answer, this fails
+    /// at the end of its patience and says so, and the token is sealed and saved once the keyring answers, in this run,
+    /// unless another token has been saved for the profile, or its token removed, since.
     Task<> save_refresh_token(ConnectionProfile profile, std::string token);
     Task<> remove_saved_refresh_token(std::string profile_id);
     /// Removes the saved token if it is still the one in `entry`, and answers false. When another client has saved
@@ -71,6 +79,12 @@ public:
     Task<bool> remove_saved_token_unless_replaced(std::string profile_id, std::string entry);
 
 private:
+    /// Counts the calls that save or remove the profile's token, and answers this call's number.
+    std::uint64_t note_token_change(const std::string& profile_id);
+    [[nodiscard]] bool is_latest_token_change(const std::string& profile_id, std::uint64_t number);
+    Task<> keep_sealed(ConnectionProfile profile, std::string sealed);
+    Task<> save_once_sealed(ConnectionProfile profile, std::string token, std::uint64_t number);
+
     class Place;
     /// One update that waits or runs, and the profile that it deletes, if it does.
     struct InLine {
@@ -84,6 +98,9 @@ private:
     Locator locate_;
     platform::Sealer sealer_;
     std::chrono::milliseconds lock_patience_ = std::chrono::seconds(5);
+    /// By profile id, the number of the last call that saved or removed its token. Guarded by `mutex_`.
+    std::map<std::string, std::uint64_t> token_changes_;
+    std::uint64_t last_token_change_ = 0;
     std::mutex mutex_;
     /// In the order of their calls: only the first has the file. Guarded by `mutex_`.
     std::deque<InLine> line_;

@@ -165,7 +165,7 @@ test("two clients restoring one saved sign-in at once keep it for the next start
   }
 });
 
-test("a refresh that the server accepted answers its session, also when the store is busy", async ({
+test("a sign-in or refresh that the server accepted answers its session, also when the store is busy", async ({
   startClient,
   server,
 }) => {
@@ -175,6 +175,9 @@ test("a refresh that the server accepted answers its session, also when the stor
   const restored = await client.commands.restore_owner_session(server.profile);
   expect(restored?.accessToken).toBeTruthy();
   expect(restored?.notKeptReason).toBe(busyStore);
+  const signedIn = await signIn(client, server);
+  expect(signedIn.accessToken).toBeTruthy();
+  expect(signedIn.notKeptReason).toBe(busyStore);
 
   // A refused refresh is not hidden behind the store: its removal of the token is the part that may fail.
   server.traffic.override(refresh, { status: 401, body: "spent" });
@@ -210,6 +213,19 @@ test("a refresh's answer cannot say that its sign-in was not kept", async ({ cli
     ...session,
     user: {},
     permissions: [],
+  });
+});
+
+test("a sign-in answered in the array form reads as in the object form", async ({ client, server }) => {
+  const session = ["a", "soon", "r", "later", { id: "u" }, ["server.view"]];
+  server.traffic.override("POST /api/auth/login", { body: session, once: true });
+  expect(await signIn(client, server)).toStrictEqual({
+    accessToken: "a",
+    accessTokenExpiresAt: "soon",
+    refreshToken: "r",
+    refreshTokenExpiresAt: "later",
+    user: { id: "u" },
+    permissions: ["server.view"],
   });
 });
 

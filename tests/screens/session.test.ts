@@ -105,6 +105,24 @@ test("a restore whose sign-in cannot be kept for the next start says so, and sta
   }
 });
 
+test("a sign-in that cannot be kept for the next start says so, and stays signed in", async ({
+  app,
+  server,
+  client,
+}) => {
+  await app.start(server.profile);
+  const lock = await holdStoreLock(client);
+  try {
+    await submitSignIn(app, server.owner.username, server.owner.password);
+    await app.expectErrorToast(
+      "Operator sign-in succeeded. The sign-in could not be kept for the next start. Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.",
+    );
+    await app.expectRoute("dashboard");
+  } finally {
+    await lock.release();
+  }
+});
+
 test("changing the password checks the input first, and ends the sign-in", async ({ app, server }) => {
   await app.signIn();
   await chooseFromAccountMenu(app, "Change Password");

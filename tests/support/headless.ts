@@ -15,7 +15,7 @@ export interface HeadlessOptions {
   home?: string;
   /** Options of `prlimit`, such as "--nofile=64:4096", for limits that must hold from the program's start. */
   limits?: string[];
-  /** In milliseconds, in place of the real waits of the probes, the live stream and the lock on the store. */
+  /** In milliseconds, in place of the real waits of the probes, the live stream, the lock on the store and the keyring. */
   timings?: {
     request?: number;
     websocketConnect?: number;
@@ -23,6 +23,7 @@ export interface HeadlessOptions {
     firstRetry?: number;
     longestRetry?: number;
     storeLock?: number;
+    keyring?: number;
   };
 }
 

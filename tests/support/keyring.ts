@@ -56,9 +56,14 @@ export class Keyring {
     );
   }
 
-  /** From now until the next `logIn`, the keyring takes questions and answers none. */
+  /** From now until `thaw` or the next `logIn`, the keyring takes questions and answers none. */
   freeze() {
     this.#daemon?.freeze();
+  }
+
+  /** Lets a frozen keyring answer the questions that it took meanwhile. */
+  thaw() {
+    this.#daemon?.thaw();
   }
 
   /** The secrets that the client has put into the keyring. */

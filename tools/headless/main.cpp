@@ -10,7 +10,8 @@
 // queued changes are done, naming on the standard error stream each one that is lost, and then with exit code 1.
 //
 // TARN_TIMINGS, a JSON object such as {"firstRetry":5}, replaces some of the waits by so many milliseconds: those of
-// the probes and the live stream, and the wait for another process to finish with profiles.json ("storeLock").
+// the probes and the live stream, the wait for another process to finish with profiles.json ("storeLock"), and the wait
+// for the keyring ("keyring").
 
 #include "output.hpp"
 
@@ -43,8 +44,9 @@ struct TimingChanges {
     std::optional<std::uint64_t> firstRetry;
     std::optional<std::uint64_t> longestRetry;
     std::optional<std::uint64_t> storeLock;
+    std::optional<std::uint64_t> keyring;
 };
-TARN_RECORD(TimingChanges, request, websocketConnect, websocketProbe, firstRetry, longestRetry, storeLock)
+TARN_RECORD(TimingChanges, request, websocketConnect, websocketProbe, firstRetry, longestRetry, storeLock, keyring)
 
 void change_timings(Services& services, std::string_view text) {
     const auto changes = json::decode_record_text<TimingChanges>(text);
@@ -59,6 +61,8 @@ void change_timings(Services& services, std::string_view text) {
     change(timings.longest_retry, changes.longestRetry);
     if (changes.storeLock)
         services.get<Store>().set_lock_patience(std::chrono::milliseconds(*changes.storeLock));
+    if (changes.keyring)
+        services.get<Store>().set_keyring_patience(std::chrono::milliseconds(*changes.keyring));
 }
 
 void handle_line(std::string_view line, shell::Framework& framework, Output& output) {

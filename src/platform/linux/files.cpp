@@ -5,13 +5,17 @@
 #include "platform/linux/descriptor.hpp"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
 #include <random>
+#include <vector>
 
 namespace tarn::platform {
 namespace {
@@ -69,6 +73,64 @@ struct stat status_of(const Descriptor& file) {
 
 [[noreturn]] void fail_as_too_large(std::uint64_t size, std::uint64_t largest) {
     fail("the file is {} bytes, more than the limit of {} MB", size, largest / (1024 * 1024));
+}
+
+/// Whether the group has one member, the file's owner, as a group of the user's own does. The members are those whose
+/// account names it as their group, and those that it lists. Nothing that cannot be read is taken for private.
+bool is_private_group(gid_t group, uid_t owner) {
+    // The accounts are walked by one position for the whole process.
+    static std::mutex walk;
+    const std::scoped_lock lock(walk);
+    std::vector<char> buffer(1 << 16);
+
+    struct group entry {};
+    struct group* found = nullptr;
+    if (::getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr)
+        return false;
+    std::vector<std::string> listed;
+    for (char** member = entry.gr_mem; *member != nullptr; ++member)
+        listed.emplace_back(*member);
+
+    struct passwd account {};
+    struct passwd* next = nullptr;
+    std::string owner_name;
+    bool owner_is_member = false;
+    ::setpwent();
+    int status = 0;
+    while ((status = ::getpwent_r(&account, buffer.data(), buffer.size(), &next)) == 0 && next != nullptr) {
+        if (account.pw_uid == owner)
+            owner_name = account.pw_name;
+        if (account.pw_gid != group)
+            continue;
+        if (account.pw_uid != owner) {
+            ::endpwent();
+            return false;
+        }
+        owner_is_member = true;
+    }
+    ::endpwent();
+    if (status != ENOENT || owner_name.empty())
+        return false;
+    if (std::ranges::any_of(listed, [&](const std::string& name) { return name != owner_name; }))
+        return false;
+    return owner_is_member || !listed.empty();
+}
+
+/// Refuses what another user could have written, or could replace, as ssh does for its own files.
+void require_private(const struct stat& status, const fs::path& path) {
+    if (status.st_uid != ::geteuid())
+        fail("{} is not used: it belongs to another user", path.string());
+    const bool writable_by_group = (status.st_mode & S_IWGRP) != 0 && !is_private_group(status.st_gid, status.st_uid);
+    if ((status.st_mode & S_IWOTH) != 0 || writable_by_group)
+        fail("{} is not used: users other than its owner can write to it", path.string());
+}
+
+FileVersion version_of(const struct stat& status) {
+    return {.present = true,
+            .device = status.st_dev,
+            .inode = status.st_ino,
+            .size = status.st_size,
+            .modified_nanoseconds = status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
 std::string read_text(const Descriptor& file, std::uint64_t largest) {
@@ -137,12 +199,6 @@ std::string read_text_file(const fs::path& path, std::uint64_t largest) {
     return read_text(file, largest);
 }
 
-std::optional<std::string> read_text_file_if_present(const fs::path& path) {
-    if (::access(system_name(path), F_OK) < 0 && errno == ENOENT)
-        return std::nullopt;
-    return read_text_file(path);
-}
-
 void write_text_file(const fs::path& path, std::string_view text) {
     // Without O_NONBLOCK, opening a FIFO would wait for a reader; with it, one that has none fails with ENXIO. Only a
     // file is truncated, once it is known to be one.
@@ -155,6 +211,29 @@ void write_text_file(const fs::path& path, std::string_view text) {
         fail_as_no_file(path);
     checked([&] { return ::ftruncate(file->get(), 0); });
     write_all(*file, text);
+}
+
+PrivateFile read_private_file(const fs::path& path) {
+    const auto folder_path = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const auto folder = try_open(folder_path, O_RDONLY | O_DIRECTORY);
+    if (!folder && errno == ENOENT)
+        return {};
+    if (!folder)
+        fail_with_errno();
+    require_private(status_of(*folder), folder_path);
+
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
+    const auto file = try_open(path, O_RDONLY | O_NONBLOCK);
+    if (!file && errno == ENOENT)
+        return {};
+    if (!file)
+        fail_with_errno();
+    const auto status = status_of(*file);
+    if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+        fail_as_no_file(path);
+    auto text = read_text(*file, std::numeric_limits<std::int64_t>::max());
+    require_private(status, path);
+    return {.text = std::move(text), .version = version_of(status)};
 }
 
 namespace {
@@ -188,15 +267,22 @@ FileLock::~FileLock() = default;
 
 LockOutcome FileLock::try_with(const std::function<void(const HeldLock&)>& work) {
     if (!file_) {
-        open_or_create_folder(path_.parent_path());
+        require_private(status_of(open_or_create_folder(path_.parent_path())), path_.parent_path());
         // Not through a link, which could make the client create a file elsewhere.
         auto opened = try_open(path_, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, S_IRUSR | S_IWUSR);
         if (!opened && errno == ELOOP)
             fail_as_no_file(path_);
+        struct stat found {};
+        if (!opened && errno == EACCES && ::lstat(path_.c_str(), &found) == 0) {
+            require_private(found, path_);
+            fail("{} cannot be opened: {}", path_.string(), describe_os_error({EACCES, std::generic_category()}));
+        }
         if (!opened)
             fail_with_errno();
-        if (!S_ISREG(status_of(*opened).st_mode))
+        const auto status = status_of(*opened);
+        if (!S_ISREG(status.st_mode))
             fail_as_no_file(path_);
+        require_private(status, path_);
         file_ = std::make_unique<Descriptor>(std::move(*opened));
     }
 
@@ -219,25 +305,35 @@ LockOutcome FileLock::try_with(const std::function<void(const HeldLock&)>& work)
 
 namespace {
 
-/// `usual`: the one name that every save of the file gives its draft, which replaces a draft that an interrupted save
-/// left. `unused`: a name that no file has.
-enum class DraftName { usual, unused };
+/// Each draft's name is one that no file has: a name that every save shares would be another program's file as well,
+/// for whoever makes one of that name beside the file.
+fs::path draft_name(const fs::path& target, std::uint32_t number) {
+    return fs::path(target) += fmt::format(".{:08x}.tmp", number);
+}
 
-/// A draft of the file's new content, beside it. Removed when it is dropped before it has taken the file's place.
+bool is_draft_name(const fs::path& target, const fs::path& candidate) {
+    const auto prefix = target.filename().string() + ".";
+    const auto name = candidate.filename().string();
+    constexpr std::size_t digits = 8;
+    if (name.size() != prefix.size() + digits + 4 || !name.starts_with(prefix) || !name.ends_with(".tmp"))
+        return false;
+    return std::ranges::all_of(name.substr(prefix.size(), digits), [](char digit) {
+        return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+    });
+}
+
+/// A draft of the file's new content, beside it. Removed when it is dropped before it has taken the file's place. It is
+/// locked while it lives, so that another save can tell it from one that a killed save left.
 class Draft {
 public:
-    Draft(const fs::path& target, DraftName name) {
-        if (name == DraftName::usual) {
-            path_ = fs::path(target) += ".tmp";
-            ::unlink(path_.c_str());
-            file_.emplace(open_file(path_, O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR));
-            return;
-        }
+    explicit Draft(const fs::path& target) {
         std::random_device random;
         for (;;) {
-            path_ = fs::path(target) += fmt::format(".{:08x}.tmp", random());
+            path_ = draft_name(target, random());
             if (auto file = try_open(path_, O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR)) {
                 file_.emplace(std::move(*file));
+                // Where the file system has no locks, no draft is ever taken for an abandoned one.
+                ::flock(file_->get(), LOCK_EX | LOCK_NB);
                 return;
             }
             if (errno != EEXIST)
@@ -247,7 +343,7 @@ public:
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;
 
-    // Another writer, whose lock was broken, may have put a draft of its own in this one's place: that one stays.
+    // Another writer, whose lock was broken, may have removed this draft, and a file of the same name taken its place.
     ~Draft() {
         if (file_ && in_place())
             ::unlink(path_.c_str());
@@ -268,25 +364,53 @@ private:
     std::optional<Descriptor> file_;
 };
 
+/// Removes the drafts beside the file that saves left when they were killed: files of a draft's name, of this user,
+/// that no save holds locked. Best effort: a draft that stays costs only its room.
+void remove_abandoned_drafts(const fs::path& target) {
+    std::error_code unlisted;
+    for (fs::directory_iterator entry(target.parent_path(), unlisted), end; !unlisted && entry != end;
+         entry.increment(unlisted)) {
+        const auto& candidate = entry->path();
+        if (!is_draft_name(target, candidate))
+            continue;
+        const auto draft = try_open(candidate, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+        struct stat status {};
+        if (!draft || ::fstat(draft->get(), &status) < 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+            continue;
+        if (::flock(draft->get(), LOCK_EX | LOCK_NB) == 0 && still_named(*draft, candidate))
+            ::unlink(candidate.c_str());
+    }
+}
+
+/// The version of the file at the path now.
+FileVersion version_at(const fs::path& path) {
+    struct stat status {};
+    if (::stat(system_name(path), &status) == 0)
+        return version_of(status);
+    if (errno == ENOENT)
+        return {};
+    fail_with_errno();
+}
+
 } // namespace
 
-Replacement replace_private_file(const fs::path& path, std::string_view text, const HeldLock& lock) {
+Replacement replace_private_file(const fs::path& path, std::string_view text, const HeldLock& lock,
+                                 const std::optional<FileVersion>& replaced) {
     const auto target = behind_links(path);
     const auto folder = open_or_create_folder(target.parent_path());
 
-    // In the file's own folder, under a lock, one name keeps interrupted saves from piling up, and a draft found there
-    // is one that such a save left. Beside a link's target lie other programs' files, and without a lock another
-    // client's draft may be under way: there the draft takes a new name.
-    std::error_code unseen;
+    // Under a lock no other save is under way, but for one whose lock was broken: its draft is locked, and stays.
+    if (lock.exclusive)
+        remove_abandoned_drafts(target);
     try {
-        Draft draft(target, lock.exclusive && !fs::is_symlink(path, unseen) ? DraftName::usual : DraftName::unused);
+        Draft draft(target);
         write_all(draft.file(), text);
         checked([&] { return ::fsync(draft.file().get()); });
-        if (!lock.still_held() || !draft.in_place())
+        if (!lock.still_held() || !draft.in_place() || (replaced && version_at(target) != *replaced))
             return Replacement::withheld;
         draft.put_in_place_of(target);
     } catch (const Failure&) {
-        // Under a lock that no longer holds, another writer may have taken the draft's name, or removed the draft.
+        // Under a lock that no longer holds, another writer may have removed the draft.
         if (!lock.still_held())
             return Replacement::withheld;
         throw;

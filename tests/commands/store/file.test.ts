@@ -1,5 +1,7 @@
 import { execFileSync } from "node:child_process";
 import {
+  chmodSync,
+  chownSync,
   existsSync,
   lstatSync,
   mkdirSync,
@@ -15,6 +17,7 @@ import {
 import { constants } from "node:os";
 import { basename, join } from "node:path";
 import { expect } from "vitest";
+import type { Headless } from "../../support/headless";
 import { boundMemory } from "../../support/memory";
 import { preloading } from "../../support/programs";
 import { until } from "../../support/until";
@@ -62,11 +65,7 @@ test("a save rewrites any accepted form in the canonical layout", async ({ clien
 
   for (const form of [
     { profiles: [profile] },
-    {
-      clientSettings: settingFlags,
-      unknown: [{}],
-      profiles: [{ ...profile, pinnedServerIdentity: undefined, more: 1 }],
-    },
+    { clientSettings: settingFlags, profiles: [{ ...profile, pinnedServerIdentity: undefined }] },
     [[Object.values(profile)], null],
     [[profile], null, {}, [true, true, true, true, "icon-only"]],
   ]) {
@@ -74,6 +73,41 @@ test("a save rewrites any accepted form in the canonical layout", async ({ clien
     await client.commands.save_last_selected_profile_id(null);
     expect(readStore(client)).toBe(JSON.stringify(canonical, null, 2));
   }
+});
+
+test("a save of any kind keeps what a later version wrote, where it stood", async ({ client, server }) => {
+  const { profile, owner } = server;
+  const later = {
+    version: 2,
+    profiles: [{ ...profile, color: "#a0f", notes: { text: "the main one", tags: ["pve", null, 1.5] } }],
+    profileGroups: [{ name: "home", profileIds: [profile.id] }],
+    lastSelectedProfileId: null,
+    refreshTokens: {},
+    clientSettings: { ...defaultSettings, theme: "light" },
+  };
+  writeStore(client, JSON.stringify(later, null, 2));
+  const laterOnly = (store: typeof later) => ({
+    keys: [Object.keys(store), Object.keys(store.profiles[0] ?? {}), Object.keys(store.clientSettings)],
+    values: [store.version, store.profileGroups, store.profiles[0]?.color, store.profiles[0]?.notes],
+    theme: store.clientSettings.theme,
+  });
+
+  const saves: (() => Promise<unknown>)[] = [
+    () => client.commands.save_connection_profile({ ...profile, label: "Renamed" }),
+    () => client.commands.save_connection_profile(profileNamed("b")),
+    () => client.commands.delete_connection_profile("b"),
+    () => client.commands.save_last_selected_profile_id(profile.id),
+    () => client.commands.save_client_settings({ ...defaultSettings, autoOpenActiveLog: false }),
+    () => client.commands.login_owner(profile, owner.username, owner.password),
+    () => client.commands.restore_owner_session(profile),
+    () => client.commands.logout_owner(profile),
+  ];
+  for (const save of saves) {
+    await save();
+    expect(laterOnly(JSON.parse(readStore(client)))).toEqual(laterOnly(later));
+  }
+  expect(await client.commands.list_connection_profiles()).toMatchObject([{ label: "Renamed" }]);
+  expect(await client.commands.load_client_settings()).toMatchObject({ autoOpenActiveLog: false });
 });
 
 test("a damaged file fails every command alike, and is never overwritten", async ({ client }) => {
@@ -126,6 +160,81 @@ test.for(notFiles)("a store that is %s is refused at once, and nothing is writte
   }
   expect(readdirSync(client.dataFolder).filter((name) => !name.endsWith(".lock"))).toEqual(["profiles.json"]);
   expect(readFileSync(`${storePath(client)}.lock`, "utf8")).toBe("");
+});
+
+const nobody = 65534;
+const swappable: [what: string, make: (client: Headless) => string][] = [
+  [
+    "a data folder of another user",
+    ({ dataFolder }) => {
+      chownSync(dataFolder, nobody, nobody);
+      chmodSync(dataFolder, 0o777);
+      return `${dataFolder} is not used: it belongs to another user`;
+    },
+  ],
+  [
+    "a data folder that others can write",
+    ({ dataFolder }) => {
+      chmodSync(dataFolder, 0o757);
+      return `${dataFolder} is not used: users other than its owner can write to it`;
+    },
+  ],
+  [
+    "a store of another user",
+    (client) => {
+      chownSync(storePath(client), nobody, nobody);
+      return `${storePath(client)} is not used: it belongs to another user`;
+    },
+  ],
+  [
+    "a store that others can write",
+    (client) => {
+      chmodSync(storePath(client), 0o646);
+      return `${storePath(client)} is not used: users other than its owner can write to it`;
+    },
+  ],
+  [
+    "a store that another group can write",
+    (client) => {
+      chownSync(storePath(client), process.getuid?.() ?? 0, nobody);
+      chmodSync(storePath(client), 0o660);
+      return `${storePath(client)} is not used: users other than its owner can write to it`;
+    },
+  ],
+];
+
+test.for(swappable)(
+  "%s is refused, naming it, and no server named there hears of it",
+  async ([, make], { client, server }) => {
+    const { profile } = server;
+    writeStore(
+      client,
+      JSON.stringify({ profiles: [profile], refreshTokens: { [profile.id]: "a token in the clear" } }),
+    );
+    const refusal = make(client);
+
+    for (const [command, args] of everyCommand) expect(await client.failure(command, args)).toBe(refusal);
+    expect(await client.failure("restore_owner_session", { profile })).toBe(refusal);
+    expect(server.traffic.requests).toEqual([]);
+  },
+);
+
+test("a lock file of another user is refused by name, and only the saves wait for it", async ({ client }) => {
+  await client.commands.save_last_selected_profile_id("a");
+  const lockFile = `${storePath(client)}.lock`;
+  chownSync(lockFile, nobody, nobody);
+
+  const refusal = `${lockFile} is not used: it belongs to another user`;
+  expect(await client.failure("save_last_selected_profile_id", { profileId: "b" })).toBe(refusal);
+  expect(await client.commands.load_last_selected_profile_id()).toBe("a");
+});
+
+test("a store that only its owner's own group can write is used", async ({ client }) => {
+  await client.commands.save_last_selected_profile_id("a");
+  chmodSync(storePath(client), 0o660);
+  chmodSync(client.dataFolder, 0o750);
+  await client.commands.save_last_selected_profile_id("b");
+  expect(await client.commands.load_last_selected_profile_id()).toBe("b");
 });
 
 test("a store linked into another folder leaves the files there alone", async ({ client }) => {
@@ -198,10 +307,23 @@ test.for(["ENOLCK", "EOPNOTSUPP"] as const)(
 
 test("a save that fails says why and leaves the old file", async ({ client }) => {
   await client.commands.save_last_selected_profile_id("old");
-  mkdirSync(`${storePath(client)}.tmp`);
-
-  expect(await client.failure("save_last_selected_profile_id", { profileId: "new" })).toBe("File exists (os error 17)");
+  // No draft can be made beside it, even by root.
+  execFileSync("chattr", ["+i", client.dataFolder]);
+  try {
+    expect(await client.failure("save_last_selected_profile_id", { profileId: "new" })).toBe(
+      "Operation not permitted (os error 1)",
+    );
+  } finally {
+    execFileSync("chattr", ["-i", client.dataFolder]);
+  }
   expect(await client.commands.load_last_selected_profile_id()).toBe("old");
+});
+
+test("a draft that another program made beside the store is left alone", async ({ client }) => {
+  mkdirSync(client.dataFolder);
+  writeFileSync(`${storePath(client)}.tmp`, "an editor's");
+  await client.commands.save_last_selected_profile_id("a");
+  expect(readFileSync(`${storePath(client)}.tmp`, "utf8")).toBe("an editor's");
 });
 
 test("killed during a save, the client finds the old content or the new", async ({ client, startClient }) => {

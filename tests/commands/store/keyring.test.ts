@@ -1,10 +1,12 @@
-import { readdirSync, readFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { expect } from "vitest";
 import type { StandIn } from "../../../tools/stand-in-server";
 import type { Headless } from "../../support/headless";
 import { Keyring } from "../../support/keyring";
+import { until } from "../../support/until";
 import { test as commandTest } from "../fixtures";
+import { readStore, storePath } from "./store-file";
 
 const test = commandTest.extend<{ keyring: Keyring }>({
   // biome-ignore lint/correctness/noEmptyPattern: Vitest reads a fixture's dependencies from this pattern.
@@ -78,8 +80,13 @@ test("a locked keyring keeps its key, and the saved sign-in waits for it", async
   expect(await canRestore(startClient({ env, home: first.home }), server)).toBe(true);
 });
 
+const lateKeyring =
+  "The desktop's keyring has not answered yet: the sign-in is kept if it answers while TARN Client runs.";
+const savedSessions = (client: Headless) =>
+  existsSync(storePath(client)) ? Object.keys(JSON.parse(readStore(client)).refreshTokens) : [];
+
 // The one test that sits through the real time limit: only a real keyring shows that libsecret lets the program end.
-test("a keyring that hangs holds up neither the sign-in for good nor the exit", async ({
+test("a keyring that hangs holds up neither the sign-in for good nor the exit, and nothing is kept", async ({
   startClient,
   server,
   keyring,
@@ -87,8 +94,45 @@ test("a keyring that hangs holds up neither the sign-in for good nor the exit", 
   keyring.freeze();
   const client = startClient({ env: keyring.env });
 
-  await signIn(client, server);
-
-  expect(await canRestore(client, server)).toBe(true);
+  expect((await signIn(client, server)).notKeptReason).toBe(lateKeyring);
+  expect(savedSessions(client)).toEqual([]);
   await client.finish();
+});
+
+test("a sign-in that a stopped keyring kept waiting is kept once it answers, for the next start", async ({
+  startClient,
+  server,
+  keyring,
+}) => {
+  // The first round finds the keyring empty, and the client offers it a key that it has not taken yet.
+  const nextStarts: string[] = [];
+  for (let round = 0; round < 5; round++) {
+    keyring.freeze();
+    const client = startClient({ env: keyring.env, timings: { keyring: 50 } });
+    expect((await signIn(client, server)).notKeptReason).toBe(lateKeyring);
+    expect(savedSessions(client)).toEqual([]);
+    keyring.thaw();
+    await until("the sign-in to be kept", () => savedSessions(client).length > 0);
+    await client.finish();
+
+    const nextStart = startClient({ env: keyring.env, home: client.home });
+    nextStarts.push((await canRestore(nextStart, server)) ? "restored" : "asked for the password");
+  }
+  expect(nextStarts).toEqual(Array(5).fill("restored"));
+  expect(await keyring.secrets()).toHaveLength(1);
+});
+
+test("a client closed while an empty keyring is stopped says at the sign-in that it was not kept", async ({
+  startClient,
+  server,
+  keyring,
+}) => {
+  keyring.freeze();
+  const client = startClient({ env: keyring.env, timings: { keyring: 50 } });
+  expect((await signIn(client, server)).notKeptReason).toBe(lateKeyring);
+  await client.finish();
+  keyring.thaw();
+
+  expect(savedSessions(client)).toEqual([]);
+  expect(await canRestore(startClient({ env: keyring.env, home: client.home }), server)).toBe(false);
 });

@@ -47,6 +47,20 @@ struct Answer {
 };
 TARN_RECORD(Answer, token, note)
 
+struct Kept {
+    std::string id;
+    std::optional<std::string> label;
+    Omittable<std::string> note;
+    OtherMembers others;
+};
+TARN_RECORD(Kept, id, label, note, others)
+
+struct KeptOuter {
+    std::vector<Kept> items;
+    OtherMembers others;
+};
+TARN_RECORD(KeptOuter, items, others)
+
 using Cases = std::vector<std::pair<std::string, std::string>>;
 
 /// Each text is expected to give either the record, written again, or the failure's message.
@@ -96,6 +110,12 @@ TEST(JsonRecord, ReadsTheArrayShape) {
         {R"([[],"live"])", "invalid length 2, expected struct Roster with 3 elements at line 1 column 11"},
         {R"([null,"live",null])", R"({"items":[],"status":"live","summary":null})"},
     });
+    // What the client notes for itself has no element: a server's array holds only what it sends.
+    expect_outcomes<Answer>({
+        {R"(["a"])", R"({"token":"a"})"},
+        {"[]", "invalid length 0, expected struct Answer with 1 element at line 1 column 2"},
+        {R"(["a","note"])", "trailing characters at line 1 column 6"},
+    });
 }
 
 TEST(JsonRecord, KeepsEachPresenceRule) {
@@ -127,6 +147,30 @@ TEST(JsonRecord, KeepsEachPresenceRule) {
         {R"({"token":"a","note":5})", R"({"token":"a"})"},
     });
     EXPECT_EQ(write(Answer{.token = "a", .note = "kept"}), R"({"token":"a","note":"kept"})");
+}
+
+TEST(JsonRecord, KeepsTheMembersThatItDoesNotDeclareWhereTheyStood) {
+    expect_outcomes<Kept>({
+        {R"({"version":2,"id":"a","color":{"r":[1.50,-0]},"label":null,"x":"\u00e9","x":1e2})",
+         R"({"version":2,"id":"a","color":{"r":[1.50,-0]},"label":null,"x":"\u00e9","x":1e2})"},
+        // One that stood after a field that is left out follows the field before it.
+        {R"({"id":"a","label":"b","tail":true})", R"({"id":"a","label":"b","tail":true})"},
+        {R"({"label":"b","id":"a","tail":true})", R"({"id":"a","tail":true,"label":"b"})"},
+        {R"({"id":"a","note":"n","others":[]})", R"({"id":"a","label":null,"note":"n","others":[]})"},
+        {R"({"id":"a","x":nope})", "expected ident at line 1 column 16"},
+        {R"(["a",null,"n"])", R"({"id":"a","label":null,"note":"n"})"},
+    });
+    const std::string nested = R"({"profileGroups":[],"items":[{"id":"a","notes":"n"}],"version":3})";
+    expect_outcomes<KeptOuter>(
+        {{nested, R"({"profileGroups":[],"items":[{"id":"a","notes":"n","label":null}],"version":3})"}});
+
+    Writer pretty(Layout::pretty);
+    // Laid out as the writer lays out its own, so that a page's line or a pretty file stays in one form.
+    Codec<KeptOuter>::write(pretty, decode_record_text<KeptOuter>(R"({"v":{"a": [1, {}, "\" ,:[]"]},"items":[]})"));
+    EXPECT_EQ(pretty.take(),
+              "{\n  \"v\": {\n    \"a\": [\n      1,\n      {},\n      \"\\\" ,:[]\"\n    ]\n  },\n  \"items\": []\n}");
+    EXPECT_EQ(write(decode_record_text<KeptOuter>("{\"v\":\n  [\n    1\n  ],\n\"items\":[]}")),
+              R"({"v":[1],"items":[]})");
 }
 
 TEST(JsonRecord, BecomesARequestBodyWithAscendingKeys) {

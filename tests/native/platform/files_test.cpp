@@ -3,8 +3,11 @@
 #include "support/failure_of.hpp"
 #include "support/temporary_folder.hpp"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <future>
@@ -55,23 +58,48 @@ TEST_F(Files, FailsWithTheSystemsText) {
 }
 
 TEST_F(Files, OnlyAMissingFileIsAbsent) {
-    EXPECT_EQ(read_text_file_if_present(folder / "no/such.txt"), std::nullopt);
+    EXPECT_EQ(read_private_file(folder / "no/such.txt").text, std::nullopt);
+    EXPECT_EQ(read_private_file(file).version, FileVersion{});
 
     fs::create_symlink(file, file);
-    EXPECT_EQ(failure_of([&] { read_text_file_if_present(file); }), "Too many levels of symbolic links (os error 40)");
+    EXPECT_EQ(failure_of([&] { read_private_file(file); }), "Too many levels of symbolic links (os error 40)");
 }
 
 TEST_F(Files, ReplacingCreatesFoldersAndAPrivateFile) {
     const auto nested = folder / "a/b/file.txt";
     replace_private_file(nested, "first", alone);
     fs::permissions(nested, fs::perms::all);
-    write_text_file(folder / "a/b/file.txt.tmp", "left by a save that was cut short");
 
     replace_private_file(nested, "second", alone);
 
     EXPECT_EQ(read_text_file(nested), "second");
     EXPECT_EQ(fs::status(nested).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(nested.parent_path())), 1);
+}
+
+TEST_F(Files, ReplacingRemovesOnlyTheDraftsThatKilledSavesLeft) {
+    const auto left = folder / "file.txt.0123abcd.tmp";
+    const auto others = {"file.txt.tmp", "file.txt.0123ABCD.tmp", "file.txt.0123abcd.tmp.x", "other.txt.0123abcd.tmp"};
+    for (const auto* name : others)
+        write_text_file(folder / name, "another program's");
+    // A save under way, whose lock was broken, holds its draft locked.
+    const auto live = folder / "file.txt.89abcdef.tmp";
+    write_text_file(live, "");
+    const auto live_file = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(live_file, LOCK_EX), 0);
+
+    // Where other clients may be at the same work, even a draft of its name may be theirs.
+    write_text_file(left, "");
+    replace_private_file(file, "unlocked", HeldLock{.exclusive = false});
+    EXPECT_TRUE(fs::exists(left));
+    replace_private_file(file, "locked", alone);
+
+    EXPECT_FALSE(fs::exists(left));
+    for (const auto* name : others)
+        EXPECT_EQ(read_text_file(folder / name), "another program's");
+    EXPECT_TRUE(fs::exists(live));
+    ::close(live_file);
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder.path())), 6);
 }
 
 TEST_F(Files, ReplacingKeepsALink) {
@@ -83,43 +111,56 @@ TEST_F(Files, ReplacingKeepsALink) {
     EXPECT_EQ(read_text_file(file), "new");
 }
 
-// Two writers at once, as when the lock between them was broken: the second takes the draft's name while the first is
-// about to put its draft in place. The first must not put the second's draft in place, and answer that it saved.
-TEST_F(Files, AReplacementWhoseDraftWasTakenIsWithheld) {
-    std::promise<void> second_drafted;
-    std::promise<void> first_done;
-    std::future<Replacement> second;
-    const HeldLock first_lock{.still_held = [&] {
-        second = std::async(std::launch::async, [&] {
-            const HeldLock second_lock{.still_held = [&] {
-                second_drafted.set_value();
-                first_done.get_future().wait();
-                return true;
-            }};
-            return replace_private_file(file, "second", second_lock);
-        });
-        second_drafted.get_future().wait();
+// Another program, such as a sync tool or an editor, that puts its own copy in place of the file while a save is
+// under way: just before the draft would take the file's place.
+TEST_F(Files, AReplacementOfAFileThatChangedSinceItWasReadIsWithheld) {
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"renamed over",
+         [&] {
+             write_text_file(folder / "copy", "theirs");
+             fs::rename(folder / "copy", file);
+         }},
+        {"written in place", [&] { write_text_file(file, "theirs, longer"); }},
+        {"removed", [&] { fs::remove(file); }},
+    };
+    for (const auto& [change, make] : changes) {
+        replace_private_file(file, "read", alone);
+        const auto read = read_private_file(file);
+        const HeldLock changed_meanwhile{.still_held = [&] {
+            make();
+            return true;
+        }};
+
+        EXPECT_EQ(replace_private_file(file, "mine", changed_meanwhile, read.version), Replacement::withheld) << change;
+        EXPECT_NE(read_private_file(file).text, "mine") << change;
+        EXPECT_EQ(replace_private_file(file, "mine", alone, read_private_file(file).version), Replacement::done);
+    }
+
+    // One that was absent when it was read, and another program has made since.
+    fs::remove(file);
+    const auto absent = read_private_file(file);
+    EXPECT_EQ(absent.text, std::nullopt);
+    const HeldLock made_meanwhile{.still_held = [&] {
+        write_text_file(file, "theirs");
         return true;
     }};
-
-    const auto first = replace_private_file(file, "first", first_lock);
-    first_done.set_value();
-
-    EXPECT_EQ(first, Replacement::withheld);
-    EXPECT_EQ(second.get(), Replacement::done);
-    EXPECT_EQ(read_text_file(file), "second");
+    EXPECT_EQ(replace_private_file(file, "mine", made_meanwhile, absent.version), Replacement::withheld);
+    EXPECT_EQ(read_text_file(file), "theirs");
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder.path())), 1);
 }
 
-// A draft's name that cannot be taken is a failure under a lock that holds, and could be another writer's draft under
-// one that was broken, which is then worth another try.
+// A failure under a lock that no longer holds may come of another writer's work, which is then worth another try.
 TEST_F(Files, AReplacementThatFailsUnderABrokenLockIsWithheld) {
     replace_private_file(file, "old", alone);
-    fs::create_directory(folder / "file.txt.tmp");
-    const HeldLock broken{.still_held = [] { return false; }};
 
-    EXPECT_EQ(replace_private_file(file, "new", broken), Replacement::withheld);
-    EXPECT_EQ(failure_of([&] { replace_private_file(file, "new", alone); }), "File exists (os error 17)");
+    const auto fail_beyond_the_size_limit = [&] {
+        const rlimit limit{.rlim_cur = 1000, .rlim_max = 1000};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const HeldLock broken{.still_held = [] { return false; }};
+        std::_Exit(replace_private_file(file, std::string(2000, 'x'), broken) == Replacement::withheld ? 0 : 1);
+    };
+    EXPECT_EXIT(fail_beyond_the_size_limit(), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(read_text_file(file), "old");
 }
 

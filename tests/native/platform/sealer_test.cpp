@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 namespace tarn::platform {
@@ -52,7 +53,7 @@ TEST(Sealer, AnotherRunOpensWithAnyKeyOfTheKeyring) {
     Sealer first(holding({key}), endless);
     Sealer second(holding({"not a key", CipherKey::generate().to_text(), key}), endless);
 
-    EXPECT_EQ(run_task(second.open(run_task(first.seal("token")))), "token");
+    EXPECT_EQ(run_task(second.open(*run_task(first.seal("token")))), "token");
 }
 
 TEST(Sealer, WithoutAKeyringATextLastsForOneRunAndTheKeyringIsAskedOnce) {
@@ -62,26 +63,26 @@ TEST(Sealer, WithoutAKeyringATextLastsForOneRunAndTheKeyringIsAskedOnce) {
         return Secrets{};
     };
     Sealer first(absent, endless);
-    const auto sealed = run_task(first.seal("token"));
+    const auto sealed = *run_task(first.seal("token"));
 
     EXPECT_EQ(run_task(first.open(sealed)), "token");
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(run_task(Sealer(absent, endless).open(sealed)), std::nullopt);
 }
 
-TEST(Sealer, ASlowKeyringIsNotWaitedForButItsLateKeyIsUsed) {
+TEST(Sealer, ASlowKeyringIsNotWaitedForAndNothingIsSealedUntilItAnswers) {
     const auto key = CipherKey::generate();
     std::promise<Secrets> answer;
     Sealer sealer([secrets = answer.get_future().share()](const std::string&) { return secrets.get(); }, 10ms);
 
-    const auto meanwhile = run_task(sealer.seal("meanwhile"));
+    EXPECT_EQ(run_task(sealer.seal("meanwhile")), std::nullopt);
     EXPECT_EQ(run_task(sealer.open(key.seal("earlier"))), std::nullopt);
 
+    auto once_answered = std::async(std::launch::async, [&] { return run_task(sealer.seal_once_answered("later")); });
     answer.set_value({key.to_text()});
-    while (run_task(sealer.open(key.seal("earlier"))) != "earlier")
-        std::this_thread::yield();
-    EXPECT_EQ(run_task(sealer.open(meanwhile)), "meanwhile");
-    EXPECT_EQ(key.open(run_task(sealer.seal("later"))), "later");
+    EXPECT_EQ(key.open(once_answered.get()), "later");
+    EXPECT_EQ(run_task(sealer.open(key.seal("earlier"))), "earlier");
+    EXPECT_EQ(key.open(*run_task(sealer.seal("after"))), "after");
 }
 
 } // namespace

@@ -94,6 +94,41 @@ TEST_F(SavedTokens, TheStoreIsFreeWhileTheKeyringIsAwaited) {
     EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), "token");
 }
 
+// What a key in memory sealed would be lost at the next start, while the keyring may yet keep a key.
+TEST_F(SavedTokens, ATokenIsSavedOnlyOnceTheKeyringHasAnsweredWithItsKey) {
+    const auto key = platform::CipherKey::generate().to_text();
+    std::promise<Secrets> answer;
+    auto store = open_store([secrets = answer.get_future().share()](const std::string&) { return secrets.get(); });
+    store.set_keyring_patience(std::chrono::milliseconds(1));
+    boost::asio::io_context context;
+    const auto answered = [&](auto& call) {
+        for (context.restart(); call.wait_for(std::chrono::seconds(0)) != std::future_status::ready;)
+            context.run_one();
+        return failure_of([&] { call.get(); });
+    };
+    const auto save = [&](const std::string& id, const std::string& token) {
+        auto call =
+            boost::asio::co_spawn(context, store.save_refresh_token(profile(id), token), boost::asio::use_future);
+        return answered(call);
+    };
+
+    const std::string late =
+        "The desktop's keyring has not answered yet: the sign-in is kept if it answers while TARN Client runs.";
+    EXPECT_EQ(save("a", "superseded"), late);
+    EXPECT_EQ(save("a", "latest"), late);
+    EXPECT_EQ(save("b", "removed"), late);
+    auto removal = boost::asio::co_spawn(context, store.remove_saved_refresh_token("b"), boost::asio::use_future);
+    EXPECT_EQ(answered(removal), "(no failure)");
+    EXPECT_THAT(store.load().refreshTokens.value, ::testing::IsEmpty());
+
+    answer.set_value({key});
+    context.restart();
+    context.run();
+    auto next_start = open_store([&](const std::string&) { return Secrets{key}; });
+    EXPECT_EQ(run_task(next_start.load_saved_refresh_token(profile("a"))), "latest");
+    EXPECT_THAT(next_start.load().refreshTokens.value, ::testing::ElementsAre(::testing::Key("a")));
+}
+
 TEST_F(SavedTokens, OverlappingOperationsLoseNoChange) {
     constexpr std::size_t thread_count = 4;
     constexpr std::size_t rounds = 10;
@@ -197,6 +232,26 @@ TEST_F(SavedTokens, ALockFileReplacedDuringAnUpdateCostsNoSave) {
     const auto saved = first.load().profiles;
     EXPECT_THAT(saved, ::testing::ElementsAre(::testing::Field(&ConnectionProfile::id, "second"),
                                               ::testing::Field(&ConnectionProfile::id, "first")));
+}
+
+// A sync tool or an editor does not take the lock: it renames its own copy over the file while a save is under way.
+TEST_F(SavedTokens, AFileThatAnotherProgramReplacedDuringAnUpdateIsNotOverwritten) {
+    auto store = open_store();
+    run_task(store.update([](ProfileStore& content) { content.profiles.push_back(profile("before")); }));
+    int runs = 0;
+
+    run_task(store.update([&](ProfileStore& content) {
+        if (++runs == 1) {
+            platform::write_text_file(folder / "copy", R"({"profiles":[{"id":"theirs","label":"","baseUrl":""}]})");
+            std::filesystem::rename(folder / "copy", file);
+        }
+        content.lastSelectedProfileId = "mine";
+    }));
+
+    EXPECT_EQ(runs, 2);
+    const auto saved = store.load();
+    EXPECT_THAT(saved.profiles, ::testing::ElementsAre(::testing::Field(&ConnectionProfile::id, "theirs")));
+    EXPECT_EQ(saved.lastSelectedProfileId, "mine");
 }
 
 TEST_F(SavedTokens, ARefusedTokenIsRemovedOnlyWhileItIsTheOneSaved) {

@@ -40,9 +40,13 @@ export class BackgroundProcess {
     if (end !== null) throw new Error(`${this.program} ended with ${end}.\n${this.stderr}`);
   }
 
-  /** Suspends the program, as if it hung, until it is stopped. */
+  /** Suspends the program, as if it hung, until it is thawed or stopped. */
   freeze() {
     this.#child.kill("SIGSTOP");
+  }
+
+  thaw() {
+    this.#child.kill("SIGCONT");
   }
 
   async stop() {

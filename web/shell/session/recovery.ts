@@ -91,8 +91,9 @@ export async function completeSignIn(
   }
   // Also when the tools failed to load: the session stays, and so does what its operator had typed.
   const broughtBack = await bringBackUnsavedWork(profile, loginResult, session);
-  const text = [message, failed, broughtBack].filter(Boolean).join(" ");
-  if (failed) notifyError(text);
+  const notKept = notKeptNotice(loginResult);
+  const text = [message, failed, broughtBack, notKept].filter(Boolean).join(" ");
+  if (failed || notKept) notifyError(text);
   else notifySuccess(text);
 }
 
