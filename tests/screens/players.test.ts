@@ -215,3 +215,27 @@ test("a roster that could not be loaded says so, and loads again on the next vis
   await expect(page.getByText("Roster not refreshed.")).toBeHidden();
   await expect(liveData).toHaveText("Connected");
 });
+
+test("a roster load that meets an expired session renews it without a word", async ({ app, host, page, server }) => {
+  server.players.add({ name: "Juniper", isOnline: true });
+  await app.signIn();
+  const renewals = () => server.traffic.requestsTo("POST /api/auth/refresh").length;
+  const before = renewals();
+  server.sessions.expireAccessTokens();
+  const refused = server.traffic.nextRequest("GET /api/players");
+  await app.goTo("players");
+  await refused;
+  await host.settled();
+  await expect(page.getByText(/session_invalid/)).toHaveCount(0);
+  await expect.poll(renewals).toBe(before + 1);
+  await expect(row(page, "Juniper")).toBeVisible();
+});
+
+test("a roster load that meets a session that cannot be renewed ends it", async ({ app, page, server }) => {
+  await app.signIn();
+  server.sessions.revoke();
+  await app.goTo("players");
+  await app.expectErrorToast("The saved operator session expired while loading the players roster.");
+  await expect(app.banner).toContainText("Sign-in required");
+  await expect(page.getByText(/session_invalid/)).toHaveCount(0);
+});

@@ -17,7 +17,11 @@ async function fetchRoster({ profile, accessToken }: Session) {
   }
 }
 
-export const loadPlayerRoster = () => runLoad("player-roster", fetchRoster);
+export const loadPlayerRoster = () =>
+  runLoad("player-roster", fetchRoster, {
+    retry:
+      "The saved operator session expired while loading the players roster. Recover from Server Profiles if sign-in is required again.",
+  });
 
 export const refreshPlayerRoster = () =>
   runAction("player-roster", async (session) => {

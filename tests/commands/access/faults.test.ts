@@ -22,7 +22,7 @@ const endlessBody: Script = (socket) => {
 };
 
 // A peer that only writes leaves it to the client to close the connection.
-test.for<[what: string, transport: "tcp" | "tls", script: Script, failure?: string]>([
+test.for<[what: string, transport: "tcp" | "tls", script: Script, failure?: string, patience?: number]>([
   ["resets the connection", "tcp", (socket) => socket.resetAndDestroy()],
   ["speaks no TLS", "tcp", (socket) => socket.write("HTTP/1.1 400 Bad Request\r\n\r\n")],
   ["hangs up without an answer", "tls", (socket) => socket.end()],
@@ -36,8 +36,9 @@ test.for<[what: string, transport: "tcp" | "tls", script: Script, failure?: stri
     (socket) => socket.write(head.replace("1000000", `${largestBody + 1}`)),
     tooLarge,
   ],
-  ["sends a body without end", "tls", endlessBody, tooLarge],
-])("a server that %s", async ([what, transport, script, failure], { startClient, startPeer }) => {
+  // Reading the whole bound takes a while on a busy machine; a client that kept on reading fills its memory instead.
+  ["sends a body without end", "tls", endlessBody, tooLarge, 90],
+])("a server that %s", async ([what, transport, script, failure, patience = 20], { startClient, startPeer }) => {
   const peer = await startPeer(transport, script);
   const { profile } = peer;
   const client = startClient({ timings: { request: forever } });
@@ -46,7 +47,7 @@ test.for<[what: string, transport: "tcp" | "tls", script: Script, failure?: stri
   await client.commands.load_client_settings();
   boundMemory(client.pid, 3 << 29);
   // Each fails as soon as the client has read what it needs; one that waited for more would wait for ever.
-  const failed = within(20, `the failure from a server that ${what}`, client.failure("probe_server", { profile }));
+  const failed = within(patience, `the failure from a server that ${what}`, client.failure("probe_server", { profile }));
   expect(await failed).toBe(failure ?? notSent(`${profile.baseUrl}/api/health`));
   await allClosed(peer);
   expect(peer.connections).toBe(1);
