@@ -120,6 +120,12 @@ test("a server that cannot be reached fails a request by the request's own addre
   server.listener.comeBack();
   server.traffic.override("GET /api/health", { status: 503, body: "starting", once: true });
   expect(await client.failure("list_live_players", session)).toBe("503 starting");
+  // And a probe that got as far as a redirect fails by the probe's own address, as every request that does.
+  const redirect = { status: 307, body: "moved", headers: { location: "health" }, once: true };
+  for (let count = 0; count < 11; count++) server.traffic.override("GET /api/health", redirect);
+  expect(await client.failure("list_live_players", session)).toBe(
+    `error following redirect for url (${server.baseUrl}/api/health)`,
+  );
 });
 
 test("an answer that nobody asked for is not taken for that to the next request", async ({ client, startPeer }) => {
