@@ -47,7 +47,11 @@ test.for<[what: string, transport: "tcp" | "tls", script: Script, failure?: stri
   await client.commands.load_client_settings();
   boundMemory(client.pid, 3 << 29);
   // Each fails as soon as the client has read what it needs; one that waited for more would wait for ever.
-  const failed = within(patience, `the failure from a server that ${what}`, client.failure("probe_server", { profile }));
+  const failed = within(
+    patience,
+    `the failure from a server that ${what}`,
+    client.failure("probe_server", { profile }),
+  );
   expect(await failed).toBe(failure ?? notSent(`${profile.baseUrl}/api/health`));
   await allClosed(peer);
   expect(peer.connections).toBe(1);
