@@ -3,6 +3,8 @@
 #include "access/base_url.hpp"
 #include "net/pin.hpp"
 
+#include <string_view>
+
 namespace tarn {
 namespace {
 
@@ -39,8 +41,11 @@ Task<> require_trusted_profile(ApiClient& client, const Endpoint& guarded) {
         fail("Pinned server identity mismatch. Saved identity {}, presented identity {}. Replace trust from Server "
              "Profiles before continuing.",
              client.pin(), refusal.presented_fingerprint());
-    } catch (const Failure&) {
-        // The user asked for the guarded request, not for the probe, which only found that it could not be sent.
+    } catch (const Failure& failure) {
+        // The user asked for the guarded request, not for the probe, which only found that it could not be sent. A
+        // probe that got further, to a redirect or a body, failed by its own words, which stay.
+        if (!std::string_view(failure.what()).starts_with("error sending request for url "))
+            throw;
         fail("error sending request for url ({})", client.url_of(guarded));
     }
     read_json_response<HealthResponse>(health);

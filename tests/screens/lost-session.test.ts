@@ -27,7 +27,7 @@ async function typeSettingsAndStartupOptions(app: App) {
 async function loseSessionOnEventsPage(app: App, server: { sessions: { revoke(): void } }, request = "Refresh") {
   server.sessions.revoke();
   await app.page.getByRole("button", { name: request, exact: true }).first().click();
-  await app.expectErrorToast("Recover from Server Profiles");
+  await app.expectErrorToast("Sign in again for this server profile.");
   await app.dismissToast();
   await app.goTo("profiles");
   await app.page.locator(".profile-item").click();
@@ -108,7 +108,7 @@ test("typed work that a lost session left waits for its own profile, and is back
   await typeSettingsAndStartupOptions(app);
   server.sessions.revoke();
   await app.goTo("events");
-  await app.expectErrorToast("Recover from Server Profiles");
+  await app.expectErrorToast("Sign in again for this server profile.");
   await app.dismissToast();
 
   await app.goTo("profiles");

@@ -203,7 +203,7 @@ test.describe("an expired session", () => {
     await app.signIn("dashboard");
     server.sessions.revoke();
     await app.button("Refresh Palworld status").click();
-    await app.expectErrorToast(/operator session .* Recover from Server Profiles/);
+    await app.expectErrorToast(/operator session .* Sign in again before refreshing live status\./);
     // The user stays on the page, where the banner's sign-in is the way on.
     await expect(app.banner).toContainText("Sign-in required");
     await app.expectRoute("dashboard");

@@ -1,6 +1,6 @@
 import { mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import type { Page } from "@playwright/test";
+import type { Locator, Page } from "@playwright/test";
 import type { StandIn } from "../../tools/stand-in-server";
 import { expect, test } from "./fixtures";
 import { holdChunk } from "./support/chunks";
@@ -410,6 +410,19 @@ test("a notice dismissed by keyboard hands the focus back to where it came from,
   await expect(page.locator(".app-shell-main :focus")).toHaveCount(1);
 });
 
+/** What of the header the element lies over: the identity's parts, the account menu and the navigation's buttons. */
+const coveredBy = (element: Locator) =>
+  element.evaluate((over) => {
+    const box = over.getBoundingClientRect();
+    const parts = document.querySelectorAll(".app-identity > *, .app-account > *, .app-header nav button");
+    return [...parts]
+      .filter((part) => {
+        const { left, right, top, bottom } = part.getBoundingClientRect();
+        return left < box.right && right > box.left && top < box.bottom && bottom > box.top;
+      })
+      .map((part) => part.textContent || part.outerHTML.slice(0, 40));
+  });
+
 test("a keyboard user skips the header and the navigation with the first tab stop", async ({ app, page }) => {
   for (const [route, heading] of [
     ["dashboard", "Dashboard"],
@@ -424,6 +437,10 @@ test("a keyboard user skips the header and the navigation with the first tab sto
     const skip = page.getByRole("link", { name: "Skip to content" });
     await expect(skip).toBeFocused();
     await expect(skip).toBeInViewport({ ratio: 1 });
+    for (const width of [1280, 1080]) {
+      await page.setViewportSize({ width, height: width === 1280 ? 860 : 720 });
+      expect(await coveredBy(skip), `${route} at ${width}`).toEqual([]);
+    }
     await app.saveScreenshots(`skip-link-${route}`);
     await page.keyboard.press("Enter");
     await expect(page.locator(".app-shell-main :focus")).toHaveText(heading);

@@ -39,24 +39,41 @@ test("an outage gives one notice, which names what was asked for, however many p
   await expect.poll(() => shownNotices(page)).toEqual([expect.stringMatching(anyRequest)]);
 });
 
-test("a lost session gives one notice, and leaves the user on the page, where the banner offers the sign-in", async ({
-  app,
-  host,
-  page,
-  server,
-}) => {
-  await app.signIn("players");
-  server.sessions.revoke();
-  await app.button("Refresh players").click();
-  const told = "The saved operator session is no longer valid. Sign in again for this server profile.";
-  await expect.poll(() => shownNotices(page)).toEqual([told]);
-  // The dashboard's poll of the live status meets the same loss, which no recovery can mend.
-  await app.goTo("dashboard");
-  await expect(app.banner).toContainText("Sign-in required");
-  await host.settled();
-  expect(await shownNotices(page)).toEqual([told]);
-  await app.expectRoute("dashboard");
-  await app.saveScreenshots("lost-session-one-notice");
-  await app.banner.getByRole("button", { name: "Open sign-in" }).click();
-  await app.expectRoute("login");
-});
+for (const { route, press, told, next } of [
+  {
+    route: "players",
+    press: "Refresh players",
+    told: "The saved operator session is no longer valid. Sign in again for this server profile.",
+    // The dashboard's poll of the live status meets the same loss, which no recovery can mend.
+    next: "dashboard",
+  },
+  {
+    route: "dashboard",
+    press: "Refresh Palworld status",
+    told: "The saved operator session is no longer valid. Sign in again before refreshing live status.",
+    next: "players",
+  },
+]) {
+  test(`a session lost on ${route} gives one notice, and leaves the user there, where the notice, the banner and the page all point to the sign-in`, async ({
+    app,
+    host,
+    page,
+    server,
+  }) => {
+    await app.signIn(route);
+    server.sessions.revoke();
+    await app.button(press).click();
+    await expect.poll(() => shownNotices(page)).toEqual([told]);
+    await app.goTo(next);
+    await expect(app.banner).toContainText("Sign-in required");
+    await host.settled();
+    expect(await shownNotices(page)).toEqual([told]);
+    await app.expectRoute(next);
+    await expect(app.banner.getByRole("button")).toHaveText("Open sign-in");
+    const main = page.locator(".app-shell-main");
+    await expect(main.getByRole("button")).toHaveText(["Open sign-in"]);
+    await app.saveScreenshots(`lost-session-on-${route}`);
+    await main.getByRole("button", { name: "Open sign-in" }).click();
+    await app.expectRoute("login");
+  });
+}

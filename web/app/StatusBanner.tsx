@@ -17,6 +17,7 @@ import {
   AppNotice,
   type BannerAction,
   Button,
+  type ButtonProps,
   bannerActionLabels,
   navigateTo,
   statusBannerFor,
@@ -42,9 +43,9 @@ const actions: Record<BannerAction, { icon: LucideIcon; accent: Accent; onClick:
 
 const noticeTones = { danger: "error", warning: "important", info: "info" } as const;
 
-export function StatusBanner() {
+/** The banner that is on show, if any: none on the page that is itself the banner's way on. */
+export function useStatusBanner() {
   const route = useRoute();
-  const busy = useAnyBusy();
   const banner = statusBannerFor({
     selectedProfile: useSelectedProfile(),
     loginResult: useLoginResult(),
@@ -53,11 +54,26 @@ export function StatusBanner() {
     eventStreamStatus: useShownStreamStatus(),
     liveStatusHealth: useRuntimeStore((state) => state.liveStatusHealth),
   });
+  if (!banner) return null;
+  if (route === "login" && banner.action === "open-login") return null;
+  if (route === "owner-bootstrap" && banner.action === "open-owner-bootstrap") return null;
+  return banner;
+}
 
+/** The banner's way on, for a page that offers it too: one failure has one way on, wherever it is offered. */
+export function BannerActionButton({ action, ...button }: { action: BannerAction } & ButtonProps) {
+  const busy = useAnyBusy();
+  return (
+    <Button disabled={busy} {...actions[action]} {...button}>
+      {bannerActionLabels[action]}
+    </Button>
+  );
+}
+
+export function StatusBanner() {
+  const banner = useStatusBanner();
   if (!banner) return null;
   const { tone, title, detail, action } = banner;
-  if (route === "login" && action === "open-login") return null;
-  if (route === "owner-bootstrap" && action === "open-owner-bootstrap") return null;
 
   return (
     <AppNotice
@@ -68,11 +84,7 @@ export function StatusBanner() {
           <strong>{title}</strong> {detail}
         </>
       }
-      action={
-        <Button variant="secondary" size="small" disabled={busy} {...actions[action]}>
-          {bannerActionLabels[action]}
-        </Button>
-      }
+      action={<BannerActionButton action={action} variant="secondary" size="small" />}
     />
   );
 }

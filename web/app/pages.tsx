@@ -8,6 +8,7 @@ import { gameServerSettingsPage, installWorkflow, managedServerSettingsPage } fr
 import { dashboardPage } from "../runtime";
 import { schedulesPage } from "../schedules";
 import { pageOf, type RouteKey, shellEntryOf, useRoute, useSignedIn } from "../shell";
+import { BannerActionButton, useStatusBanner } from "./StatusBanner";
 
 /** Every page, each declared once by its feature; the navigation shows the entries in this order. */
 export const pages = [
@@ -53,9 +54,15 @@ export const fallbackOrder: RouteKey[] = [
   "server-settings",
 ];
 
+/** Where the banner offers a way on, the page offers that one and no other. */
+function SignedOutPage() {
+  const banner = useStatusBanner();
+  return <SignInRequiredPanel nextStep={banner && <BannerActionButton action={banner.action} />} />;
+}
+
 export function CurrentPage() {
   const route = useRoute();
   const signedIn = useSignedIn();
   const Page = pageOf(route);
-  return shellEntryOf(route) && !signedIn ? <SignInRequiredPanel /> : <Page />;
+  return shellEntryOf(route) && !signedIn ? <SignedOutPage /> : <Page />;
 }

@@ -15,7 +15,7 @@ import {
 import { backupSettingsDraftFrom, defaultBackupSettings, useBackupsStore } from "./store";
 
 export const expiredBefore = (doing: string) =>
-  `The saved operator session is no longer valid. Recover from Server Profiles before ${doing}.`;
+  `The saved operator session is no longer valid. Sign in again before ${doing}.`;
 
 let loadsStarted = 0;
 let newestShown = 0;

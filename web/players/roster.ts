@@ -20,7 +20,7 @@ async function fetchRoster({ profile, accessToken }: Session) {
 export const loadPlayerRoster = () =>
   runLoad("player-roster", fetchRoster, {
     retry:
-      "The saved operator session expired while loading the players roster. Recover from Server Profiles if sign-in is required again.",
+      "The saved operator session expired while loading the players roster. Sign in again for this server profile.",
   });
 
 export const refreshPlayerRoster = () =>

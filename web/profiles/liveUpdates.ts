@@ -15,7 +15,7 @@ import {
 } from "../shell";
 
 const expiredMessage =
-  "The saved operator session expired while reconnecting live updates. Recover from Server Profiles if sign-in is required again.";
+  "The saved operator session expired while reconnecting live updates. Sign in again for this server profile.";
 
 /** One run of the stream for a profile and a sign-in, until a change of either supersedes it. */
 interface StreamRun {
@@ -103,5 +103,7 @@ export const reconnectLiveUpdates = () =>
       await commandClient.startEventStream(profile, accessToken);
       return "Reconnecting the live event stream.";
     },
-    { recover: "The saved operator session is no longer valid for live updates. Recover from Server Profiles." },
+    {
+      recover: "The saved operator session is no longer valid for live updates. Sign in again for this server profile.",
+    },
   );

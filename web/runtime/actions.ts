@@ -71,8 +71,7 @@ export const refreshLiveServerStatus = () =>
       return "Live server status refreshed.";
     },
     {
-      recover:
-        "The saved operator session is no longer valid. Recover from Server Profiles before refreshing live status.",
+      recover: "The saved operator session is no longer valid. Sign in again before refreshing live status.",
       onFailure(failure) {
         degradeLiveStatus(
           "Live server status could not be refreshed. Showing the last successful update until the next successful refresh.",
@@ -89,5 +88,5 @@ export const refreshServerDetails = () =>
       await loadServerTools(session);
       return `Server details refreshed.${conflictNote(snapshotConflicts())}`;
     },
-    { recover: "The saved operator session is no longer valid. Recover from Server Profiles before continuing." },
+    { recover: "The saved operator session is no longer valid. Sign in again before continuing." },
   );

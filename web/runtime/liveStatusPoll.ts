@@ -10,7 +10,7 @@ const startLiveStatusPoll = () =>
   startPolling({
     intervalMs: 10_000,
     firstCycle: "at-once",
-    recover: "The saved operator session expired while refreshing live status. Recover from Server Profiles.",
+    recover: "The saved operator session expired while refreshing live status. Sign in again for this server profile.",
 
     async cycle({ profile, accessToken }, isCurrent) {
       const liveStatus = await commandClient.getServerStatus(profile, accessToken);

@@ -76,7 +76,7 @@ async function loadLiveStatus(session: Session) {
     if (isStillActive()) holdLiveStatus(liveStatus);
   } catch (failure) {
     const expiredMessage =
-      "The saved operator session expired while refreshing live status. Recover from Server Profiles if sign-in is required again.";
+      "The saved operator session expired while refreshing live status. Sign in again for this server profile.";
     if ((await recoverExpiredSession(session, failure, expiredMessage)) || !isStillActive()) return;
     degradeLiveStatus("Live server status could not be refreshed yet. TARN is using the last successful update.");
   }
@@ -91,7 +91,7 @@ const claimLoad = ({ profile, accessToken }: Session) => serverToolsLoadKey.clai
 export function loadServerTools(session: Session, options: ServerToolsOptions = {}) {
   const { refreshManagedLogs = true, refreshLiveStatus = true } = options;
   const expiredMessage =
-    "The saved operator session expired while refreshing server tools. Recover from Server Profiles if sign-in is required again.";
+    "The saved operator session expired while refreshing server tools. Sign in again for this server profile.";
 
   // Under its key the pages tell a snapshot that is on its way from one that is missing.
   return whileBusy(serverToolsBusyKey, () =>
@@ -115,7 +115,7 @@ async function loadServerToolsOnce() {
     await loadServerTools(session);
   } catch (failure) {
     const expiredMessage =
-      "The saved operator session expired while loading server tools. Recover from Server Profiles if sign-in is required again.";
+      "The saved operator session expired while loading server tools. Sign in again for this server profile.";
     if ((await recoverExpiredSession(session, failure, expiredMessage)) || isNotificationShown()) return;
     notifyError(`Server data load failed: ${describeCommandError(failure)}`);
   }

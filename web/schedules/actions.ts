@@ -10,7 +10,7 @@ const maskedText = (failure: unknown) => redactServerAddresses(failureText(failu
 
 /** For an action that meets a session that cannot be renewed: it then ends, with what is typed kept for a sign-in. */
 const expiredWhile = (doing: string) =>
-  `The saved operator session expired while ${doing}. Recover from Server Profiles if sign-in is required again.`;
+  `The saved operator session expired while ${doing}. Sign in again for this server profile.`;
 
 export function reloadTasks() {
   useSchedulesPage.setState({ loadError: null });

@@ -47,7 +47,11 @@ test.for<[what: string, transport: "tcp" | "tls", script: Script, failure?: stri
   await client.commands.load_client_settings();
   boundMemory(client.pid, 3 << 29);
   // Each fails as soon as the client has read what it needs; one that waited for more would wait for ever.
-  const failed = within(patience, `the failure from a server that ${what}`, client.failure("probe_server", { profile }));
+  const failed = within(
+    patience,
+    `the failure from a server that ${what}`,
+    client.failure("probe_server", { profile }),
+  );
   expect(await failed).toBe(failure ?? notSent(`${profile.baseUrl}/api/health`));
   await allClosed(peer);
   expect(peer.connections).toBe(1);
@@ -120,6 +124,12 @@ test("a server that cannot be reached fails a request by the request's own addre
   server.listener.comeBack();
   server.traffic.override("GET /api/health", { status: 503, body: "starting", once: true });
   expect(await client.failure("list_live_players", session)).toBe("503 starting");
+  // And a probe that got as far as a redirect fails by the probe's own address, as every request that does.
+  const redirect = { status: 307, body: "moved", headers: { location: "health" }, once: true };
+  for (let count = 0; count < 11; count++) server.traffic.override("GET /api/health", redirect);
+  expect(await client.failure("list_live_players", session)).toBe(
+    `error following redirect for url (${server.baseUrl}/api/health)`,
+  );
 });
 
 test("an answer that nobody asked for is not taken for that to the next request", async ({ client, startPeer }) => {

@@ -20,7 +20,7 @@ import { endSignIn } from "../session/actions";
 import { compareNames, type Directory, useDirectory } from "./store";
 
 const expiredWhile = (doing: string) =>
-  `The saved session expired while ${doing}. Recover from Server Profiles if sign-in is required again.`;
+  `The saved session expired while ${doing}. Sign in again for this server profile.`;
 
 const loadOptions = {
   retry: expiredWhile("loading users and roles"),

@@ -63,8 +63,7 @@ export const loadNextLogSection = (logId: string, cursor: string) =>
     { overlapping: true },
   );
 
-const recover =
-  "The saved operator session is no longer valid. Recover from Server Profiles before reloading managed logs.";
+const recover = "The saved operator session is no longer valid. Sign in again before reloading managed logs.";
 
 export const reloadManagedLogs = () =>
   runAction(

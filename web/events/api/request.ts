@@ -6,8 +6,7 @@ export type ApiRequest = typeof apiRequest;
 
 const timeoutMs = 30_000;
 
-const expiredMessage =
-  "The saved operator session expired while using Events. Recover from Server Profiles if sign-in is required again.";
+const expiredMessage = "The saved operator session expired while using Events. Sign in again for this server profile.";
 
 function failedResult(message: string): ApiRequestResult {
   const absent = { status: null, code: null, details: null, presentedFingerprint: null, expectedFingerprint: null };

@@ -34,7 +34,8 @@ const readJob = record<JobSummary>({
   managedUe4ssSource: optionalText,
 });
 
-const recover = "The saved operator session expired while refreshing install progress. Recover from Server Profiles.";
+const recover =
+  "The saved operator session expired while refreshing install progress. Sign in again for this server profile.";
 
 /** A job changes what is on the server's disk. It ends when it likes, perhaps in the middle of a word being typed. */
 export const reloadAfterJob = (session: Session) => loadServerTools(session);

@@ -29,8 +29,7 @@ import {
 } from "./store";
 
 const unavailableCode = "managed_settings_unavailable";
-const recover =
-  "The saved operator session is no longer valid. Recover from Server Profiles before reloading server settings.";
+const recover = "The saved operator session is no longer valid. Sign in again before reloading server settings.";
 
 const isUnavailable = (failure: unknown) =>
   failureCode(failure) === unavailableCode || describeCommandError(failure).includes(unavailableCode);
@@ -158,7 +157,6 @@ export async function saveManagedSettings() {
 
   await runAction("save-managed-settings", save, {
     onFailure: onSaveFailure(useSettingsStore),
-    retry:
-      "The saved operator session expired while saving server settings. Recover from Server Profiles if sign-in is required again.",
+    retry: "The saved operator session expired while saving server settings. Sign in again for this server profile.",
   });
 }

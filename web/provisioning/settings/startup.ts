@@ -160,7 +160,6 @@ export async function saveStartupOptions() {
 
   await runAction("save-managed-startup-args", save, {
     onFailure: onSaveFailure(useStartupStore),
-    retry:
-      "The saved operator session expired while saving startup options. Recover from Server Profiles if sign-in is required again.",
+    retry: "The saved operator session expired while saving startup options. Sign in again for this server profile.",
   });
 }
