@@ -1,3 +1,4 @@
+import { fileURLToPath } from "node:url";
 import { defineConfig, type UserConfig } from "vite";
 
 /**
@@ -10,7 +11,8 @@ export const preactForReact = {
     alias: [
       { find: /^react-dom\/client$/, replacement: "preact/compat/client" },
       { find: /^react-dom\/server$/, replacement: "preact/compat/server" },
-      { find: /^react(-dom)?$/, replacement: "preact/compat" },
+      { find: /^react-dom$/, replacement: "preact/compat" },
+      { find: /^react$/, replacement: fileURLToPath(new URL("web/shell/reactOnPreact.ts", import.meta.url)) },
     ],
   },
 } satisfies UserConfig;

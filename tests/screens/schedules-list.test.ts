@@ -126,6 +126,36 @@ test("a failed load keeps the list, and a slow one undoes no change", async ({
   await expect(schedules.rows).toHaveCount(2);
 });
 
+test("a visit shows its loading state first, never the list held from before", async ({
+  app,
+  page,
+  server,
+  schedules,
+}) => {
+  const task = server.schedules.add({ name: "Nightly" });
+  await app.signIn("schedules");
+  await expect(schedules.names).toHaveText(["Nightly"]);
+  await app.goTo("client-settings");
+  const load = server.traffic.override(`GET ${tasksRoute}`, { hold: true, body: { tasks: [task] } });
+  // How many rows there are once the work of the task that put one in is done: a row that is replaced a task later
+  // has been on show, and may have been clicked.
+  await page.evaluate(() => {
+    const shown: number[] = [];
+    Object.assign(window, { shownRows: shown });
+    new MutationObserver(() =>
+      queueMicrotask(() => shown.push(document.querySelectorAll(".schedule-task").length)),
+    ).observe(document.body, { subtree: true, childList: true });
+  });
+
+  await app.goTo("schedules");
+  await expect(page.getByText("Loading...")).toBeVisible();
+  await load.reached;
+  const shownRows = await page.evaluate(() => (window as unknown as { shownRows: number[] }).shownRows);
+  expect(shownRows.filter((rows) => rows > 0)).toEqual([]);
+  load.release();
+  await expect(schedules.names).toHaveText(["Nightly"]);
+});
+
 test("a viewer opens tasks but cannot save them", async ({ app, host, server, schedules }) => {
   server.schedules.add({ name: "Nightly", script: "log(1)" });
   await app.signIn("schedules", server.directory.addUserWith(["scheduler.view"]));

@@ -1,6 +1,5 @@
-import { By } from "selenium-webdriver";
 import { expect } from "vitest";
-import { press, waitForText } from "../support/desktop/page";
+import { click, press, waitForText } from "../support/desktop/page";
 import { saveSignIn } from "../support/desktop/sign-in";
 import { ClientWindow } from "../support/window";
 import { test } from "./fixtures";
@@ -13,15 +12,10 @@ test("a task's time and zone are set by pointer and by keyboard", async ({ start
   await waitForText(window, "Operational controls");
   await press(window, "Schedules");
 
-  async function click(selector: string) {
-    await window.waitFor("document.querySelector(arguments[0])", selector);
-    await window.driver.findElement(By.css(selector)).click();
-  }
-
-  await click(".schedule-task");
-  await click("input[type=time]");
+  await click(window, ".schedule-task");
+  await click(window, "input[type=time]");
   // By its place, because its label follows the locale.
-  await click(".schedule-time-choices > :nth-child(20)");
+  await click(window, ".schedule-time-choices > :nth-child(20)");
   await press(window, ":45");
   await press(window, "Timezone");
   await press(window, "Asia/Tokyo");
@@ -29,12 +23,12 @@ test("a task's time and zone are set by pointer and by keyboard", async ({ start
   await waitForText(window, 'Task "Nightly" updated.');
   expect(task.recurrence).toMatchObject({ at: "19:45", timezone: "Asia/Tokyo" });
 
-  await click(".schedule-task");
+  await click(window, ".schedule-task");
   await press(window, "Timezone");
   await desktop.run("xdotool", "type", "new york");
   await desktop.run("xdotool", "key", "Return");
   await window.waitFor("document.activeElement.textContent === 'America/New_York'");
-  await click("label[for]:has(+ .schedule-time)");
+  await click(window, "label[for]:has(+ .schedule-time)");
   // One digit each: the engine joins two only when they come within a second.
   await desktop.run("xdotool", "key", "9", "Right", "7", "Return");
   await expect.poll(() => task.recurrence.timezone).toBe("America/New_York");

@@ -35,12 +35,15 @@ export interface StandInOptions {
   pace?: Pace;
   /** How long an access token is accepted: 15 minutes by default. */
   accessTokenLifetimeMs?: number;
+  /** How long after its announced expiry an access token is still accepted: 0 by default. */
+  accessTokenGraceMs?: number;
 }
 
 export async function startStandIn(options: StandInOptions = {}): Promise<StandIn> {
-  const { world = "ready", port = 0, pace = 0, accessTokenLifetimeMs } = options;
+  const { world = "ready", port = 0, pace = 0, accessTokenLifetimeMs, accessTokenGraceMs } = options;
   const server = new StandIn(port);
   if (accessTokenLifetimeMs !== undefined) server.sessions.accessTokenLifetimeMs = accessTokenLifetimeMs;
+  if (accessTokenGraceMs !== undefined) server.sessions.accessTokenGraceMs = accessTokenGraceMs;
   worlds[world](server);
   server.publishChanges();
   server.clock.pace = pace;

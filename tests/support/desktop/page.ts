@@ -2,10 +2,10 @@ import { By, error, Key, type WebElement } from "selenium-webdriver";
 import { until } from "../until";
 import type { ClientWindow } from "../window";
 
-/** Acts on the element as soon as it is there and nothing covers it. The text in `xpath` must hold no double quote. */
-function actOn({ driver }: ClientWindow, xpath: string, act: (element: WebElement) => Promise<void>) {
-  return until(xpath, async () => {
-    const element = (await driver.findElements(By.xpath(xpath))).at(-1);
+/** Acts on the last element found as soon as it is there and nothing covers it. */
+function actOn({ driver }: ClientWindow, locator: By, act: (element: WebElement) => Promise<void>) {
+  return until(locator.toString(), async () => {
+    const element = (await driver.findElements(locator)).at(-1);
     try {
       if (element) await act(element);
       return element !== undefined;
@@ -17,15 +17,22 @@ function actOn({ driver }: ClientWindow, xpath: string, act: (element: WebElemen
   });
 }
 
-/** Clicks the enabled button of that name. Of several the last, which is a dialog's when one is open. */
+/**
+ * Clicks the enabled button of that name, which must hold no double quote. Of several the last, which is a dialog's when
+ * one is open.
+ */
 export const press = (window: ClientWindow, name: string) =>
-  actOn(window, `//button[not(@disabled)][normalize-space()="${name}" or @aria-label="${name}"]`, (button) =>
+  actOn(window, By.xpath(`//button[not(@disabled)][normalize-space()="${name}" or @aria-label="${name}"]`), (button) =>
     button.click(),
   );
 
-/** Types over the text of the field with that label. */
+/** Clicks what the selector finds, the last of several, by the pointer. */
+export const click = (window: ClientWindow, selector: string) =>
+  actOn(window, By.css(selector), (element) => element.click());
+
+/** Types over the text of the field with that label, which must hold no double quote. */
 export const fill = (window: ClientWindow, label: string, text: string) =>
-  actOn(window, `//*[@id=//label[normalize-space()="${label}"]/@for]`, async (field) => {
+  actOn(window, By.xpath(`//*[@id=//label[normalize-space()="${label}"]/@for]`), async (field) => {
     await field.sendKeys(Key.chord(Key.CONTROL, "a"));
     await field.sendKeys(text);
   });

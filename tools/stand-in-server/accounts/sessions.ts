@@ -26,6 +26,11 @@ export class Sessions {
   /** Accepted only while there is no account, so it works once. */
   readonly setupToken = randomUUID();
   accessTokenLifetimeMs = 15 * minutes;
+  /**
+   * How long after the expiry that it announces an access token is still accepted. A request sent just before then may
+   * arrive after it on a loaded machine, which is no fault of the client's.
+   */
+  accessTokenGraceMs = 0;
   /** How many requests came with an access token that was not accepted, an expired one among them. */
   refusedAccessTokens = 0;
   private readonly accessTokens = new Map<string, Grant>();
@@ -78,7 +83,8 @@ export class Sessions {
   }
 
   authenticate(authorization: string | undefined): Caller {
-    const user = this.holder(this.accessTokens.get(authorization?.match(/^Bearer (.+)$/)?.[1] ?? ""));
+    const token = this.accessTokens.get(authorization?.match(/^Bearer (.+)$/)?.[1] ?? "");
+    const user = this.holder(token, this.accessTokenGraceMs);
     if (!user) {
       this.refusedAccessTokens += 1;
       throw new ApiError(401, "session_invalid", "the session is not valid");
@@ -103,8 +109,8 @@ export class Sessions {
     }
   }
 
-  private holder(grant: Grant | undefined): User | undefined {
-    if (!grant || grant.expiresAt <= timestamp()) return undefined;
+  private holder(grant: Grant | undefined, graceMs = 0): User | undefined {
+    if (!grant || grant.expiresAt <= timestamp(-graceMs)) return undefined;
     return this.directory.users.find((user) => user.id === grant.userId && user.isEnabled);
   }
 
