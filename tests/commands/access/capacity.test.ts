@@ -30,6 +30,19 @@ test("lookups that the name server leaves unanswered end at the time-out, and ta
   await expect.poll(() => threadCount(client.pid)).toBeLessThanOrEqual(before);
 });
 
+test("this machine's name and an address need no name server, however many lookups wait for one", async ({
+  startClient,
+  server,
+}) => {
+  const client = startClient({ env: preloading("libtarn-unanswered-lookups.so") });
+  const unanswered = { ...profileNamed("unanswered"), baseUrl: "https://unanswered.invalid" };
+  const waiting = Array.from({ length: 100 }, () => client.failure("probe_server", { profile: unanswered }));
+  const byName = { ...server.profile, baseUrl: server.profile.baseUrl.replace("127.0.0.1", "localhost") };
+  for (const profile of [server.profile, byName])
+    expect(await client.commands.probe_server(profile)).toMatchObject({ trustState: "trusted" });
+  await Promise.all(waiting);
+});
+
 test("the client opens as many files as the system lets it", async ({ startClient }) => {
   const client = startClient({ limits: ["--nofile=64:4096"] });
   await client.commands.list_connection_profiles();
