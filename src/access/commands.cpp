@@ -6,6 +6,8 @@
 #include "base/utf8.hpp"
 #include "net/deadline.hpp"
 
+#include <chrono>
+
 namespace tarn {
 namespace {
 
@@ -34,9 +36,13 @@ Task<WebSocketProbeResult> probe_websocket(const Timings& timings, ConnectionPro
     co_await require_pinned_server(profile, timings.request, refusals);
     const auto ticket = co_await request_ticket(build_api_client(profile, timings.request), std::move(token));
 
-    auto socket = co_await open_event_socket(profile, ticket, timings.websocket_connect);
+    // One bound for the opening and the first message together, so that a server slow at both does not double it.
+    const auto start = std::chrono::steady_clock::now();
+    auto socket = co_await open_event_socket(profile, ticket, timings.websocket_probe);
+    const auto spent = std::chrono::duration_cast<net::Timeout>(std::chrono::steady_clock::now() - start);
+    const auto left = spent < timings.websocket_probe ? timings.websocket_probe - spent : net::Timeout::zero();
     std::optional<net::Message> message;
-    co_await net::run_within(timings.websocket_probe, read_first_message(socket, message));
+    co_await net::run_within(left, read_first_message(socket, message));
     if (!message)
         fail("The WebSocket probe did not receive a message.");
     co_return WebSocketProbeResult{text_of(*message)};

@@ -9,9 +9,9 @@ inline constexpr net::Timeout default_request_timeout = std::chrono::seconds(10)
 /// How long the probes and the live stream wait. A service, so that a test need not sit through the real durations.
 struct Timings {
     net::Timeout request = default_request_timeout;
-    /// For the opening of the event socket, from the name lookup to the server's answer to the handshake.
+    /// For the opening of the live stream's socket, from the name lookup to the server's answer to the handshake.
     net::Timeout websocket_connect = std::chrono::seconds(10);
-    /// For the probe's wait for the first message, once the socket is open.
+    /// For the probe's socket, from the start of its opening to the first message.
     net::Timeout websocket_probe = std::chrono::seconds(10);
     net::Timeout first_retry = std::chrono::seconds(2);
     net::Timeout longest_retry = std::chrono::seconds(15);

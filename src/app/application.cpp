@@ -8,6 +8,7 @@
 #include "backups/commands.hpp"
 #include "console/commands.hpp"
 #include "events/commands.hpp"
+#include "net/slots.hpp"
 #include "platform/descriptors.hpp"
 #include "platform/memory.hpp"
 #include "players/commands.hpp"
@@ -41,7 +42,7 @@ Commands command_table() {
 
 std::unique_ptr<Dispatcher> create_application(AppEvents& events) {
     platform::reuse_freed_memory();
-    platform::open_as_many_files_as_allowed();
+    net::share_files_with_connections(platform::open_as_many_files_as_allowed());
     auto dispatcher = std::make_unique<Dispatcher>(command_table());
     auto& services = dispatcher->services();
     services.provide<AppEvents>(events);

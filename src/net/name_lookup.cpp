@@ -137,6 +137,11 @@ Task<Addresses> look_up(const Url& url) {
     const auto address = asio::ip::make_address(without_brackets(url.host), not_an_address);
     if (!not_an_address)
         co_return Addresses(1, tcp::endpoint(address, url.port_or_default()));
+    // The name of this machine needs no name server, and must not wait for the threads behind lookups that one leaves
+    // unanswered. Which of the two a server listens on, the race of the connections finds out.
+    if (url.host == "localhost")
+        co_return Addresses{tcp::endpoint(asio::ip::address_v6::loopback(), url.port_or_default()),
+                            tcp::endpoint(asio::ip::address_v4::loopback(), url.port_or_default())};
 
     const auto strand = co_await asio::this_coro::executor;
     Lookup lookup(strand, url);

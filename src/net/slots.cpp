@@ -5,6 +5,9 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
+#include <algorithm>
+#include <atomic>
+
 namespace tarn::net {
 namespace asio = boost::asio;
 
@@ -106,11 +109,21 @@ void Slots::give_back() noexcept {
     asio::post(next->bell.get_executor(), [next] { next->bell.cancel(); });
 }
 
+namespace {
+
+std::atomic<std::size_t> most_connections = 256;
+
+} // namespace
+
 Slots& connection_slots() {
-    // Each may use a second descriptor for a moment, when IPv4 and IPv6 race. With Linux's usual limit of 1024, that
-    // leaves half the descriptors to everything else.
-    static Slots slots(256);
+    static Slots slots(most_connections.load());
     return slots;
+}
+
+void share_files_with_connections(std::size_t open_files) {
+    // Each may use a second descriptor for a moment, when IPv4 and IPv6 race, so a quarter of the files leaves half of
+    // them to everything else, however low the system's limit. Past 256, more would only let a server hold more.
+    most_connections = std::clamp<std::size_t>(open_files / 4, 1, 256);
 }
 
 } // namespace tarn::net

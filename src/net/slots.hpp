@@ -61,4 +61,8 @@ private:
 /// every file descriptor, and leave none for the store: the others wait their turn, each within its own time-out.
 Slots& connection_slots();
 
+/// Sizes the `connection_slots` to the files that the process may have open. Only a call before the first connection
+/// counts.
+void share_files_with_connections(std::size_t open_files);
+
 } // namespace tarn::net

@@ -1,5 +1,5 @@
 import { execFileSync } from "node:child_process";
-import { existsSync, readFileSync, truncateSync, writeFileSync } from "node:fs";
+import { closeSync, constants, existsSync, openSync, readFileSync, truncateSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect } from "vitest";
 import type { ApiRequestResult } from "../../web/bridge/records.generated";
@@ -137,11 +137,19 @@ describe("a local file", () => {
     }
   });
 
-  test("that is no file is not written to", { timeout: 10_000 }, async ({ client }) => {
+  test("that is no file is not written to", async ({ client }) => {
     const pipe = join(client.home, "pipe");
     execFileSync("mkfifo", [pipe]);
-    for (const path of [pipe, "/dev/null"]) {
-      expect(await client.failure("write_local_text_file", { path, text: "x" })).toBe(`${path} is not a regular file`);
+    // With a reader waiting, a client that wrote to the pipe would not hang there but answer that it had written.
+    const reader = openSync(pipe, constants.O_RDONLY | constants.O_NONBLOCK);
+    try {
+      for (const path of [pipe, "/dev/null"]) {
+        expect(await client.failure("write_local_text_file", { path, text: "x" })).toBe(
+          `${path} is not a regular file`,
+        );
+      }
+    } finally {
+      closeSync(reader);
     }
   });
 

@@ -56,12 +56,18 @@ export async function statuses(client: Headless, count: number) {
   return client.payloads<EventStreamStatus>(statusEvent).slice(0, count).map(Object.values);
 }
 
-/** The time that the tests give the opening of an event socket. */
-export const connectLimitMs = 1000;
+/**
+ * The time that the tests give the opening of an event socket: the product's own, which a loaded machine still meets
+ * when the server does its part, so that a stalled opening is always caught at the step where the server stalls.
+ */
+export const connectLimitMs = 10_000;
 
 type StartPeer = (transport: "tcp" | "tls", script?: Script) => Promise<Peer>;
 
-/** A server's answer to the opening handshake, sent a byte at a time, slower than any client waits for it. */
+/**
+ * A server's answer to the opening handshake, sent a byte at a time, so slowly that it takes twice the limit: a client
+ * that waited only for each byte in time would never give up.
+ */
 function trickleAcceptance(server: StandIn) {
   const held = server.traffic.override("GET /ws/events", { hold: true, once: true });
   void held.reached.then(({ connection: port, headers }) => {
@@ -71,10 +77,13 @@ function trickleAcceptance(server: StandIn) {
       .digest("base64");
     const head = `HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: ${accept}\r\n\r\n`;
     let sent = 0;
-    const trickle = setInterval(() => {
-      if (connection && !connection.destroyed && sent < head.length) connection.write(head.charAt(sent++));
-      else clearInterval(trickle);
-    }, 50);
+    const trickle = setInterval(
+      () => {
+        if (connection && !connection.destroyed && sent < head.length) connection.write(head.charAt(sent++));
+        else clearInterval(trickle);
+      },
+      (2 * connectLimitMs) / head.length,
+    );
   });
 }
 

@@ -90,17 +90,21 @@ test("a failure comes as its step gave it", async ({ client, server, session }) 
 });
 
 test("its wait for a message is bounded", async ({ startClient, server, session }) => {
-  const client = startClient({ timings: { websocketProbe: 200 } });
+  const client = startClient({ timings: { websocketProbe: connectLimitMs } });
   expect(await client.failure("probe_websocket", session)).toBe(noMessage);
   await allClosed(server.listener);
 });
 
 test.for(stalledOpenings)(
-  "the socket of a server that %s fails the probe in time",
+  "the socket of a server that %s fails the probe within the probe's one bound",
   { timeout: 10 * connectLimitMs },
   async ([, step, arrange], { startClient, server, session, startPeer }) => {
     const { profile, env } = await arrange(server, startPeer);
-    const client = startClient({ env, timings: { websocketConnect: connectLimitMs } });
+    // The live stream's limit for an opening is no part of the probe's, which holds for its first message as well.
+    const client = startClient({
+      env,
+      timings: { websocketProbe: connectLimitMs, websocketConnect: 3 * connectLimitMs },
+    });
     expect(await client.failure("probe_websocket", { ...session, profile })).toBe(openingTimedOut(step));
   },
 );
