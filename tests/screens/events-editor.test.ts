@@ -160,6 +160,15 @@ test("a category of several words stays chosen and leads the event type, which c
   await type.press("Control+Enter");
   await expect(events.info).toHaveText("Script is valid.");
   await expect(type).toHaveAttribute("aria-expanded", "false");
+  // The field shows the order that is kept, also where that is not what was typed.
+  for (const [typed, kept] of [
+    ["-3", "0"],
+    ["7", "7"],
+    ["07", "7"],
+  ] as const) {
+    await app.field("Order").fill(typed);
+    await expect(app.field("Order")).toHaveValue(kept);
+  }
   await app.field("Order").fill("");
   await page.getByRole("switch", { name: "Enabled" }).uncheck();
   await events.action("Save").click();

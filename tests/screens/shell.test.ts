@@ -284,6 +284,17 @@ test("a long error notice lies over no control, and shows its first lines with t
   await app.expectToast("Replaced the pinned server identity for this profile.");
 });
 
+test("fields of addresses, names and commands are not spell-checked", async ({ app }) => {
+  await app.signIn();
+  for (const [route, label] of [
+    ["profiles", "Server base URL"],
+    ["console", "Freeform console command"],
+  ] as const) {
+    await app.goTo(route);
+    await expect(app.field(label), label).toHaveAttribute("spellcheck", "false");
+  }
+});
+
 test("the current page's navigation entry and the focused one look different", async ({ app, page }) => {
   await app.signIn("dashboard");
   await app.button("Players").focus();

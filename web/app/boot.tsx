@@ -1,3 +1,4 @@
+import "./reactAttributes";
 import { options } from "preact";
 import { StrictMode } from "react";
 import { flushSync } from "react-dom";

@@ -1,6 +1,6 @@
 import { Clock } from "lucide-react";
 import { useState } from "react";
-import { builtOnFirstUse, Field } from "../shell";
+import { builtOnFirstUse, Field, useControlled } from "../shell";
 import { twoDigits } from "./calendar";
 import "./time-field.css";
 
@@ -45,6 +45,7 @@ function Choices({ choices, chosen, onChoose }: { choices: Choice[]; chosen: str
 /** WebKitGTK has the time field but no picker for it, so a click opens one of our own. */
 export function TimeField({ value, onChange }: { value: string; onChange: (value: string) => void }) {
   const [picking, setPicking] = useState(false);
+  const change = useControlled(value);
   // The value is empty while the field is only partly filled in.
   const [hour = "", minute = ""] = value.split(":");
 
@@ -62,7 +63,7 @@ export function TimeField({ value, onChange }: { value: string; onChange: (value
             type="time"
             className="tabular"
             value={value}
-            onChange={(event) => onChange(event.target.value)}
+            onChange={({ currentTarget }) => change(currentTarget, () => onChange(currentTarget.value))}
             onClick={() => setPicking(true)}
             onKeyDown={() => setPicking(false)}
             onBlur={() => setPicking(false)}

@@ -6,6 +6,7 @@ export * from "./classNames";
 export * from "./clientSettings";
 export * from "./controls/AppNotice";
 export * from "./controls/Button";
+export * from "./controls/controlled";
 export * from "./controls/EmptyState";
 export * from "./controls/Field";
 export { focusRegion, keepFocusInPlace } from "./controls/focusPlace";

@@ -1,4 +1,4 @@
-import { NumberStepper, Select } from "../../shell";
+import { NumberStepper, Select, useControlled } from "../../shell";
 import {
   type GameSettingKey,
   gameSettingHelpText,
@@ -17,6 +17,7 @@ export function GameSettingControl({ settingKey: key }: { settingKey: GameSettin
   const label = settingLabel(key);
   const help = gameSettingHelpText(key);
   const onChange = (changed: typeof value) => updateGameSetting(key, changed);
+  const change = useControlled(typeof value === "number" ? String(value) : value);
 
   if (typeof value === "boolean") return <ToggleCard label={label} help={help} checked={value} onChange={onChange} />;
 
@@ -34,7 +35,7 @@ export function GameSettingControl({ settingKey: key }: { settingKey: GameSettin
         autoComplete="off"
         spellCheck={false}
         value={value}
-        onChange={(event) => onChange(event.target.value)}
+        onChange={({ currentTarget }) => change(currentTarget, () => onChange(currentTarget.value))}
       />
     );
   };

@@ -1,5 +1,6 @@
 import { type ComponentProps, type ReactNode, useId, useState } from "react";
 import { classNames } from "../classNames";
+import { useControlled } from "./controlled";
 import { Select, type SelectProps } from "./Select";
 import "./field.css";
 
@@ -57,6 +58,7 @@ function useFocusWhenMounted(wanted: boolean | undefined) {
 
 export function TextField({ label, hint, error, className, actions, onChange, autoFocus, ...input }: TextFieldProps) {
   const focusWhenMounted = useFocusWhenMounted(autoFocus);
+  const change = useControlled(input.value);
   return (
     <Field id={input.id} {...{ label, hint, error, className }}>
       {(control) => (
@@ -66,7 +68,7 @@ export function TextField({ label, hint, error, className, actions, onChange, au
             spellCheck={false}
             {...control}
             {...input}
-            onChange={(event) => onChange(event.target.value)}
+            onChange={({ currentTarget }) => change(currentTarget, () => onChange(currentTarget.value))}
           />
           {actions}
         </div>
@@ -76,9 +78,16 @@ export function TextField({ label, hint, error, className, actions, onChange, au
 }
 
 export function TextAreaField({ label, hint, error, className, onChange, ...textarea }: TextProps<"textarea">) {
+  const change = useControlled(textarea.value);
   return (
     <Field {...{ label, hint, error, className }}>
-      {(control) => <textarea {...control} {...textarea} onChange={(event) => onChange(event.target.value)} />}
+      {(control) => (
+        <textarea
+          {...control}
+          {...textarea}
+          onChange={({ currentTarget }) => change(currentTarget, () => onChange(currentTarget.value))}
+        />
+      )}
     </Field>
   );
 }
@@ -101,9 +110,14 @@ interface CheckboxProps extends Omit<ComponentProps<"input">, "onChange" | "type
 }
 
 export function Checkbox({ label, className, onChange, ...input }: CheckboxProps) {
+  const change = useControlled(input.checked);
   return (
     <label className={classNames("toggle", className)}>
-      <input type="checkbox" {...input} onChange={(event) => onChange(event.target.checked)} />
+      <input
+        type="checkbox"
+        {...input}
+        onChange={({ currentTarget }) => change(currentTarget, () => onChange(currentTarget.checked))}
+      />
       <span>{label}</span>
     </label>
   );
