@@ -33,8 +33,8 @@ Task<> keep_refresh_token(Store& store, const ConnectionProfile& profile, LoginR
     }
 }
 
-Task<LoginResponse> login_owner(Store& store, SessionQueue& queue, const ConnectionProfile& profile,
-                                const std::string& username, const std::string& password) {
+Task<LoginResponse> login_owner(Store& store, SessionQueue& queue, ConnectionProfile profile, std::string username,
+                                std::string password) {
     const auto turn = co_await queue.wait_turn(profile.id);
     const auto body = json::object("username", username, "password", password);
     auto client = build_api_client(profile);
@@ -79,8 +79,7 @@ Task<LoginResponse> refresh_session(Store& store, ApiClient& client, const Conne
     }
 }
 
-Task<std::optional<LoginResponse>> restore_owner_session(Store& store, SessionQueue& queue,
-                                                         const ConnectionProfile& profile) {
+Task<std::optional<LoginResponse>> restore_owner_session(Store& store, SessionQueue& queue, ConnectionProfile profile) {
     const auto turn = co_await queue.wait_turn(profile.id);
     auto saved = co_await store.load_saved_token(profile);
     if (!saved)
@@ -95,7 +94,7 @@ Task<std::optional<LoginResponse>> restore_owner_session(Store& store, SessionQu
     co_return session;
 }
 
-Task<> logout_owner(Store& store, SessionQueue& queue, const ConnectionProfile& profile) {
+Task<> logout_owner(Store& store, SessionQueue& queue, ConnectionProfile profile) {
     const auto turn = co_await queue.wait_turn(profile.id);
     const auto saved_token = co_await store.load_saved_refresh_token(profile);
     if (saved_token) {
@@ -129,9 +128,10 @@ Task<> change_owner_password(Store& store, SessionQueue& queue, const Connection
 void add_session_commands(Commands& commands) {
     commands.server("get_setup_status", get_setup_status, "profile");
     commands.server("initialize_owner", initialize_owner, "profile", "token", "username", "password");
-    commands.server("login_owner", login_owner, "profile", "username", "password");
-    commands.server("restore_owner_session", restore_owner_session, "profile");
-    commands.server("logout_owner", logout_owner, "profile");
+    // The token that a sign-in is given, or that a sign-out ends, is saved before the program ends, or named.
+    commands.queued("login_owner", login_owner, "profile", "username", "password");
+    commands.queued("restore_owner_session", restore_owner_session, "profile");
+    commands.queued("logout_owner", logout_owner, "profile");
     commands.server("change_owner_password", change_owner_password, "profile", "accessToken", "currentPassword",
                     "newPassword");
 }

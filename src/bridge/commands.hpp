@@ -142,8 +142,9 @@ public:
         add_local(name, function, keys...);
     }
 
-    /// A local command that may wait for another process, such as one that holds the store's lock. The function is
-    /// called on the main thread at the call, so that what it does before its task first waits, such as taking its
+    /// A command whose work must not be lost when the program closes: one that may wait for another process, such as
+    /// one that holds the store's lock, or one that saves what a server gave it. The function is called on the main
+    /// thread at the call, so that what it does before its task first waits, such as taking its
     /// place in the store's line, happens in the order of the calls. Its task runs on the pool, and the window never
     /// waits; while the program closes, it is waited for. The function takes its arguments by value.
     template <typename Result, typename... Parameters, typename... Keys>

@@ -52,6 +52,17 @@ std::string describe(const Invoke& invoke) {
     return description;
 }
 
+/// What the page would have heard was lost: a failure, or what a result says that it could not keep, such as a
+/// session whose new token could not be saved.
+std::optional<std::string> loss_in(const Answer& answer) {
+    if (answer.kind == Answer::Kind::failure)
+        return answer.text;
+    const auto result = json::parse_or_null(answer.text);
+    const auto* reason = result.find("notKeptReason");
+    const auto* text = reason == nullptr ? nullptr : reason->get_if<std::string>();
+    return text == nullptr ? std::nullopt : std::optional(*text);
+}
+
 } // namespace
 
 Dispatcher::Dispatcher(Commands commands) : commands_(std::move(commands)), pool_(services_.manage<TaskPool>()) {}
@@ -132,8 +143,9 @@ void Dispatcher::end_queued(CallNumber number, const Answer& answer) {
     {
         const std::scoped_lock lock(mutex_);
         auto ended = queued_under_way_.extract(static_cast<std::uint64_t>(number));
-        if (closing_ && answer.kind == Answer::Kind::failure)
-            failed_while_closing_.push_back(fmt::format("{}: {}", ended.mapped(), answer.text));
+        const auto loss = closing_ ? loss_in(answer) : std::nullopt;
+        if (loss)
+            failed_while_closing_.push_back(fmt::format("{}: {}", ended.mapped(), *loss));
     }
     queued_ended_.notify_all();
 }

@@ -32,7 +32,8 @@ public:
 
     /// Takes no more calls, and waits until every queued command under way has ended, for at most `patience`. Answers,
     /// one line each, what the page may not hear of any more: the queued commands that failed once closing had begun,
-    /// with their failure, and those that had not ended. For any thread.
+    /// with their failure, those whose result says what it could not keep, and those that had not ended. For any
+    /// thread.
     std::vector<std::string> close(std::chrono::milliseconds patience);
 
 private:

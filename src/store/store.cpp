@@ -7,14 +7,17 @@
 #include "store/profile_server.hpp"
 #include "json/json.hpp"
 
+#include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace tarn {
 namespace {
@@ -52,8 +55,7 @@ ProfileStore load_profile_store(const std::filesystem::path& path) {
          identity::product_name);
 }
 
-/// Waits a moment before the next try for the file, or for the first place in line, holding no thread. Fails as busy
-/// once the deadline has passed.
+/// Waits a moment before the next try for the file, holding no thread. Fails as busy once the deadline has passed.
 Task<> pause_before_next_try(asio::steady_timer& pause, Clock::time_point deadline) {
     // The system offers no wait for a lock that a timer could end, so the lock is tried again after each short pause.
     constexpr std::chrono::milliseconds retry_pause{2};
@@ -79,7 +81,7 @@ public:
         : store_(&store), deadline_(Clock::now() + store.lock_patience_) {
         const std::scoped_lock lock(store.mutex_);
         number_ = ++store.places_given_;
-        store.line_.push_back({number_, std::move(deleting)});
+        store.line_.push_back({.number = number_, .deleting = std::move(deleting)});
     }
     Place(Place&& other) noexcept
         : store_(std::exchange(other.store_, nullptr)), number_(other.number_), deadline_(other.deadline_) {}
@@ -91,13 +93,30 @@ public:
         if (store_ == nullptr)
             return;
         const std::scoped_lock lock(store_->mutex_);
-        std::erase_if(store_->line_, [this](const InLine& other) { return other.number == number_; });
+        auto& line = store_->line_;
+        const bool was_first = line.front().number == number_;
+        std::erase_if(line, [this](const InLine& other) { return other.number == number_; });
+        if (was_first && !line.empty() && line.front().wake)
+            line.front().wake();
     }
 
-    /// While it answers true, no other update of this store runs.
-    [[nodiscard]] bool is_first() const {
-        const std::scoped_lock lock(store_->mutex_);
-        return store_->line_.front().number == number_;
+    /// Waits until no other update of this store runs, holding no thread, and fails as busy at the deadline. The one
+    /// ahead wakes it as it leaves the line: a line that polled would wake every update in it every few milliseconds.
+    Task<> wait_for_turn() {
+        const auto executor = co_await asio::this_coro::executor;
+        const auto bell = std::make_shared<asio::steady_timer>(executor, deadline_);
+        // Posted to this update's own executor, so that it cannot come between the check and the wait below.
+        set_wake([executor, ring = std::weak_ptr(bell)] {
+            asio::post(executor, [ring] {
+                if (const auto rung = ring.lock())
+                    rung->cancel();
+            });
+        });
+        while (!is_first()) {
+            if (Clock::now() >= deadline_)
+                fail_as_busy();
+            co_await bell->async_wait(asio::as_tuple(asio::use_awaitable));
+        }
     }
 
     /// The patience counts from the call, whatever waits before it: one deadline for this process's other updates and
@@ -105,6 +124,16 @@ public:
     [[nodiscard]] Clock::time_point deadline() const { return deadline_; }
 
 private:
+    [[nodiscard]] bool is_first() const {
+        const std::scoped_lock lock(store_->mutex_);
+        return store_->line_.front().number == number_;
+    }
+
+    void set_wake(std::function<void()> wake) {
+        const std::scoped_lock lock(store_->mutex_);
+        std::ranges::find(store_->line_, number_, &InLine::number)->wake = std::move(wake);
+    }
+
     Store* store_;
     std::uint64_t number_ = 0;
     Clock::time_point deadline_;
@@ -125,13 +154,12 @@ Task<> Store::update(Change change) {
 }
 
 Task<> Store::run_update(Place place, Change change) {
-    asio::steady_timer pause(co_await asio::this_coro::executor);
-    while (!place.is_first())
-        co_await pause_before_next_try(pause, place.deadline());
+    co_await place.wait_for_turn();
 
     const auto path = locate_();
     // A second running client saves through the same file, and without the lock one of two saves would be lost.
     platform::FileLock lock(fs::path(path) += ".lock");
+    asio::steady_timer pause(co_await asio::this_coro::executor);
     for (;;) {
         auto saved = platform::Replacement::withheld;
         const auto outcome = lock.try_with([&](const platform::HeldLock& held) {

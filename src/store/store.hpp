@@ -90,6 +90,8 @@ private:
     struct InLine {
         std::uint64_t number;
         std::optional<std::string> deleting;
+        /// Tells the update, from any thread, that it may now be first. Empty until it waits.
+        std::function<void()> wake;
     };
 
     Task<> run_update(Place place, Change change);

@@ -2,10 +2,11 @@ import { readFileSync } from "node:fs";
 import { availableParallelism } from "node:os";
 import { performance } from "node:perf_hooks";
 import { expect } from "vitest";
+import type { StandIn } from "../../../tools/stand-in-server";
 import type { Headless } from "../../support/headless";
 import { until } from "../../support/until";
 import { test } from "../fixtures";
-import { holdStoreLock, profileNamed, storePath } from "./store-file";
+import { holdStoreLock, profileNamed, readStore, storePath } from "./store-file";
 
 const busyStore = "Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.";
 
@@ -116,6 +117,60 @@ test.for(stopSignals)(
       expect(lines).toEqual(
         ids.map((id) => `Unfinished at exit: save_connection_profile profile "${id}": ${busyStore}`).sort(),
       );
+    } finally {
+      await lock.release();
+    }
+  },
+);
+
+/** A sign-in whose new token is still to be saved, called behind another program's lock, and read by the client. */
+async function signInBehindLock(client: Headless, { profile, owner }: StandIn, command: (typeof signIns)[number]) {
+  await client.commands.save_connection_profile(profile);
+  await client.commands.login_owner(profile, owner.username, owner.password);
+  const before = savedToken(client, profile.id);
+  const lock = await holdStoreLock(client);
+  const signingIn =
+    command === "login_owner"
+      ? client.commands.login_owner(profile, owner.username, owner.password)
+      : client.commands.restore_owner_session(profile);
+  void signingIn.catch(() => {});
+  await client.failure("no_such_command");
+  return { lock, before };
+}
+
+const signIns = ["login_owner", "restore_owner_session"] as const;
+
+const savedToken = (client: Headless, id: string): string | undefined =>
+  JSON.parse(readStore(client)).refreshTokens[id];
+
+// The server has taken the password or the saved token: the token that it gave back is the next start's sign-in.
+test.for(signIns)(
+  "a %s that a stop request finds under way saves its token first",
+  async (command, { startClient, server }) => {
+    const client = startClient({ timings: { storeLock: 60_000 } });
+    const { lock, before } = await signInBehindLock(client, server, command);
+    const ending = client.signal("SIGTERM");
+    await lock.release();
+
+    expect(await ending).toEqual({ exitCode: 0, signalCode: null, report: "" });
+    expect(savedToken(client, server.profile.id)).not.toBe(before);
+  },
+);
+
+test.for(signIns)(
+  "a %s whose token could not be saved by the exit is named",
+  async (command, { startClient, server }) => {
+    const client = startClient({ timings: { storeLock: 1000 } });
+    const { lock } = await signInBehindLock(client, server, command);
+    try {
+      const { exitCode, report } = await client.signal("SIGTERM");
+
+      expect(exitCode).toBe(1);
+      // The page's arguments by their keys alone, but for the profile's id: a password is never written out.
+      const id = JSON.stringify(server.profile.id);
+      const called =
+        command === "login_owner" ? `login_owner password profile ${id} username` : `${command} profile ${id}`;
+      expect(report).toBe(`Unfinished at exit: ${called}: ${busyStore}\n`);
     } finally {
       await lock.release();
     }

@@ -172,10 +172,11 @@ TEST_F(SavedTokens, AnUpdateFailsUnchangedWhileAnotherHoldsTheFile) {
     EXPECT_EQ(holder.load().lastSelectedProfileId, "other");
 }
 
-// Five at once, on one thread: none holds it while it waits, and none gets a deadline of its own once those before it
-// have failed.
+// Fifty at once, on one thread: none holds it while it waits, none gets a deadline of its own once those before it
+// have failed, and only the first tries for the file meanwhile, while the others sleep until their turn.
 TEST_F(SavedTokens, UpdatesBehindAnotherProcessShareOneDeadlineAndHoldNoThread) {
     constexpr std::chrono::milliseconds patience{300};
+    constexpr std::size_t count = 50;
     auto holder = open_store();
     auto waiting = open_store();
     waiting.set_lock_patience(patience);
@@ -184,14 +185,16 @@ TEST_F(SavedTokens, UpdatesBehindAnotherProcessShareOneDeadlineAndHoldNoThread) 
         boost::asio::io_context context;
         std::vector<std::future<void>> updates;
         const auto called = std::chrono::steady_clock::now();
-        for (int index = 0; index < 5; ++index) {
+        for (std::size_t index = 0; index < count; ++index) {
             auto update = waiting.update([](ProfileStore& content) { content.lastSelectedProfileId = "lost"; });
             updates.push_back(boost::asio::co_spawn(context, std::move(update), boost::asio::use_future));
         }
-        context.run();
+        const auto steps = context.run();
         for (auto& update : updates)
             EXPECT_THROW(update.get(), Failure);
         EXPECT_LT(std::chrono::steady_clock::now() - called, 2 * patience);
+        // The first one's tries, and a few steps for each update. Each that polled would take one every few ms.
+        EXPECT_LT(steps, 10 * count + patience / std::chrono::milliseconds(2));
     }));
     EXPECT_EQ(waiting.load().lastSelectedProfileId, std::nullopt);
 }
