@@ -61,6 +61,9 @@ for (const { route, press, told, next } of [
     server,
   }) => {
     await app.signIn(route);
+    // The page's own load, started as it is put in, must not be the one that meets the loss.
+    await expect(app.button(press)).toBeVisible();
+    await host.settled();
     server.sessions.revoke();
     await app.button(press).click();
     await expect.poll(() => shownNotices(page)).toEqual([told]);
