@@ -67,6 +67,39 @@ test("typed work outlives a session that the server forgot, for the same operato
   ]);
 });
 
+test("settings that a sign-in brings back stay when the settings page, opened meanwhile, gets its own load's answer later", async ({
+  app,
+  events,
+  server,
+}) => {
+  await app.signIn();
+  await app.goTo("settings");
+  await app.field("Server Name").fill("Juniper Valley");
+  await app.goTo("events");
+  await events.loaded();
+  await loseSessionOnEventsPage(app, server);
+  await app.field("Operator username").fill(server.owner.username);
+  await app.field("Operator password").fill(server.owner.password);
+
+  // The settings page is open before the sign-in has brought anything back, and its load answers only after that.
+  const snapshot = server.traffic.override("GET /api/server/snapshot", {
+    hold: true,
+    once: true,
+  });
+  await app.button("Sign in").click();
+  await snapshot.reached;
+  const pageLoad = server.traffic.override("GET /api/server/settings", { hold: true, once: true });
+  await app.goTo("settings");
+  await pageLoad.reached;
+  const loads = server.traffic.requestsTo("GET /api/server/settings").length;
+  snapshot.release();
+  await expect.poll(() => server.traffic.requestsTo("GET /api/server/settings").length).toBe(loads + 1);
+  pageLoad.release();
+
+  await app.expectToast("Your unsaved work from before the session ended is back: the server settings");
+  await expect(app.field("Server Name")).toHaveValue("Juniper Valley");
+});
+
 test("typed work that a lost session left is never shown to another operator", async ({ app, events, server }) => {
   const other = server.directory.addUserWith([
     "server.view",

@@ -34,8 +34,21 @@ const recover = "The saved operator session is no longer valid. Sign in again be
 const isUnavailable = (failure: unknown) =>
   failureCode(failure) === unavailableCode || describeCommandError(failure).includes(unavailableCode);
 
+type SettingsState = ReturnType<typeof useSettingsStore.getState>;
+
+/** Whether the values have changed since `asked`: typed while a load was on its way, or brought back by a sign-in. */
+function changedSince(asked: SettingsState) {
+  const { gameSettingsValues, managedServerSettingsValues } = useSettingsStore.getState();
+  return (
+    gameSettingsValues !== asked.gameSettingsValues || managedServerSettingsValues !== asked.managedServerSettingsValues
+  );
+}
+
 async function fetchSettings({ profile, accessToken }: Session) {
-  takeInSettingsDocument(await commandClient.getManagedSettings(profile, accessToken));
+  const asked = useSettingsStore.getState();
+  const document = await commandClient.getManagedSettings(profile, accessToken);
+  // What came into the form while the answer was on its way goes on top of it, as after any reload.
+  (changedSince(asked) ? takeInKeepingEdits : takeInSettingsDocument)(document);
 }
 
 function handleLoadFailure(failure: unknown) {
@@ -88,11 +101,7 @@ export async function reloadManagedSettings() {
   async function reload({ profile, accessToken }: Session) {
     const document = await commandClient.getManagedSettings(profile, accessToken);
     // What is typed while the answer is on its way stays too.
-    const { gameSettingsValues, managedServerSettingsValues } = useSettingsStore.getState();
-    const typedMeanwhile =
-      gameSettingsValues !== asked.gameSettingsValues ||
-      managedServerSettingsValues !== asked.managedServerSettingsValues;
-    const keep = keepEdits || typedMeanwhile;
+    const keep = keepEdits || changedSince(asked);
     (keep ? takeInKeepingEdits : takeInSettingsDocument)(document);
     const kept = keep ? unsavedSettingsCount() : 0;
     return kept > 0 ? keptEditsMessage("Server settings", kept, conflictingSettingNames()) : "Server settings loaded.";
