@@ -139,6 +139,40 @@ test.describe("with a running server", () => {
     await expect(card(page, "Server FPS")).toBeHidden();
   });
 
+  test("a poll's reading that lands after the server stopped is not shown", async ({ app, page, server, host }) => {
+    const later = () => page.clock.fastForward(10_000);
+    await page.clock.install();
+    await app.signIn("dashboard");
+    await expect(card(page, "Frame time")).toBeVisible();
+    const release = host.hold("get_server_status");
+    const polls = host.callsOf("get_server_status").length;
+    await later();
+    await expect.poll(() => host.callsOf("get_server_status").length).toBe(polls + 1);
+
+    // The page stops the poll in the task after it draws the stopped server. A busy page may take the answer first.
+    await page.evaluate(() => {
+      const { postMessage } = MessagePort.prototype;
+      const held: (() => void)[] = [];
+      MessagePort.prototype.postMessage = function (this: MessagePort, ...message: [unknown]) {
+        held.push(() => postMessage.apply(this, message));
+      };
+      Object.assign(globalThis, {
+        sendHeldMessages() {
+          MessagePort.prototype.postMessage = postMessage;
+          for (const send of held) send();
+        },
+      });
+    });
+    server.emit({ type: "runtime.status_changed", runtime: { status: "stopped" } });
+    await expect(reading(page, "Palworld game server")).toHaveText("Stopped");
+    release();
+    await host.answered();
+    await page.evaluate(() => (globalThis as unknown as { sendHeldMessages: () => void }).sendHeldMessages());
+    await later();
+    await host.settled();
+    await expect(card(page, "Frame time")).toBeHidden();
+  });
+
   test("live events change the page, and those of the wrong shape never break it", async ({ app, page, server }) => {
     await app.signIn("dashboard");
     await expect(card(page, "Players online")).toBeVisible();

@@ -14,7 +14,10 @@ const startLiveStatusPoll = () =>
 
     async cycle({ profile, accessToken }, isCurrent) {
       const liveStatus = await commandClient.getServerStatus(profile, accessToken);
-      if (isCurrent()) holdLiveStatus(liveStatus);
+      // The page stops the poll only once it has drawn a stopped server, and no poll follows to take back an answer
+      // that lands in between.
+      if (isCurrent() && isRuntimeActive(useRuntimeStore.getState().serverSnapshot?.runtime.status))
+        holdLiveStatus(liveStatus);
     },
 
     onFailure(failure) {

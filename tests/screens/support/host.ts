@@ -73,9 +73,16 @@ export class Host {
     return this.calls.filter((call) => call.command === command).map((call) => call.args);
   }
 
+  /** Waits until the page has the answer to each call so far, and has run what follows from it in the same task. */
+  async answered() {
+    await Promise.allSettled(this.#answers);
+    // The answer reaches the page before this, and its awaits end before the page takes this up.
+    await this.page.evaluate(() => {});
+  }
+
   /** Waits until the page has the answer to each call so far, and has drawn what follows from it, if anything. */
   async settled() {
-    await Promise.allSettled(this.#answers);
+    await this.answered();
     await this.page.evaluate(async () => {
       for (let frame = 0; frame < 3; frame++) await new Promise(requestAnimationFrame);
     });
