@@ -1,15 +1,13 @@
 import { useEffect, useRef } from "react";
 import { logOut } from "../accounts";
-import { useImportWorkflowGuard } from "../events";
 import { ProfileDeleteDialog, TrustDialog, useLiveUpdates, useProfileOpening } from "../profiles";
-import { useInstallStatusPolling } from "../provisioning";
-import { RuntimeStopDialog, useLiveStatusPoll, useServerToolsLoad } from "../runtime";
 import { focusRegion, Header, keepFocusInPlace, NotificationHost, useHashSynchronisation, useRoute } from "../shell";
 import { PageFailure } from "./PageFailure";
 import { CurrentPage } from "./pages";
 import { StartupFailurePage, StartupLoadingPage } from "./StartupPage";
 import { StatusBanner } from "./StatusBanner";
 import { listenToServerEvents } from "./serverEvents";
+import { useServerFeatures } from "./serverFeatureLoading";
 import { useStartup } from "./startup";
 import "./app.css";
 
@@ -19,12 +17,14 @@ function BackgroundWork() {
   useEffect(keepFocusInPlace, []);
   useHashSynchronisation();
   const firstOpeningEnded = useProfileOpening();
-  useImportWorkflowGuard(firstOpeningEnded);
   useLiveUpdates();
-  useServerToolsLoad();
-  useLiveStatusPoll();
-  useInstallStatusPolling();
-  return null;
+  const ServerWork = useServerFeatures()?.ServerWork;
+  return ServerWork ? <ServerWork firstOpeningEnded={firstOpeningEnded} /> : null;
+}
+
+function RuntimeStopDialog() {
+  const Dialog = useServerFeatures()?.RuntimeStopDialog;
+  return Dialog ? <Dialog /> : null;
 }
 
 /**

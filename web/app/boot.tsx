@@ -5,6 +5,7 @@ import { flushSync } from "react-dom";
 import { createRoot } from "react-dom/client";
 import { AppShell } from "./AppShell";
 import type { LocalData } from "./localData";
+import { askForServerFeaturesAfterFirstFrame } from "./serverFeatureLoading";
 import { startApp } from "./startup";
 import { wireFeatures } from "./wiring";
 
@@ -41,5 +42,6 @@ export function boot(localData: LocalData) {
         </StrictMode>,
       ),
     );
+    askForServerFeaturesAfterFirstFrame();
   });
 }

@@ -1,88 +1,55 @@
-import { reloadBackupsQuietly } from "../backups";
-import { type EventStreamStatus, isObject, listen } from "../bridge";
-import {
-  applyAuditCreated,
-  applyConsoleOutput,
-  applyConsoleStateChanged,
-  applyLogTailChunk,
-  readAuditEvent,
-} from "../console";
-import { applyPlayerAuditCreated, applyPlayerHistoryUpdated } from "../players";
-import { applyJobUpdated } from "../provisioning";
-import {
-  applyCapabilitiesChanged,
-  applyPendingChangesChanged,
-  applyPlayersOnline,
-  applyReadinessChanged,
-  applyRuntimeStatusChanged,
-} from "../runtime";
-import { applyScheduledTaskChanged } from "../schedules";
-import { currentSession, useEventStreamStatus } from "../shell";
+import { type EventStreamStatus, listen } from "../bridge";
+import { currentSession, useEventStreamStatus, useSessionStore } from "../shell";
+import { loadedServerFeatures, serverFeatures } from "./serverFeatureLoading";
 
-/** Where each type of live event goes. One whose members are not as its row needs them is ignored. */
-const routes: Record<string, (event: Record<string, unknown>) => void> = {
-  "runtime.status_changed": ({ runtime }) => {
-    if (isObject(runtime)) applyRuntimeStatusChanged(runtime);
-  },
-  "job.updated": ({ job }) => {
-    if (!isObject(job)) return;
-    applyJobUpdated(job);
-    void reloadBackupsQuietly();
-  },
-  "server.readiness_changed": ({ readiness }) => {
-    if (!isObject(readiness)) return;
-    applyReadinessChanged(readiness);
-    void reloadBackupsQuietly();
-  },
-  "server.capabilities_changed": ({ capabilities }) => {
-    if (!isObject(capabilities)) return;
-    applyCapabilitiesChanged(capabilities);
-    void reloadBackupsQuietly();
-  },
-  "server.pending_changes_changed": ({ pendingChanges }) => {
-    if (isObject(pendingChanges)) applyPendingChangesChanged(pendingChanges);
-  },
-  "players.updated": ({ playersOnline }) => {
-    if (typeof playersOnline === "number") applyPlayersOnline(playersOnline);
-  },
-  "logs.tail_chunk": ({ logId, content }) => {
-    if (typeof logId === "string" && typeof content === "string") applyLogTailChunk(logId, content);
-  },
-  "console.state_changed": ({ state }) => {
-    if (isObject(state)) applyConsoleStateChanged(state);
-  },
-  "console.output": ({ line }) => {
-    if (isObject(line)) applyConsoleOutput(line);
-  },
-  "players.history_updated": ({ player }) => {
-    if (isObject(player)) applyPlayerHistoryUpdated(player);
-  },
-  "audit.created": ({ event }) => {
-    if (!isObject(event)) return;
-    const entry = readAuditEvent(event);
-    applyAuditCreated(entry);
-    applyPlayerAuditCreated(entry);
-  },
-  "scheduler.task_changed": applyScheduledTaskChanged,
-};
+/** The sign-in that is on now, or null. A renewed session goes on under the same number. */
+const currentSignIn = () => (currentSession() ? useSessionStore.getState().signIn : null);
 
-function applyServerEvent(event: unknown) {
-  if (isObject(event) && typeof event.type === "string" && Object.hasOwn(routes, event.type))
-    routes[event.type]?.(event);
+interface Handler<Code> {
+  load: () => Promise<Code>;
+  loaded: () => Code | undefined;
+  apply: (code: Code, event: unknown) => void;
+  signIn: () => number | null;
 }
 
-/** What a stream sent before it was stopped can still be on its way when its sign-in has ended. */
-const listenWhileSignedIn = (event: string, handle: (payload: unknown) => void) =>
-  listen(event, (payload) => currentSession() && handle(payload));
+/**
+ * Hands each event to code that may not be in yet. One that comes before it waits, and those that wait are applied in
+ * the order in which they came, before any later one, and only while the sign-in that each came in lasts.
+ */
+export function applyInOrder<Code>({ load, loaded, apply, signIn }: Handler<Code>) {
+  const waiting: { event: unknown; signIn: number }[] = [];
+  const applyWaiting = (code: Code) => {
+    for (const held of waiting.splice(0)) if (signIn() === held.signIn) apply(code, held.event);
+  };
+  return (event: unknown) => {
+    const now = signIn();
+    if (now === null) return;
+    const code = loaded();
+    if (code && waiting.length === 0) return apply(code, event);
+    waiting.push({ event, signIn: now });
+    if (waiting.length === 1)
+      load().then(applyWaiting, () => {
+        // Without their code the events have nowhere to go.
+        waiting.length = 0;
+      });
+  };
+}
 
 /** Returns the function that stops listening. */
 export function listenToServerEvents() {
+  const applyServerEvent = applyInOrder({
+    load: serverFeatures,
+    loaded: loadedServerFeatures,
+    apply: (features, event) => features.applyServerEvent(event),
+    signIn: currentSignIn,
+  });
   const subscriptions = [
-    listenWhileSignedIn("tarn-server-event", applyServerEvent),
+    // What a stream sent before it was stopped can still be on its way when its sign-in has ended.
+    listen("tarn-server-event", applyServerEvent),
     // Unlike a server's event, this record is written by the native side.
-    listenWhileSignedIn("tarn-server-event-stream-status", (status) =>
-      useEventStreamStatus.setState(status as EventStreamStatus),
-    ),
+    listen("tarn-server-event-stream-status", (status) => {
+      if (currentSession()) useEventStreamStatus.setState(status as EventStreamStatus);
+    }),
   ];
   return () => {
     for (const stop of subscriptions) stop();

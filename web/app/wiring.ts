@@ -1,9 +1,5 @@
-import { consoleTools, logTools, markAuditGap, markConsoleGap, setAuditPlayerOpener } from "../console";
-import { EventsSignalCard } from "../events";
-import { selectPlayer } from "../players";
-import { fillEmptyDraftPaths, provisioningTools } from "../provisioning";
-import { loadServerTools, setDashboardSignalCards, setServerToolsPartners } from "../runtime";
-import { scheduleTools } from "../schedules";
+import { setAuditPlayerOpener } from "../console";
+import { setDashboardSignalCards } from "../runtime";
 import {
   definePages,
   keepSessionsRenewed,
@@ -14,24 +10,20 @@ import {
   watchPinnedIdentity,
 } from "../shell";
 import { fallbackOrder, pages } from "./pages";
+import { serverFeatures } from "./serverFeatureLoading";
 
 /** Connects the features that would otherwise have to import each other. */
 export function wireFeatures() {
-  setServerToolsLoader((session) => loadServerTools(session));
-  setServerToolsPartners([provisioningTools, consoleTools, logTools, scheduleTools]);
-  fillEmptyDraftPaths();
+  setServerToolsLoader(async (session) => (await serverFeatures()).loadServerTools(session));
   watchPinnedIdentity();
   keepSessionsRenewed();
   definePages(pages, fallbackOrder);
   startRouting();
-  setDashboardSignalCards([EventsSignalCard]);
+  setDashboardSignalCards(async () => [(await serverFeatures()).EventsSignalCard]);
   setAuditPlayerOpener((playerId) => {
     navigateTo("players");
-    void selectPlayer(playerId);
+    void serverFeatures().then(({ selectPlayer }) => selectPlayer(playerId));
   });
   // What was sent while the stream was down never comes. The loads that an outage can cost run again by themselves.
-  onStreamReturn((outage) => {
-    markConsoleGap(outage);
-    markAuditGap(outage);
-  });
+  onStreamReturn((outage) => void serverFeatures().then(({ markStreamGap }) => markStreamGap(outage)));
 }
