@@ -88,6 +88,11 @@ Task<std::optional<LoginResponse>> restore_owner_session(Store& store, SessionQu
     auto client = build_api_client(profile);
     const auto path = refresh_endpoint();
     co_await require_trusted_profile(client, path);
+    // The probe takes a while, in which the profile may have been deleted or its token replaced: what is sent is what
+    // is saved now, if anything.
+    saved = co_await store.load_saved_token(profile);
+    if (!saved)
+        co_return std::nullopt;
     auto session = co_await refresh_session(store, client, profile, std::move(*saved));
     // The server has taken the saved token in exchange: dropping the session now would sign the user out for good.
     co_await keep_refresh_token(store, profile, session);

@@ -273,6 +273,18 @@ test.for(midwaySignIns)(
   },
 );
 
+test("a restore whose profile is deleted while it probes the server sends no token", async ({ client, server }) => {
+  await client.commands.save_connection_profile(server.profile);
+  await signIn(client, server);
+  const probe = server.traffic.override("GET /api/health", { hold: true });
+  const restoring = client.commands.restore_owner_session(server.profile);
+  await probe.reached;
+  await client.commands.delete_connection_profile(server.profile.id);
+  probe.release();
+  expect(await restoring).toBeNull();
+  expect(server.traffic.requestsTo(refresh)).toEqual([]);
+});
+
 test("a profile that names another server than the saved one finds no sign-in", async ({ client, server }) => {
   const other = await startStandIn();
   try {
