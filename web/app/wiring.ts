@@ -1,5 +1,5 @@
 import { setAuditPlayerOpener } from "../console";
-import { setDashboardSignalCards } from "../runtime";
+import { serverToolsBusyKey, setDashboardSignalCards } from "../runtime";
 import {
   definePages,
   keepSessionsRenewed,
@@ -8,13 +8,18 @@ import {
   setServerToolsLoader,
   startRouting,
   watchPinnedIdentity,
+  whileBusy,
 } from "../shell";
 import { fallbackOrder, pages } from "./pages";
 import { serverFeatures } from "./serverFeatureLoading";
 
 /** Connects the features that would otherwise have to import each other. */
 export function wireFeatures() {
-  setServerToolsLoader(async (session) => (await serverFeatures()).loadServerTools(session));
+  // The load is under way from the moment it is asked for: until its busy key stands, a page would take the snapshot
+  // that is on its way for one that is missing, and offer a start to a server that may be running.
+  setServerToolsLoader((session) =>
+    whileBusy(serverToolsBusyKey, async () => (await serverFeatures()).loadServerTools(session)),
+  );
   watchPinnedIdentity();
   keepSessionsRenewed();
   definePages(pages, fallbackOrder);
