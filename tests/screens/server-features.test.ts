@@ -31,3 +31,35 @@ test.describe("with the game server running", () => {
     await expect(runStep.getByRole("button", { name: /^Start/ })).toBeDisabled();
   });
 });
+
+test("live events that come while the code cannot be read wait for the next need of it, and then all come in order", async ({
+  app,
+  page,
+  server,
+}) => {
+  let refusals = 0;
+  await page.route(`**/assets/${serverFeatures}-*.js`, (route) => {
+    refusals++;
+    return route.abort();
+  });
+  app.allowConsoleError(/serverFeatures|module|Failed to load/i);
+  const note = (summary: string) => server.auditTrail.add({ actor: null, action: "note", summary });
+  await app.start(server.profile);
+  await app.field("Operator username").fill(server.owner.username);
+  await app.field("Operator password").fill(server.owner.password);
+  await app.button("Sign in").click();
+  await app.expectErrorToast("Initial server data load failed");
+  await server.stream.connected();
+  const asked = refusals;
+  note("While the code is away");
+  // The event asks for the code once more, and is refused again.
+  await expect.poll(() => refusals).toBeGreaterThan(asked);
+
+  await page.unroute(`**/assets/${serverFeatures}-*.js`);
+  note("Once the code is in");
+  await app.goTo("audit");
+  await expect(page.getByRole("region", { name: "Audit events" }).locator("strong")).toHaveText([
+    "Once the code is in",
+    "While the code is away",
+  ]);
+});
