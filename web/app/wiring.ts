@@ -1,5 +1,5 @@
 import { setAuditPlayerOpener } from "../console";
-import { serverToolsBusyKey, setDashboardSignalCards } from "../runtime";
+import { loadServerTools, setDashboardSignalCards, setServerToolsPartners } from "../runtime";
 import {
   definePages,
   keepSessionsRenewed,
@@ -8,18 +8,14 @@ import {
   setServerToolsLoader,
   startRouting,
   watchPinnedIdentity,
-  whileBusy,
 } from "../shell";
 import { fallbackOrder, pages } from "./pages";
 import { serverFeatures } from "./serverFeatureLoading";
 
 /** Connects the features that would otherwise have to import each other. */
 export function wireFeatures() {
-  // The load is under way from the moment it is asked for: until its busy key stands, a page would take the snapshot
-  // that is on its way for one that is missing, and offer a start to a server that may be running.
-  setServerToolsLoader((session) =>
-    whileBusy(serverToolsBusyKey, async () => (await serverFeatures()).loadServerTools(session)),
-  );
+  setServerToolsLoader((session) => loadServerTools(session));
+  setServerToolsPartners(async () => (await serverFeatures()).serverToolsPartners);
   watchPinnedIdentity();
   keepSessionsRenewed();
   definePages(pages, fallbackOrder);
