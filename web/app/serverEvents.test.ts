@@ -6,17 +6,16 @@ function arrangement() {
   const applied: unknown[] = [];
   let code: "code" | undefined;
   let arrive = () => {};
-  const state = { signIn: 1 as number | null, loads: 0 };
+  const arrival = new Promise<"code">((resolve) => {
+    arrive = () => {
+      code = "code";
+      resolve("code");
+    };
+  });
+  const state = { signIn: 1 as number | null, asks: 0 };
   const apply = applyInOrder({
-    load: () => {
-      state.loads++;
-      return new Promise<"code">((resolve) => {
-        arrive = () => {
-          code = "code";
-          resolve("code");
-        };
-      });
-    },
+    ask: () => state.asks++,
+    arrival,
     loaded: () => code,
     apply: (_, event) => applied.push(event),
     signIn: () => state.signIn,
@@ -32,7 +31,8 @@ test("events that come before the code wait for it, and all are applied in the o
   apply("second");
   await settled();
   expect(applied).toEqual([]);
-  expect(state.loads).toBe(1);
+  // Each asks, since the attempt that an earlier one made may have failed.
+  expect(state.asks).toBe(2);
 
   arrive();
   // One that comes while the waiting ones are still on their way goes after them.

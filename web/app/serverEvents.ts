@@ -1,12 +1,15 @@
 import { type EventStreamStatus, listen } from "../bridge";
 import { currentSession, useEventStreamStatus, useSessionStore } from "../shell";
-import { loadedServerFeatures, serverFeatures } from "./serverFeatureLoading";
+import { loadedServerFeatures, serverFeatures, whenServerFeaturesIn } from "./serverFeatureLoading";
 
 /** The sign-in that is on now, or null. A renewed session goes on under the same number. */
 const currentSignIn = () => (currentSession() ? useSessionStore.getState().signIn : null);
 
 interface Handler<Code> {
-  load: () => Promise<Code>;
+  /** Asks for the code: at once, if it is on its way already, and once more after an attempt that failed. */
+  ask: () => void;
+  /** Resolves once the code is in, whichever need asked for it. */
+  arrival: Promise<Code>;
   loaded: () => Code | undefined;
   apply: (code: Code, event: unknown) => void;
   signIn: () => number | null;
@@ -14,9 +17,10 @@ interface Handler<Code> {
 
 /**
  * Hands each event to code that may not be in yet. One that comes before it waits, and those that wait are applied in
- * the order in which they came, before any later one, and only while the sign-in that each came in lasts.
+ * the order in which they came, before any later one, and only while the sign-in that each came in lasts. A failed
+ * attempt to read the code drops none of them: each that comes meanwhile asks again.
  */
-export function applyInOrder<Code>({ load, loaded, apply, signIn }: Handler<Code>) {
+export function applyInOrder<Code>({ ask, arrival, loaded, apply, signIn }: Handler<Code>) {
   const waiting: { event: unknown; signIn: number }[] = [];
   const applyWaiting = (code: Code) => {
     for (const held of waiting.splice(0)) if (signIn() === held.signIn) apply(code, held.event);
@@ -27,18 +31,16 @@ export function applyInOrder<Code>({ load, loaded, apply, signIn }: Handler<Code
     const code = loaded();
     if (code && waiting.length === 0) return apply(code, event);
     waiting.push({ event, signIn: now });
-    if (waiting.length === 1)
-      load().then(applyWaiting, () => {
-        // Without their code the events have nowhere to go.
-        waiting.length = 0;
-      });
+    if (waiting.length === 1) void arrival.then(applyWaiting);
+    ask();
   };
 }
 
 /** Returns the function that stops listening. */
 export function listenToServerEvents() {
   const applyServerEvent = applyInOrder({
-    load: serverFeatures,
+    ask: () => void serverFeatures().catch(() => {}),
+    arrival: whenServerFeaturesIn,
     loaded: loadedServerFeatures,
     apply: (features, event) => features.applyServerEvent(event),
     signIn: currentSignIn,

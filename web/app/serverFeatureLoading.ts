@@ -5,7 +5,8 @@ type ServerFeatures = typeof import("./serverFeatures");
 let loading: Promise<ServerFeatures> | undefined;
 let loaded: ServerFeatures | undefined;
 let announceLoaded: (features: ServerFeatures) => void;
-const whenLoaded = new Promise<ServerFeatures>((resolve) => {
+/** Resolves once they are in, whichever need asked for them, also after an attempt that failed. */
+export const whenServerFeaturesIn = new Promise<ServerFeatures>((resolve) => {
   announceLoaded = resolve;
 });
 
@@ -46,7 +47,7 @@ export function askForServerFeaturesAfterFirstFrame() {
 export function useServerFeatures() {
   const [features, setFeatures] = useState(loadedServerFeatures);
   useEffect(() => {
-    if (!features) void whenLoaded.then(setFeatures);
+    if (!features) void whenServerFeaturesIn.then(setFeatures);
   }, [features]);
   return features;
 }

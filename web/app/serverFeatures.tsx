@@ -1,7 +1,7 @@
 import { consoleTools, logTools, markAuditGap, markConsoleGap } from "../console";
 import { useImportWorkflowGuard } from "../events";
 import { fillEmptyDraftPaths, provisioningTools, useInstallStatusPolling } from "../provisioning";
-import { RuntimeStopDialog, setServerToolsPartners, useLiveStatusPoll, useServerToolsLoad } from "../runtime";
+import { RuntimeStopDialog, useLiveStatusPoll, useServerToolsLoad } from "../runtime";
 import { scheduleTools } from "../schedules";
 import type { Outage } from "../shell";
 
@@ -12,11 +12,12 @@ import type { Outage } from "../shell";
 
 export { EventsSignalCard } from "../events";
 export { selectPlayer } from "../players";
-export { loadServerTools } from "../runtime";
 export { applyServerEvent } from "./serverEventRoutes";
 
+/** What takes part in a load of the server's tools, in the order in which each does its part. */
+export const serverToolsPartners = [provisioningTools, consoleTools, logTools, scheduleTools];
+
 export function wireServerFeatures() {
-  setServerToolsPartners([provisioningTools, consoleTools, logTools, scheduleTools]);
   fillEmptyDraftPaths();
 }
 

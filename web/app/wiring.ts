@@ -1,5 +1,5 @@
 import { setAuditPlayerOpener } from "../console";
-import { setDashboardSignalCards } from "../runtime";
+import { loadServerTools, setDashboardSignalCards, setServerToolsPartners } from "../runtime";
 import {
   definePages,
   keepSessionsRenewed,
@@ -14,7 +14,8 @@ import { serverFeatures } from "./serverFeatureLoading";
 
 /** Connects the features that would otherwise have to import each other. */
 export function wireFeatures() {
-  setServerToolsLoader(async (session) => (await serverFeatures()).loadServerTools(session));
+  setServerToolsLoader((session) => loadServerTools(session));
+  setServerToolsPartners(async () => (await serverFeatures()).serverToolsPartners);
   watchPinnedIdentity();
   keepSessionsRenewed();
   definePages(pages, fallbackOrder);

@@ -40,10 +40,16 @@ export interface ServerToolsPartner {
   conflictingNames?: () => string[];
 }
 
+/** Those that a load has waited for. Until the first load, none has any state to take part with. */
 let partners: ServerToolsPartner[] = [];
+let partnersInOrder = async () => partners;
 
-export function setServerToolsPartners(inOrder: ServerToolsPartner[]) {
-  partners = inOrder;
+/** Their code may come later than this module's: every load waits for it, so that none leaves their part out. */
+export function setServerToolsPartners(inOrder: () => Promise<ServerToolsPartner[]>) {
+  partnersInOrder = async () => {
+    partners = await inOrder();
+    return partners;
+  };
 }
 
 /** What the forms filled from the snapshot keep against its newer values, by name. */
@@ -56,7 +62,7 @@ export function applyServerSnapshot(serverSnapshot: ServerSnapshotResponse) {
   for (const partner of partners) partner.onSnapshot?.(serverSnapshot);
 }
 
-async function loadSnapshot(session: Session) {
+async function loadSnapshot(session: Session, partners: ServerToolsPartner[]) {
   const { profile, accessToken, permissions } = session;
   const [snapshot, ...companions] = await Promise.all([
     grants(permissions, "server.view") ? commandClient.getServerSnapshot(profile, accessToken) : null,
@@ -97,7 +103,8 @@ export function loadServerTools(session: Session, options: ServerToolsOptions = 
   return whileBusy(serverToolsBusyKey, () =>
     withSession(session, expiredMessage, async (session) => {
       claimLoad(session);
-      const snapshot = await loadSnapshot(session);
+      const partners = await partnersInOrder();
+      const snapshot = await loadSnapshot(session, partners);
       for (const partner of partners) await partner.afterSnapshot?.({ session, snapshot, refreshManagedLogs });
 
       if (!snapshot) return;
