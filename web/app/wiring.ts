@@ -12,6 +12,8 @@ import {
 import { fallbackOrder, pages } from "./pages";
 import { serverFeatures } from "./serverFeatureLoading";
 
+const ignoreMissingCode = () => {};
+
 /** Connects the features that would otherwise have to import each other. */
 export function wireFeatures() {
   setServerToolsLoader((session) => loadServerTools(session));
@@ -21,10 +23,14 @@ export function wireFeatures() {
   definePages(pages, fallbackOrder);
   startRouting();
   setDashboardSignalCards(async () => [(await serverFeatures()).EventsSignalCard]);
+  // Without the features' code neither has anything to do: the players page then says that it cannot load, and the
+  // whole load that follows the code's arrival leaves no gap to mark.
   setAuditPlayerOpener((playerId) => {
     navigateTo("players");
-    void serverFeatures().then(({ selectPlayer }) => selectPlayer(playerId));
+    void serverFeatures().then(({ selectPlayer }) => selectPlayer(playerId), ignoreMissingCode);
   });
   // What was sent while the stream was down never comes. The loads that an outage can cost run again by themselves.
-  onStreamReturn((outage) => void serverFeatures().then(({ markStreamGap }) => markStreamGap(outage)));
+  onStreamReturn(
+    (outage) => void serverFeatures().then(({ markStreamGap }) => markStreamGap(outage), ignoreMissingCode),
+  );
 }
