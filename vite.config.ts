@@ -1,5 +1,5 @@
 import { fileURLToPath } from "node:url";
-import { defineConfig, type UserConfig } from "vite";
+import { defineConfig, type Plugin, type Rollup, type UserConfig } from "vite";
 
 /**
  * The page is written against React's interface and its types, and runs on Preact's implementation of it: react-dom
@@ -17,8 +17,47 @@ export const preactForReact = {
   },
 } satisfies UserConfig;
 
+/**
+ * The entry page links one sheet, which the first screen is drawn with: the rules of the entry and of the first
+ * chunk, `boot`, with the chunks that it imports, in the order in which the chunks' own sheets would have come. A page
+ * loaded later brings the rest with its chunk, and the first screen does not wait for the browser to read them.
+ */
+const firstScreenSheet: Plugin = {
+  name: "first-screen-sheet",
+  enforce: "post",
+  generateBundle(_, bundle) {
+    const chunks = Object.values(bundle).filter((file): file is Rollup.OutputChunk => file.type === "chunk");
+    const entry = chunks.find((chunk) => chunk.isEntry);
+    const boot = chunks.find((chunk) => chunk.name === "boot");
+    const sheetName = entry && [...(entry.viteMetadata?.importedCss ?? [])][0];
+    const sheet = sheetName ? bundle[sheetName] : undefined;
+    if (!entry || !boot || sheet?.type !== "asset")
+      throw new Error("The entry has no style sheet, or there is no boot chunk.");
+
+    const folded = new Set<string>([entry.fileName]);
+    const fold = (chunk: Rollup.OutputChunk) => {
+      if (folded.has(chunk.fileName)) return;
+      folded.add(chunk.fileName);
+      for (const name of chunk.imports) {
+        const imported = bundle[name];
+        if (imported?.type === "chunk") fold(imported);
+      }
+      const css = chunk.viteMetadata?.importedCss;
+      for (const name of css ?? []) {
+        const part = bundle[name];
+        if (part?.type !== "asset") continue;
+        sheet.source = `${sheet.source}${part.source}`;
+        delete bundle[name];
+      }
+      css?.clear();
+    };
+    fold(boot);
+  },
+};
+
 export default defineConfig({
   ...preactForReact,
+  plugins: [firstScreenSheet],
   root: "web",
   cacheDir: "../.cache/vite",
   css: {
@@ -39,23 +78,17 @@ export default defineConfig({
     },
   },
   server: { host: "127.0.0.1", port: 1420, strictPort: true },
-  // The page is served out of the executable, so the size of its script costs no download. Its style is one sheet,
-  // linked from the entry page and named after it, so that the first screen is drawn once, with all of its rules.
+  // The page is served out of the executable, so the size of its script costs no download.
   build: {
     outDir: "../dist",
     emptyOutDir: true,
     chunkSizeWarningLimit: 2000,
-    cssCodeSplit: false,
     // Without a memory cache, a chunk read ahead by a preload link would be read once more by its import.
     modulePreload: false,
     rollupOptions: {
       // The icons mark their modules "use client", for servers that render components; the page is rendered only here.
       onwarn(warning, warn) {
         if (warning.code !== "MODULE_LEVEL_DIRECTIVE") warn(warning);
-      },
-      output: {
-        assetFileNames: ({ names }) =>
-          names.includes("style.css") ? "assets/index-[hash][extname]" : "assets/[name]-[hash][extname]",
       },
     },
   },

@@ -212,25 +212,27 @@ test("a page whose code cannot be loaded says so in its place without its addres
   await expect(app.button("Refresh players")).toBeVisible();
 });
 
-test("a page's code is read only once its button is pointed at or focused, or the page is asked for", async ({
+test("a page's code and rules are read only once its button is pointed at or focused, or the page is asked for", async ({
   app,
   page,
 }) => {
   const read: string[] = [];
   page.on("request", (request) => read.push(new URL(request.url()).pathname));
-  const chunksOf = (name: string) => read.filter((path) => path.startsWith(`/assets/${name}-`));
+  const filesOf = (name: string) =>
+    read.filter((path) => path.startsWith(`/assets/${name}-`)).map((path) => path.slice(path.lastIndexOf(".")));
+  const codeAndRules = [".css", ".js"];
   await app.signIn("dashboard");
   await expect(page.getByRole("article", { name: "TARN events" })).toBeVisible();
-  expect([chunksOf("PlayersPage"), chunksOf("BackupsPage")]).toEqual([[], []]);
+  expect([filesOf("PlayersPage"), filesOf("BackupsPage")]).toEqual([[], []]);
 
   await app.button("Players").hover();
-  await expect.poll(() => chunksOf("PlayersPage")).toHaveLength(1);
+  await expect.poll(() => filesOf("PlayersPage").toSorted()).toEqual(codeAndRules);
   await app.button("Backups").focus();
-  await expect.poll(() => chunksOf("BackupsPage")).toHaveLength(1);
+  await expect.poll(() => filesOf("BackupsPage").toSorted()).toEqual(codeAndRules);
   await app.button("Players").click();
   await expect(app.button("Refresh players")).toBeVisible();
-  expect(chunksOf("PlayersPage")).toHaveLength(1);
-  expect(chunksOf("SchedulesPage")).toEqual([]);
+  expect(filesOf("PlayersPage").toSorted()).toEqual(codeAndRules);
+  expect(filesOf("SchedulesPage")).toEqual([]);
 });
 
 /** Runs in the page: the buttons whose middle a pointer cannot reach, because something else lies over it. */

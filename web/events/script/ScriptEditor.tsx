@@ -3,6 +3,7 @@ import { EditorView } from "@codemirror/view";
 import { type Ref, useEffectEvent, useImperativeHandle, useLayoutEffect, useRef } from "react";
 import { type CompletionCatalog, emptyCompletionCatalog } from "./catalog";
 import { accessExtensions, commonExtensions, completionExtension } from "./extensions";
+import "./editor.css";
 
 export type ScriptEditorHandle = {
   /** Line and column count from 1, and are clamped to the script. */
