@@ -1,3 +1,4 @@
+import { numericDateTime } from "../../shell";
 import type { EventDefinition } from "../api/records";
 
 export type DashboardEvents = { events: EventDefinition[]; loading: boolean; error: string | null };
@@ -44,7 +45,7 @@ export function eventsSignal({ events, loading, error }: DashboardEvents, now: n
   return {
     value: `${failures.length} recent failure${failures.length === 1 ? "" : "s"}`,
     badgeLabel: invalid ? "Invalid script" : "Runtime errors",
-    detail: `${reason} Last failure: ${newest.name} at ${new Date(ranAt(newest)).toLocaleString()}.`,
+    detail: `${reason} Last failure: ${newest.name} at ${numericDateTime(ranAt(newest), (time) => new Date(time).toLocaleString())}.`,
     tone: invalid ? "danger" : "warning",
   };
 }
