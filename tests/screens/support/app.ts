@@ -5,6 +5,7 @@ import type { StandIn } from "../../../tools/stand-in-server";
 import type { ClientSettings, ConnectionProfile } from "../../../web/bridge/records.generated";
 import type { Headless } from "../../support/headless";
 import { origin } from "./host";
+import { unstyledClasses } from "./sheets";
 
 interface Credentials {
   username: string;
@@ -140,8 +141,9 @@ export class App {
     if (size) await this.page.setViewportSize(size);
   }
 
-  /** What is on show has no serious accessibility fault, and fits the width of the smallest window. */
+  /** What is on show has its rules, no serious accessibility fault, and fits the width of the smallest window. */
   async expectWellFormed() {
+    expect(await unstyledClasses(this.page)).toEqual([]);
     const size = this.page.viewportSize();
     await this.page.setViewportSize({ width: 1080, height: 720 });
     const overflowing = this.page.locator("html, .app-shell-main, .modal-body");
