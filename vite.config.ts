@@ -20,7 +20,9 @@ export const preactForReact = {
 /**
  * The entry page links one sheet, which the first screen is drawn with: the rules of the entry and of the first
  * chunk, `boot`, with the chunks that it imports, in the order in which the chunks' own sheets would have come. A page
- * loaded later brings the rest with its chunk, and the first screen does not wait for the browser to read them.
+ * loaded later brings the rest with its chunk, and the first screen does not wait for the browser to read them. The
+ * sheet keeps the name that Vite gave it, whose hash is of the entry's rules alone: the page is served out of the
+ * executable, and nothing caches a file by its name.
  */
 const firstScreenSheet: Plugin = {
   name: "first-screen-sheet",
