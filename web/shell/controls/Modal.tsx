@@ -1,4 +1,4 @@
-import { type ReactNode, useEffect, useId, useRef } from "react";
+import { type ReactNode, useId, useLayoutEffect, useRef } from "react";
 import { createPortal } from "react-dom";
 import { classNames } from "../classNames";
 import { focusRegion, placeOf, returnFocus, tabStops } from "./focusPlace";
@@ -50,7 +50,9 @@ export function Modal({ label, actions, size = "regular", onEscape, className, c
   const titleId = useId();
   const ref = useRef<HTMLDivElement>(null);
 
-  useEffect(() => {
+  // As it is put in the page, and not in a task after: a key pressed meanwhile, such as an Escape just after a step of
+  // a dialog replaced the one before, would otherwise reach no dialog at all.
+  useLayoutEffect(() => {
     const dialog = ref.current;
     if (!dialog) return;
     // Its place rather than itself: a confirmed action may have removed it, as a kick removes its row's Kick.
@@ -70,7 +72,7 @@ export function Modal({ label, actions, size = "regular", onEscape, className, c
   }, []);
 
   // On the document, because the focus falls out of the dialog when the button that holds it is disabled.
-  useEffect(() => {
+  useLayoutEffect(() => {
     function handleKey(event: KeyboardEvent) {
       const dialog = ref.current;
       if (!dialog || dialog !== openModals.at(-1) || event.defaultPrevented) return;
