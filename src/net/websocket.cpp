@@ -120,7 +120,7 @@ Task<std::optional<Message>> WebSocket::read() {
     while (!message) {
         const auto bytes = co_await connection_.read();
         if (bytes.empty() && send_failure_)
-            throw *send_failure_;
+            throw Failure(send_failure_->text());
         if (bytes.empty())
             co_return std::nullopt;
         reader_.feed(bytes);
