@@ -38,7 +38,8 @@ Task<WebSocketProbeResult> probe_websocket(const Timings& timings, ConnectionPro
 
     // One bound for the opening and the first message together, so that a server slow at both does not double it.
     const auto start = std::chrono::steady_clock::now();
-    auto socket = co_await open_event_socket(profile, ticket, timings.websocket_probe);
+    auto socket =
+        co_await open_event_socket(profile, ticket, timings.websocket_probe, timings.websocket_unacknowledged);
     const auto spent = std::chrono::duration_cast<net::Timeout>(std::chrono::steady_clock::now() - start);
     const auto left = spent < timings.websocket_probe ? timings.websocket_probe - spent : net::Timeout::zero();
     std::optional<net::Message> message;

@@ -19,10 +19,11 @@ Task<std::string> request_ticket(ApiClient client, std::string token) {
     co_return read_json_response<WebSocketTicketResponse>(answer).ticket;
 }
 
-Task<net::WebSocket> open_event_socket(const ConnectionProfile& profile, std::string_view ticket, net::Timeout limit) {
+Task<net::WebSocket> open_event_socket(const ConnectionProfile& profile, std::string_view ticket, net::Timeout limit,
+                                       net::Timeout unacknowledged) {
     const auto path = endpoint("/ws/events").with_query("ticket", ticket);
     auto url = net::parse_url("wss://" + net::parse_url(profile.baseUrl).authority() + path.text());
-    return net::WebSocket::open(std::move(url), trimmed_pin(profile), limit);
+    return net::WebSocket::open(std::move(url), trimmed_pin(profile), limit, unacknowledged);
 }
 
 } // namespace tarn

@@ -20,6 +20,7 @@ Task<> require_pinned_server(const ConnectionProfile& profile, net::Timeout time
 Task<std::string> request_ticket(ApiClient client, std::string token);
 
 /// Fails unless the socket is open within `limit`.
-Task<net::WebSocket> open_event_socket(const ConnectionProfile& profile, std::string_view ticket, net::Timeout limit);
+Task<net::WebSocket> open_event_socket(const ConnectionProfile& profile, std::string_view ticket, net::Timeout limit,
+                                       net::Timeout unacknowledged);
 
 } // namespace tarn

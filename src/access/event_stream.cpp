@@ -56,7 +56,8 @@ private:
         }
 
         try {
-            auto socket = co_await open_event_socket(profile_, ticket, timings_.websocket_connect);
+            auto socket = co_await open_event_socket(profile_, ticket, timings_.websocket_connect,
+                                                     timings_.websocket_unacknowledged);
             co_return co_await listen(socket);
         } catch (const std::exception& error) {
             rethrow_if_cancelled();

@@ -13,6 +13,10 @@ struct Timings {
     net::Timeout websocket_connect = std::chrono::seconds(10);
     /// For the probe's socket, from the start of its opening to the first message.
     net::Timeout websocket_probe = std::chrono::seconds(10);
+    /// For the live stream's open socket: how long what it sent, such as the answer to a ping, may wait for the server
+    /// to take it. A server that stops reading, or that vanished while an answer was on its way, is then given up on,
+    /// as keep-alive gives up on a silent one, within about a minute.
+    net::Timeout websocket_unacknowledged = std::chrono::seconds(60);
     net::Timeout first_retry = std::chrono::seconds(2);
     net::Timeout longest_retry = std::chrono::seconds(15);
 };

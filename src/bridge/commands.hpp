@@ -158,9 +158,9 @@ public:
         add(name, {binding.parameters(), detail::result_type<Result>, Command::QueuedBody{start}});
     }
 
-    /// A local command on a file that the user chose, which may be large or on a slow disk. It runs to its end on the
-    /// file worker, after every such command that was called before it, and neither the window nor the store's queue
-    /// waits for it.
+    /// A local command on a file that the user chose, which may be large or on a slow disk, or one that hands something
+    /// to the desktop, which may be slow to answer. It runs to its end on the file worker, after every such command
+    /// that was called before it, and neither the window nor the store's queue waits for it.
     template <typename Result, typename... Parameters, typename... Keys>
     void file(std::string_view name, Result (*function)(Parameters...), Keys... keys) {
         add_local<Command::FileBody>(name, function, keys...);

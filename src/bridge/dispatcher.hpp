@@ -36,6 +36,10 @@ public:
     /// thread.
     std::vector<std::string> close(std::chrono::milliseconds patience);
 
+    /// Runs `work` on the file worker, after what was handed to it before: for what may wait on a slow disk or on the
+    /// desktop, as the file commands do. For any thread.
+    void on_file_worker(std::function<void()> work) { files_.post(std::move(work)); }
+
 private:
     Task<void> run_queued(Task<std::string> task, CallNumber number, Invoke invoke);
     void end_queued(CallNumber number, const Answer& answer);

@@ -13,6 +13,9 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
 
+#include <algorithm>
+#include <limits>
+
 namespace tarn::net {
 namespace asio = boost::asio;
 using asio::ip::tcp;
@@ -122,11 +125,13 @@ Task<Socket> connect_tcp(const Url& url, const std::optional<Proxy>& proxy) {
     co_return socket;
 }
 
-void enable_keep_alive(Socket& socket) {
+void enable_keep_alive(Socket& socket, Timeout unacknowledged) {
     set_option(socket, Socket::keep_alive(true));
     set_option(socket, TcpOption{.option = TCP_KEEPIDLE, .value = 30});
     set_option(socket, TcpOption{.option = TCP_KEEPINTVL, .value = 10});
     set_option(socket, TcpOption{.option = TCP_KEEPCNT, .value = 3});
+    const auto milliseconds = std::clamp<Timeout::rep>(unacknowledged.count(), 1, std::numeric_limits<int>::max());
+    set_option(socket, TcpOption{.option = TCP_USER_TIMEOUT, .value = static_cast<int>(milliseconds)});
 }
 
 void check(error_code error) {

@@ -84,11 +84,11 @@ struct Opening {
     Step step = Step::connecting;
 };
 
-Task<> shake_hands(const Url& url, std::string pin, Opening& opening) {
+Task<> shake_hands(const Url& url, std::string pin, Timeout unacknowledged, Opening& opening) {
     auto slot = co_await connection_slots().take();
     auto tcp = co_await connect_tcp(url, std::nullopt);
     // Once open, the socket waits without a time limit: nothing else would tell it that the server is gone.
-    enable_keep_alive(tcp);
+    enable_keep_alive(tcp, unacknowledged);
     opening.step = Step::securing;
     auto rule = CertificateRule::only(std::move(pin));
     auto connection = co_await TlsConnection::open(std::move(tcp), std::move(slot), url.host, std::move(rule));
@@ -106,9 +106,9 @@ Task<> shake_hands(const Url& url, std::string pin, Opening& opening) {
 
 } // namespace
 
-Task<WebSocket> WebSocket::open(Url url, std::string pin, Timeout limit) {
+Task<WebSocket> WebSocket::open(Url url, std::string pin, Timeout limit, Timeout unacknowledged) {
     Opening opening;
-    if (co_await run_within(limit, shake_hands(url, std::move(pin), opening)) == Outcome::timed_out)
+    if (co_await run_within(limit, shake_hands(url, std::move(pin), unacknowledged, opening)) == Outcome::timed_out)
         fail("timed out after {} {}", describe(limit), describe(opening.step));
     WebSocket socket(std::move(*opening.connection));
     socket.reader_.feed(opening.surplus);
@@ -119,6 +119,8 @@ Task<std::optional<Message>> WebSocket::read() {
     auto message = reader_.next();
     while (!message) {
         const auto bytes = co_await connection_.read();
+        if (bytes.empty() && send_failure_)
+            throw Failure(send_failure_->text());
         if (bytes.empty())
             co_return std::nullopt;
         reader_.feed(bytes);
@@ -142,9 +144,10 @@ Task<> WebSocket::send_control(MessageKind kind, std::string payload) {
     const auto frame = write_control_frame(kind, payload, random_bytes(4));
     try {
         co_await connection_.write(frame);
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
         // Messages that arrived before the connection broke are still to be read. The break shows after them.
         may_send_ = false;
+        send_failure_ = failure;
     }
 }
 

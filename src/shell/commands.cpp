@@ -53,8 +53,9 @@ void write_local_text_file(const std::string& path, const std::string& text) {
 
 void add_local_commands(Commands& commands) {
     commands.local("close_client", close_client);
-    commands.local("open_local_path", open_local_path, "path");
-    commands.local("open_external_url", open_external_url, "url");
+    // The desktop's launcher may wait for its session bus, and the file for its disk.
+    commands.file("open_local_path", open_local_path, "path");
+    commands.file("open_external_url", open_external_url, "url");
     commands.file("read_local_text_file", read_local_text_file, "path");
     commands.file("write_local_text_file", write_local_text_file, "path", "text");
 }

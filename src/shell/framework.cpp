@@ -23,10 +23,17 @@ void Framework::call(Invoke invoke) {
     }
 }
 
-void Framework::open_url(std::string_view url) const {
+void Framework::open_url(std::string url, std::function<void(Answer)> opened) const {
     if (!configuration_.permissions.allows_opening(url))
         fail("Not allowed to open url {}", url);
-    platform::open_with_default_application(url);
+    dispatcher_.on_file_worker([url = std::move(url), opened = std::move(opened)] {
+        try {
+            platform::open_with_default_application(url);
+            opened({Answer::Kind::result, "null"});
+        } catch (const Failure& failure) {
+            opened({Answer::Kind::failure, failure.text()});
+        }
+    });
 }
 
 } // namespace tarn::shell

@@ -17,8 +17,9 @@ public:
     /// For the main thread. Answers the call exactly once.
     void call(Invoke invoke);
 
-    /// Has the system open a URL, if the permission set allows it.
-    void open_url(std::string_view url) const;
+    /// Has the system open a URL, if the permission set allows it, and fails at once if it does not. The opening waits
+    /// for the desktop, on the file worker, and is answered from there.
+    void open_url(std::string url, std::function<void(Answer)> opened) const;
 
     [[nodiscard]] MainWindow& main_window() { return main_window_; }
     [[nodiscard]] Subscriptions& subscriptions() { return subscriptions_; }

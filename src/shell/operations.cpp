@@ -45,8 +45,7 @@ void unlisten(const Call& call) {
 }
 
 void open_url(const Call& call) {
-    call.framework.open_url(call.arguments.read<std::string>("url"));
-    call.resolve(nullptr);
+    call.framework.open_url(call.arguments.read<std::string>("url"), call.respond);
 }
 
 void pick(const Call& call, Pick what) {

@@ -61,7 +61,7 @@ private:
 
     void open_outside(std::string_view url) const {
         try {
-            framework_.open_url(url);
+            framework_.open_url(std::string(url), [](const Answer&) {});
         } catch (const Failure&) { // NOLINT(bugprone-empty-catch): a request for a window has no answer to fail with.
         }
     }

@@ -1,9 +1,12 @@
 import { execFileSync } from "node:child_process";
-import { mkdirSync, readFileSync, realpathSync, symlinkSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, realpathSync, symlinkSync, writeFileSync } from "node:fs";
+import { createServer, type Socket } from "node:net";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, expect } from "vitest";
 import identity from "../../config/identity.json" with { type: "json" };
 import { installRecordingOpener } from "../support/opener";
+import { within } from "../support/until";
 import { test as base } from "./fixtures";
 
 const test = base.extend<{ opened: () => string[] }>({
@@ -99,6 +102,36 @@ test("open_external_url hands on no text that could be taken for an option", asy
 
 test("close_client fails where there is no window", async ({ client }) => {
   expect(await client.failure("close_client")).toBe("Failed to locate the main TARN window.");
+});
+
+test("a desktop slow to answer holds up no other command, and opens once it answers", async ({ startClient }) => {
+  // A session bus that takes the connection and never says a word, as one whose daemon has stopped.
+  const sockets: Socket[] = [];
+  const bus = createServer((socket) => sockets.push(socket));
+  const busPath = join(mkdtempSync(join(tmpdir(), "tarn-bus-")), "bus");
+  await new Promise<void>((listening) => bus.listen(busPath, listening));
+  const client = startClient({ env: { DBUS_SESSION_BUS_ADDRESS: `unix:path=${busPath}` } });
+  const opened = installRecordingOpener(client.home);
+  const folder = realpathSync(client.home);
+  try {
+    const opening = [
+      client.call("open_local_path", { path: folder }),
+      client.call("open_external_url", { url: "https://example.com/a" }),
+      client.call("plugin:opener|open_url", { url: "https://example.com/b" }),
+    ];
+    await expect.poll(() => sockets.length).toBeGreaterThan(0);
+    const others = Promise.all([client.commands.stop_event_stream(), client.commands.list_connection_profiles()]);
+    await within(20, "the answers of commands that need no desktop", others);
+    expect(opened()).toEqual([]);
+
+    bus.close();
+    for (const socket of sockets) socket.destroy();
+    await within(20, "the opener's answers once the desktop has answered", Promise.all(opening));
+    await expect.poll(() => opened().sort()).toEqual([folder, "https://example.com/a", "https://example.com/b"]);
+  } finally {
+    bus.close();
+    for (const socket of sockets) socket.destroy();
+  }
 });
 
 describe("framework operations", () => {

@@ -20,6 +20,7 @@ export interface HeadlessOptions {
     request?: number;
     websocketConnect?: number;
     websocketProbe?: number;
+    websocketUnacknowledged?: number;
     firstRetry?: number;
     longestRetry?: number;
     storeLock?: number;

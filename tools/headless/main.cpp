@@ -41,12 +41,14 @@ struct TimingChanges {
     std::optional<std::uint64_t> request;
     std::optional<std::uint64_t> websocketConnect;
     std::optional<std::uint64_t> websocketProbe;
+    std::optional<std::uint64_t> websocketUnacknowledged;
     std::optional<std::uint64_t> firstRetry;
     std::optional<std::uint64_t> longestRetry;
     std::optional<std::uint64_t> storeLock;
     std::optional<std::uint64_t> keyring;
 };
-TARN_RECORD(TimingChanges, request, websocketConnect, websocketProbe, firstRetry, longestRetry, storeLock, keyring)
+TARN_RECORD(TimingChanges, request, websocketConnect, websocketProbe, websocketUnacknowledged, firstRetry, longestRetry,
+            storeLock, keyring)
 
 void change_timings(Services& services, std::string_view text) {
     const auto changes = json::decode_record_text<TimingChanges>(text);
@@ -57,6 +59,7 @@ void change_timings(Services& services, std::string_view text) {
     change(timings.request, changes.request);
     change(timings.websocket_connect, changes.websocketConnect);
     change(timings.websocket_probe, changes.websocketProbe);
+    change(timings.websocket_unacknowledged, changes.websocketUnacknowledged);
     change(timings.first_retry, changes.firstRetry);
     change(timings.longest_retry, changes.longestRetry);
     if (changes.storeLock)

@@ -2,6 +2,7 @@ import { once } from "node:events";
 import { readFileSync } from "node:fs";
 import { expect } from "vitest";
 import type { WebSocket } from "ws";
+import { within } from "../../support/until";
 import {
   allClosed,
   connectLimitMs,
@@ -67,6 +68,35 @@ test("the system watches the silent connection for a server that vanishes", asyn
   // A row has both ends, the state, the queues, and the running timer, of which 02 is keep-alive.
   const row = new RegExp(`:${from} \\w+:${to} \\w+ \\S+ 02:`, "i");
   await expect.poll(() => row.test(readFileSync("/proc/net/tcp", "utf8"))).toBe(true);
+});
+
+test("a server that pings and stops reading is given up on, and the stream connects anew", async ({
+  startClient,
+  server,
+  session,
+}) => {
+  const client = startClient({ timings: { firstRetry: 1, websocketUnacknowledged: 1_000 } });
+  await client.call("start_event_stream", session);
+  const stalled = await server.stream.connected();
+  const port = server.traffic.requestsTo("GET /ws/events").at(-1)?.connection;
+  const connection = server.listener.connections.find((socket) => socket.remotePort === port);
+  const next = server.stream.nextSocket();
+
+  // Its pings go on until the client's answers fill both sides' buffers, and the client no longer reads either.
+  connection?.pause();
+  const ping = "p".repeat(125);
+  const flood = setInterval(() => {
+    while (stalled.readyState === stalled.OPEN && (connection?.writableLength ?? 0) < 1 << 20) stalled.ping(ping);
+  }, 1);
+  try {
+    const fresh = await within(30, "a new socket once the stalled one was given up on", next);
+    fresh.send('"heard"');
+    await client.waitForEvent("tarn-server-event", (event) => event === "heard");
+  } finally {
+    clearInterval(flood);
+  }
+  const timedOut = "The live event stream disconnected unexpectedly. Connection timed out (os error 110)";
+  expect(await statuses(client, 5)).toEqual([connecting, connected, degraded(timedOut, 1), reconnecting(1), connected]);
 });
 
 test("a connection that ends is reported and made anew, from the first wait on", async ({
