@@ -28,3 +28,30 @@ test("an announcement and a console command typed before a lost session are back
   await app.goTo("console");
   await expect(app.field("Freeform console command")).toHaveValue("ShowPlayers");
 });
+
+test.describe("typed before signing in", () => {
+  test("the sign-in form keeps what is typed across a change of page", async ({ app, server }) => {
+    await app.start(server.profile);
+    await app.expectRoute("login");
+    await app.field("Operator username").fill(server.owner.username);
+    await app.field("Operator password").fill(server.owner.password);
+    await app.goTo("client-settings");
+    await app.goTo("login");
+    await expect(app.field("Operator username")).toHaveValue(server.owner.username);
+    await expect(app.field("Operator password")).toHaveValue(server.owner.password);
+  });
+});
+
+test.describe("on a server without an owner", () => {
+  test.use({ standIn: { world: "fresh" } });
+
+  test("the owner set-up keeps what is typed across a change of page", async ({ app, server }) => {
+    await app.start(server.profile);
+    await app.field("Owner bootstrap token").fill(server.sessions.setupToken);
+    await app.field("Owner username").fill("ada");
+    await app.goTo("client-settings");
+    await app.goTo("owner-bootstrap");
+    await expect(app.field("Owner bootstrap token")).toHaveValue(server.sessions.setupToken);
+    await expect(app.field("Owner username")).toHaveValue("ada");
+  });
+});
