@@ -29,6 +29,14 @@ test("an announcement and a console command typed before a lost session are back
   await expect(app.field("Freeform console command")).toHaveValue("ShowPlayers");
 });
 
+test("a profile's unsaved edits survive a change of page", async ({ app }) => {
+  await app.signIn("profiles");
+  await app.field("Profile label").fill("Juniper box");
+  await app.goTo("client-settings");
+  await app.goTo("profiles");
+  await expect(app.field("Profile label")).toHaveValue("Juniper box");
+});
+
 test.describe("typed before signing in", () => {
   test("the sign-in form keeps what is typed across a change of page", async ({ app, server }) => {
     await app.start(server.profile);
