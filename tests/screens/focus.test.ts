@@ -88,6 +88,39 @@ test.describe("after a dialog closes on its confirm, the focus is where it was o
   });
 });
 
+test.describe("the account menu", () => {
+  test.use({ standIn: { world: "running" } });
+
+  test("gives the focus back to its trigger when it closes on the page it opened on, and leaves it to a new page", async ({
+    app,
+    host,
+    page,
+  }) => {
+    await app.signIn("profiles");
+    const trigger = page.locator(".account-menu-trigger");
+    const choose = async (entry: string, way: "mouse" | "keyboard") => {
+      await pressByKeyboard(trigger);
+      const item = page.getByRole("menuitem", { name: entry });
+      await (way === "mouse" ? item.click() : pressByKeyboard(item));
+    };
+
+    await choose("Server Profiles", "keyboard");
+    await expect(trigger).toBeFocused();
+    // Log Out asks first while something is typed, and a no leaves the page as it was.
+    await app.goTo("dashboard");
+    await app.field("Announcement message").fill("Back in five minutes");
+    for (const way of ["mouse", "keyboard"] as const) {
+      host.answerNextDialog(false);
+      await choose("Log Out", way);
+      await host.settled();
+      await expect(trigger).toBeFocused();
+    }
+    await choose("Client Settings", "keyboard");
+    await app.expectRoute("client-settings");
+    await expect(page.locator(".app-shell-main")).toBeFocused();
+  });
+});
+
 interface BusyButton {
   world?: "ready" | "running";
   route?: string;

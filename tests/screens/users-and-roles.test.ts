@@ -234,3 +234,57 @@ test("the lists load again when the server is back from an outage", async ({ app
   await expect(app.banner).toBeHidden();
   await expect(entry(page, "owner")).toBeVisible();
 });
+
+for (const { what, arrange, open, typed, confirm, done } of [
+  {
+    what: "a new user",
+    arrange: () => {},
+    open: [null, "Add user"],
+    typed: { Username: "ada", Password: "ada's own password" },
+    confirm: "Create user",
+    done: "User ada created.",
+  },
+  {
+    what: "an edited role",
+    arrange: (server: StandIn) => server.directory.addRole({ name: "Night shift", permissions: {} }),
+    open: ["Night shift", "Edit role"],
+    typed: { "Role name": "Day shift", "View managed logs": true },
+    confirm: "Save role",
+    done: "Role Day shift updated.",
+  },
+] as const) {
+  test(`the dialog of ${what} that a lost session took away opens again with what was typed after the next sign-in`, async ({
+    app,
+    page,
+    server,
+  }) => {
+    arrange(server);
+    await app.signIn("operators");
+    const [name, button] = open;
+    await (name ? pressIn(page, name, button) : app.button(button).click());
+    for (const [label, value] of Object.entries(typed))
+      await (value === true ? app.field(label).check() : app.field(label).fill(value));
+    server.sessions.revoke();
+    await app.button(confirm).click();
+    await app.expectErrorToast("Sign in again for this server profile.");
+    await expect(app.dialog).toBeHidden();
+
+    await app.dismissToast();
+    await app.goTo("profiles");
+    await page.locator(".profile-item").click();
+    await app.field("Operator username").fill(server.owner.username);
+    await app.field("Operator password").fill(server.owner.password);
+    await app.button("Sign in").click();
+    await app.expectToast(
+      /Your unsaved work from before the session ended is back: the (new user|role “Night shift”)\./,
+    );
+    await app.goTo("operators");
+    for (const [label, value] of Object.entries(typed)) {
+      const field = app.field(label);
+      await (value === true ? expect(field).toBeChecked() : expect(field).toHaveValue(value));
+    }
+    await app.button(confirm).click();
+    await app.expectToast(done);
+    await expect(app.dialog).toBeHidden();
+  });
+}

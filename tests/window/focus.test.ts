@@ -66,3 +66,23 @@ test("by keyboard: after a kick, a deleted backup and a confirmed stop the focus
     "Back in five minutes",
   ]);
 });
+
+test("by keyboard: a no to Log Out's question in the native box leaves the focus on the account menu's trigger", async ({
+  startDesktop,
+}) => {
+  const server = await startStandIn({ world: "running" });
+  onTestFinished(() => server.close());
+  const desktop = await startDesktop({ keyring: true });
+  await saveSignIn(desktop, server);
+  const window = await ClientWindow.open(desktop);
+  await waitForText(window, "Operational controls");
+  await fill(window, "Announcement message", "Back in five minutes");
+
+  await window.driver.findElement(By.css(".account-menu-trigger")).sendKeys(Key.ENTER);
+  await pressByKeyboard(window, "Log Out");
+  await (await window.dialog()).cancel();
+  await window.waitFor("!document.querySelector('.account-menu-panel')");
+  await window.waitFor("document.activeElement.matches('.account-menu-trigger')");
+  await window.driver.actions().sendKeys(Key.ENTER).perform();
+  await window.waitFor("!!document.querySelector('.account-menu-panel')");
+});

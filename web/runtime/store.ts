@@ -1,5 +1,5 @@
 import type { RuntimeSnapshot, ServerSnapshotResponse, ServerStatusResponse } from "../bridge";
-import { createServerStore } from "../shell";
+import { createServerStore, registerUnsavedForm } from "../shell";
 
 /** What only a live event tells about the runtime. A snapshot never carries it. */
 export interface KeepAliveState {
@@ -45,6 +45,18 @@ export const useRuntimeStore = createServerStore<RuntimeState>(() => ({
   shutdownMessage: "Server maintenance shutdown in progress.",
   stopDialogTarget: null,
 }));
+
+/**
+ * An announcement typed and not sent outlives a lost session, as a form's edits do. The guided shutdown's texts are
+ * not unsaved work: they keep their values after the shutdown is sent.
+ */
+registerUnsavedForm({
+  isUnsaved: () => useRuntimeStore.getState().announcement !== "",
+  hold() {
+    const { announcement } = useRuntimeStore.getState();
+    return { name: "the announcement", restore: () => useRuntimeStore.setState({ announcement }) };
+  },
+});
 
 export const useServerSnapshot = () => useRuntimeStore((state) => state.serverSnapshot);
 export const useRuntime = () => useRuntimeStore((state) => state.serverSnapshot?.runtime ?? null);

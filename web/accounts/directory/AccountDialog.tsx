@@ -2,7 +2,10 @@ import { Save, Trash2, X } from "lucide-react";
 import { type ReactNode, useId, useState } from "react";
 import { Button, Form, Modal } from "../../shell";
 
-export type DialogPurpose<Subject> = { kind: "create" } | { kind: "edit" | "delete"; subject: Subject };
+/** `typed`: what a lost session took away from a dialog of the same purpose, which it opens with. */
+export type DialogPurpose<Subject> = ({ kind: "create" } | { kind: "edit" | "delete"; subject: Subject }) & {
+  typed?: Record<string, unknown>;
+};
 
 /** One dialog's state. Its `close` closes that opening only, so a call that ends late cannot close the next one. */
 export function useAccountDialog<Subject>() {

@@ -4,16 +4,29 @@ import { Checkbox, grantablePermissions, grants, SelectField, TextField, useBusy
 import { AccountDialog, type DialogPurpose } from "./AccountDialog";
 import { createRole, deleteRole, updateRole } from "./actions";
 import { ownerRoleId, roleOptions, useSortedRoles } from "./store";
+import { useTypedDialog } from "./typedDialog";
 
 export function RoleDialog({ purpose, onClose }: { purpose: DialogPurpose<RoleRecord>; onClose: () => void }) {
   const { kind } = purpose;
   const role = kind === "create" ? null : purpose.subject;
   const otherRoles = useSortedRoles().filter(({ id }) => id !== role?.id);
   const busy = useBusy("rbac-role-save", "rbac-role-delete");
-  const [name, setName] = useState(role?.name ?? "");
   // The whole set, so that keys which have no box here go back to the server as they came.
-  const [permissions, setPermissions] = useState(isObject(role?.permissions) ? role.permissions : {});
+  const [opened] = useState(() => ({
+    name: role?.name ?? "",
+    permissions: isObject(role?.permissions) ? role.permissions : {},
+  }));
+  const typed = { ...opened, ...purpose.typed } as typeof opened;
+  const [name, setName] = useState(typed.name);
+  const [permissions, setPermissions] = useState(typed.permissions);
   const [replacementId, setReplacementId] = useState("");
+  useTypedDialog(
+    kind === "delete"
+      ? null
+      : { noun: "role", kind, subjectId: role?.id ?? null, name: role ? `the role “${role.name}”` : "the new role" },
+    { name, permissions },
+    opened,
+  );
 
   function confirm() {
     const input = { name: name.trim(), permissions };

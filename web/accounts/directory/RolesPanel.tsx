@@ -5,11 +5,13 @@ import { useAccountDialog } from "./AccountDialog";
 import { DirectoryList } from "./DirectoryEntry";
 import { RoleDialog } from "./RoleDialog";
 import { ownerRoleId, useSortedRoles } from "./store";
+import { useReopenedDialog } from "./typedDialog";
 
 export function RolesPanel() {
   const roles = useSortedRoles();
   const mayEdit = usePermission("roles.edit");
   const dialog = useAccountDialog<RoleRecord>();
+  useReopenedDialog("role", roles, dialog.open);
 
   return (
     <Panel

@@ -4,6 +4,7 @@ import { Checkbox, SelectField, TextField, useBusy, usePermission } from "../../
 import { AccountDialog, type DialogPurpose } from "./AccountDialog";
 import { createUser, deleteUser, updateUser } from "./actions";
 import { roleOptions, useSortedRoles } from "./store";
+import { useTypedDialog } from "./typedDialog";
 
 export function useUserRights() {
   const create = usePermission("users.create");
@@ -19,10 +20,29 @@ export function UserDialog({ purpose, onClose }: { purpose: DialogPurpose<UserAc
   const roles = useSortedRoles();
   const may = useUserRights();
   const busy = useBusy("rbac-user-save", "rbac-user-delete");
-  const [username, setUsername] = useState(user?.username ?? "");
-  const [password, setPassword] = useState("");
-  const [roleId, setRoleId] = useState(user?.roleId ?? roles[0]?.id ?? "");
-  const [isEnabled, setEnabled] = useState(user?.isEnabled ?? true);
+  const [opened] = useState(() => ({
+    username: user?.username ?? "",
+    password: "",
+    roleId: user?.roleId ?? roles[0]?.id ?? "",
+    isEnabled: user?.isEnabled ?? true,
+  }));
+  const typed = { ...opened, ...purpose.typed } as typeof opened;
+  const [username, setUsername] = useState(typed.username);
+  const [password, setPassword] = useState(typed.password);
+  const [roleId, setRoleId] = useState(typed.roleId);
+  const [isEnabled, setEnabled] = useState(typed.isEnabled);
+  useTypedDialog(
+    kind === "delete"
+      ? null
+      : {
+          noun: "user",
+          kind,
+          subjectId: user?.id ?? null,
+          name: user ? `the user “${user.username}”` : "the new user",
+        },
+    { username, password, roleId, isEnabled },
+    opened,
+  );
 
   function confirm() {
     if (!user) return createUser({ username: username.trim(), password, roleId });

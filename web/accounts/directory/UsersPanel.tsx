@@ -4,6 +4,7 @@ import { Button, formatTimestamp, Panel, Pill, useCurrentUser } from "../../shel
 import { useAccountDialog } from "./AccountDialog";
 import { DirectoryList } from "./DirectoryEntry";
 import { useDirectory } from "./store";
+import { useReopenedDialog } from "./typedDialog";
 import { UserDialog, useUserRights } from "./UserDialog";
 
 export function UsersPanel() {
@@ -12,6 +13,7 @@ export function UsersPanel() {
   const currentUserId = useCurrentUser().id;
   const may = useUserRights();
   const dialog = useAccountDialog<UserAccount>();
+  useReopenedDialog("user", users, dialog.open);
 
   return (
     <Panel

@@ -1,5 +1,5 @@
 import { LogIn, RotateCw, UserPlus } from "lucide-react";
-import { useEffect, useState } from "react";
+import { useEffect } from "react";
 import {
   Button,
   Card,
@@ -13,14 +13,13 @@ import {
   useSelectedProfile,
   useServerProbe,
 } from "../../shell";
-import { minimumPasswordLength, restoreSavedSession, signIn } from "./actions";
+import { minimumPasswordLength, restoreSavedSession, signIn, useSignInForm } from "./actions";
 
 export function LoginPage() {
   const profile = useSelectedProfile();
   const setupStatus = useServerProbe()?.setupStatus;
   const busy = useBusy("login", "restore-session");
-  const [username, setUsername] = useState("");
-  const [password, setPassword] = useState("");
+  const { username, password } = useSignInForm();
 
   const blocked = !profile || busy;
   const needsOwner = setupStatus?.authState === "owner_bootstrap_required";
@@ -46,14 +45,14 @@ export function LoginPage() {
             autoComplete="username"
             autoFocus
             value={username}
-            onChange={setUsername}
+            onChange={(username) => useSignInForm.setState({ username })}
           />
           <TextField
             label="Operator password"
             type="password"
             autoComplete="current-password"
             value={password}
-            onChange={setPassword}
+            onChange={(password) => useSignInForm.setState({ password })}
           />
           <div className="button-row button-row-even">
             <Button

@@ -1,15 +1,12 @@
 import { UserPlus } from "lucide-react";
-import { useState } from "react";
 import { Button, Form, Page, Panel, TextField, useBusy, useSelectedProfile, useServerProbe } from "../../shell";
-import { ownerPasswordRule, setUpOwner } from "./actions";
+import { ownerPasswordRule, setUpOwner, useOwnerSetupForm } from "./actions";
 
 export function OwnerBootstrapPage() {
   const profile = useSelectedProfile();
   const setupStatus = useServerProbe()?.setupStatus;
   const busy = useBusy("owner-setup");
-  const [token, setToken] = useState("");
-  const [username, setUsername] = useState("");
-  const [password, setPassword] = useState("");
+  const { token, username, password } = useOwnerSetupForm();
 
   const canSubmit =
     profile && setupStatus?.authState === "owner_bootstrap_required" && !busy && token.trim() && username.trim();
@@ -32,9 +29,14 @@ export function OwnerBootstrapPage() {
             autoComplete="off"
             autoFocus
             value={token}
-            onChange={setToken}
+            onChange={(token) => useOwnerSetupForm.setState({ token })}
           />
-          <TextField label="Owner username" autoComplete="username" value={username} onChange={setUsername} />
+          <TextField
+            label="Owner username"
+            autoComplete="username"
+            value={username}
+            onChange={(username) => useOwnerSetupForm.setState({ username })}
+          />
           <TextField
             label="Owner password"
             type="password"
@@ -42,7 +44,7 @@ export function OwnerBootstrapPage() {
             placeholder="At least 10 characters"
             hint={ownerPasswordRule}
             value={password}
-            onChange={setPassword}
+            onChange={(password) => useOwnerSetupForm.setState({ password })}
           />
           <Button type="submit" icon={UserPlus} accent="success" disabled={!canSubmit}>
             {busy ? "Creating owner account..." : "Create owner account"}

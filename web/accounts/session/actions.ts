@@ -23,6 +23,10 @@ export const ownerPasswordRule = "Owner passwords must be at least 10 characters
 
 export const usePasswordChange = createServerStore(() => ({ currentPassword: "", newPassword: "", confirmation: "" }));
 
+// What is typed to sign in stays while the user looks at another page, and belongs to the selected server alone.
+export const useSignInForm = createServerStore(() => ({ username: "", password: "" }));
+export const useOwnerSetupForm = createServerStore(() => ({ token: "", username: "", password: "" }));
+
 /** For when the server has ended the session. */
 export function endSignIn(route: RouteKey) {
   dropSession();
@@ -37,6 +41,7 @@ export async function signIn(username: string, password: string) {
     // The dashboard's code is read while the server checks the password.
     void preloadRoute("dashboard");
     const loginResult = await commandClient.loginOwner(profile, username, password);
+    useSignInForm.setState({ username: "", password: "" });
     await completeSignIn(profile, loginResult, "dashboard", "Operator sign-in succeeded.");
   });
 }
@@ -59,6 +64,7 @@ export async function setUpOwner(token: string, username: string, password: stri
 
   await runLocalAction("owner-setup", async () => {
     await commandClient.initializeOwner(profile, token, username, password);
+    useOwnerSetupForm.setState({ token: "", username: "", password: "" });
     // The token is spent now: whatever follows, the setup page has nothing left to offer.
     const loginResult = await commandClient
       .loginOwner(profile, username, password)

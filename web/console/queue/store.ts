@@ -1,6 +1,14 @@
 import { type ConsoleJobSummary, type ConsoleStateResponse, commandClient, isNotFoundError } from "../../bridge";
 import type { ServerToolsPartner } from "../../runtime";
-import { createServerStore, grants, notifyError, type Outage, oncePerFrame, runAction } from "../../shell";
+import {
+  createServerStore,
+  grants,
+  notifyError,
+  type Outage,
+  oncePerFrame,
+  registerUnsavedForm,
+  runAction,
+} from "../../shell";
 import { type OutputGap, withGap } from "../output/gaps";
 import { emptyConsoleState, isRefused, jobsOf, refusalText } from "./rules";
 
@@ -22,6 +30,14 @@ export const useConsoleStore = createServerStore<ConsoleStore>(() => ({
 }));
 
 export const useLiveConsole = oncePerFrame(useConsoleStore);
+
+registerUnsavedForm({
+  isUnsaved: () => useConsoleStore.getState().consoleCommandDraft !== "",
+  hold() {
+    const { consoleCommandDraft } = useConsoleStore.getState();
+    return { name: "the console command", restore: () => useConsoleStore.setState({ consoleCommandDraft }) };
+  },
+});
 
 export const consoleTools: ServerToolsPartner = {
   async afterSnapshot({ session: { profile, accessToken, permissions } }) {

@@ -1,10 +1,10 @@
 import { ChevronDown, ChevronUp, Heart, Lock, LogOut, type LucideIcon, Server, SlidersHorizontal } from "lucide-react";
-import type { KeyboardEvent } from "react";
+import { type KeyboardEvent, type RefObject, useLayoutEffect, useRef } from "react";
 import links from "../../../config/links.json";
 import { classNames } from "../classNames";
 import { ButtonContent } from "../controls/Button";
 import { focusRegion } from "../controls/focusPlace";
-import { navigateTo } from "../routing/store";
+import { navigateTo, requestedRoute } from "../routing/store";
 import { useCurrentUser, useSelectedProfile, useSignedIn } from "../session/store";
 import { type Accent, accentClass } from "../tones";
 import { closeAccountMenu, toggleAccountMenu, useAccountMenuOpen } from "./accountMenuState";
@@ -48,8 +48,30 @@ function moveFocusByArrow(event: KeyboardEvent<HTMLElement>) {
   buttons.at(index % buttons.length)?.focus();
 }
 
+/**
+ * A menu that closes with the focus on one of its entries hands it back to the trigger, as a dialog hands it back to
+ * its opener: a no to Log Out's question, the donation page, or the page that is already on show. An entry that leads
+ * to another page leaves the focus to that page.
+ */
+function useFocusBackOnClose(open: boolean, trigger: RefObject<HTMLButtonElement | null>) {
+  const openedOn = useRef<string | null>(null);
+  useLayoutEffect(() => {
+    if (open) {
+      openedOn.current = requestedRoute();
+      return;
+    }
+    const route = openedOn.current;
+    openedOn.current = null;
+    const focused = document.activeElement;
+    if (route === requestedRoute() && (!focused || focused === document.body))
+      trigger.current?.focus({ preventScroll: true });
+  }, [open, trigger]);
+}
+
 export function AccountMenu({ onLogOut }: { onLogOut: () => void }) {
   const open = useAccountMenuOpen();
+  const trigger = useRef<HTMLButtonElement>(null);
+  useFocusBackOnClose(open, trigger);
   const hasProfile = useSelectedProfile() !== null;
   const signedIn = useSignedIn();
   const { username } = useCurrentUser();
@@ -59,6 +81,7 @@ export function AccountMenu({ onLogOut }: { onLogOut: () => void }) {
     // biome-ignore lint/a11y/noStaticElementInteractions: the arrow keys move between the buttons inside
     <div className="account-menu" onKeyDown={moveFocusByArrow}>
       <button
+        ref={trigger}
         type="button"
         className="account-menu-trigger secondary"
         aria-haspopup="menu"

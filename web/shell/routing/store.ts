@@ -17,7 +17,7 @@ export const useRoute = () => useRouteStore((state) => state.route);
 export const usePendingRoute = () => useRouteStore((state) => state.pending);
 export const currentRoute = () => useRouteStore.getState().route;
 /** Where the user is headed: the page that is coming, or else the one on show. */
-const requestedRoute = () => useRouteStore.getState().pending ?? currentRoute();
+export const requestedRoute = () => useRouteStore.getState().pending ?? currentRoute();
 
 /** Takes the route from the address, once the pages are known. */
 export const startRouting = () => useRouteStore.setState({ route: parseRouteHash(location.hash), pending: null });

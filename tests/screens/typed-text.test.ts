@@ -1,0 +1,65 @@
+import { expect, test } from "./fixtures";
+
+test.use({ standIn: { world: "running" } });
+
+test("an announcement and a console command typed before a lost session are back after the next sign-in", async ({
+  app,
+  page,
+  server,
+}) => {
+  await app.signIn("dashboard");
+  await app.field("Announcement message").fill("Restart at nine");
+  await app.goTo("console");
+  await app.field("Freeform console command").fill("ShowPlayers");
+
+  server.sessions.revoke();
+  // The dashboard's own load meets the lost session.
+  await app.goTo("dashboard");
+  await app.expectErrorToast("Sign in again for this server profile.");
+  await app.dismissToast();
+  await app.goTo("profiles");
+  await page.locator(".profile-item").click();
+  await app.field("Operator username").fill(server.owner.username);
+  await app.field("Operator password").fill(server.owner.password);
+  await app.button("Sign in").click();
+  await app.expectToast(/is back: the announcement and the console command\.$/);
+  await app.goTo("dashboard");
+  await expect(app.field("Announcement message")).toHaveValue("Restart at nine");
+  await app.goTo("console");
+  await expect(app.field("Freeform console command")).toHaveValue("ShowPlayers");
+});
+
+test("a profile's unsaved edits survive a change of page", async ({ app }) => {
+  await app.signIn("profiles");
+  await app.field("Profile label").fill("Juniper box");
+  await app.goTo("client-settings");
+  await app.goTo("profiles");
+  await expect(app.field("Profile label")).toHaveValue("Juniper box");
+});
+
+test.describe("typed before signing in", () => {
+  test("the sign-in form keeps what is typed across a change of page", async ({ app, server }) => {
+    await app.start(server.profile);
+    await app.expectRoute("login");
+    await app.field("Operator username").fill(server.owner.username);
+    await app.field("Operator password").fill(server.owner.password);
+    await app.goTo("client-settings");
+    await app.goTo("login");
+    await expect(app.field("Operator username")).toHaveValue(server.owner.username);
+    await expect(app.field("Operator password")).toHaveValue(server.owner.password);
+  });
+});
+
+test.describe("on a server without an owner", () => {
+  test.use({ standIn: { world: "fresh" } });
+
+  test("the owner set-up keeps what is typed across a change of page", async ({ app, server }) => {
+    await app.start(server.profile);
+    await app.field("Owner bootstrap token").fill(server.sessions.setupToken);
+    await app.field("Owner username").fill("ada");
+    await app.goTo("client-settings");
+    await app.goTo("owner-bootstrap");
+    await expect(app.field("Owner bootstrap token")).toHaveValue(server.sessions.setupToken);
+    await expect(app.field("Owner username")).toHaveValue("ada");
+  });
+});
