@@ -307,6 +307,29 @@ test.describe("a session on a running server", () => {
     await app.expectToast("Save request sent.");
   });
 
+  test("woken long past its token's expiry sends no poll with the expired token", async ({ app, page, server }) => {
+    await page.clock.install();
+    await app.signIn("dashboard");
+    await expect.poll(() => server.traffic.requestsTo("GET /api/server/status").length).toBeGreaterThan(0);
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);
+    // A sleep of an hour: the server has let the token go, and the page's timers are all overdue.
+    await page.clock.setSystemTime((await page.evaluate(() => Date.now())) + 60 * 60_000);
+    server.sessions.expireAccessTokens();
+    const refresh = server.traffic.override("POST /api/auth/refresh", { hold: true, once: true });
+    await page.evaluate(() => window.dispatchEvent(new Event("focus")));
+    await refresh.reached;
+
+    // The live status poll comes round while the renewal is under way.
+    const polled = server.traffic.nextRequest("GET /api/server/status");
+    await page.clock.runFor(10_000);
+    refresh.release();
+    await polled;
+    expect(server.sessions.refusedAccessTokens).toBe(0);
+    await page.clock.resume();
+    await expect(app.banner).toBeHidden();
+    await expect(app.toast).toBeHidden();
+  });
+
   /** Past the point at which a token of the stand-in's lifetime is renewed, with the stream of the sign-in running. */
   async function renewAhead(app: App, page: Page, server: StandIn) {
     await page.clock.install();
