@@ -330,6 +330,29 @@ test.describe("a session on a running server", () => {
     await expect(app.toast).toBeHidden();
   });
 
+  test("woken long past its token's expiry sends no request of the events page with the expired token", async ({
+    app,
+    page,
+    server,
+  }) => {
+    await page.clock.install();
+    await app.signIn("events");
+    const refreshEvents = page.getByRole("button", { name: "Refresh", exact: true }).first();
+    await expect(refreshEvents).toBeEnabled();
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);
+    await page.clock.setSystemTime((await page.evaluate(() => Date.now())) + 60 * 60_000);
+    server.sessions.expireAccessTokens();
+    const refresh = server.traffic.override("POST /api/auth/refresh", { hold: true, once: true });
+    await page.evaluate(() => window.dispatchEvent(new Event("focus")));
+    await refresh.reached;
+
+    const listed = server.traffic.nextRequest("GET /api/events");
+    await refreshEvents.click();
+    refresh.release();
+    await listed;
+    expect(server.sessions.refusedAccessTokens).toBe(0);
+  });
+
   /** Past the point at which a token of the stand-in's lifetime is renewed, with the stream of the sign-in running. */
   async function renewAhead(app: App, page: Page, server: StandIn) {
     await page.clock.install();
