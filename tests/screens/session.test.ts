@@ -353,42 +353,47 @@ test.describe("a session on a running server", () => {
     expect(server.sessions.refusedAccessTokens).toBe(0);
   });
 
-  test("woken long past its token's expiry reloads for a job's end with the renewed token", async ({
-    app,
-    client,
-    host,
-    page,
-    server,
-  }) => {
-    server.jobs.start("update");
-    await page.clock.install();
-    await app.signIn("install");
-    await expect(app.button("Refresh install progress")).toBeEnabled();
-    await page.clock.setSystemTime((await page.evaluate(() => Date.now())) + 60 * 60_000);
-    server.sessions.expireAccessTokens();
-    const restores = host.callsOf("restore_owner_session").length;
-    const release = host.hold("restore_owner_session");
-    await page.evaluate(() => window.dispatchEvent(new Event("focus")));
-    await expect.poll(() => host.callsOf("restore_owner_session").length).toBe(restores + 1);
+  // The stream can outlive its token, and tell of a job's end before the renewal after a wake is back.
+  for (const { route, loaded } of [
+    { route: "install", loaded: "Refresh install progress" },
+    { route: "backups", loaded: "Save backup settings" },
+  ]) {
+    test(`woken long past its token's expiry reloads ${route} for a job's end with the renewed token`, async ({
+      app,
+      client,
+      host,
+      page,
+      server,
+    }) => {
+      server.jobs.start("update");
+      await page.clock.install();
+      await app.signIn(route);
+      await expect(app.button(loaded)).toBeEnabled();
+      await page.clock.setSystemTime((await page.evaluate(() => Date.now())) + 60 * 60_000);
+      server.sessions.expireAccessTokens();
+      const restores = host.callsOf("restore_owner_session").length;
+      const release = host.hold("restore_owner_session");
+      await page.evaluate(() => window.dispatchEvent(new Event("focus")));
+      await expect.poll(() => host.callsOf("restore_owner_session").length).toBe(restores + 1);
 
-    // The stream outlived the token, and tells of the job's end before the renewal is back.
-    const delivered = new Promise<void>((resolve) => {
-      const stop = client.onEvent((_event, text) => {
-        if (!text.includes("job.updated")) return;
-        stop();
-        resolve();
+      const delivered = new Promise<void>((resolve) => {
+        const stop = client.onEvent((_event, text) => {
+          if (!text.includes("job.updated")) return;
+          stop();
+          resolve();
+        });
       });
+      server.emit({ type: "job.updated", job: server.jobs.last });
+      await delivered;
+      await page.evaluate(() => {});
+      const reloaded = server.traffic.nextRequest("GET /api/server/snapshot");
+      release();
+      await reloaded;
+      await host.settled();
+      await expect(app.toast).toBeHidden();
+      expect(server.sessions.refusedAccessTokens).toBe(0);
     });
-    server.emit({ type: "job.updated", job: server.jobs.last });
-    await delivered;
-    await page.evaluate(() => {});
-    const reloaded = server.traffic.nextRequest("GET /api/server/snapshot");
-    release();
-    await reloaded;
-    await host.settled();
-    await expect(app.toast).toBeHidden();
-    expect(server.sessions.refusedAccessTokens).toBe(0);
-  });
+  }
 
   /** Past the point at which a token of the stand-in's lifetime is renewed, with the stream of the sign-in running. */
   async function renewAhead(app: App, page: Page, server: StandIn) {
