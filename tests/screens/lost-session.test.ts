@@ -194,6 +194,35 @@ test.describe("when the access token expires under the live stream", () => {
     expect(host.callsOf("start_event_stream")).toHaveLength(2);
   });
 
+  test("whose renewal fails comes back with the next renewal that succeeds", async ({ app, page, server }) => {
+    await page.clock.install();
+    await app.signIn("operators");
+    await expect(app.button("Refresh")).toBeEnabled();
+    server.sessions.expireAccessTokens();
+    // The stream's reconnect is refused, and the server is away for the renewal that follows, which keeps the saved
+    // sign-in.
+    const ticket = server.traffic.override("POST /api/auth/ws-ticket", {
+      status: 401,
+      body: { code: "session_invalid" },
+      hold: true,
+      once: true,
+    });
+    (await server.stream.connected()).terminate();
+    await ticket.reached;
+    server.traffic.override("GET /api/health", { status: 503, once: true });
+    ticket.release();
+    await expect(app.banner).toContainText("Open Server Profiles");
+
+    const renewals = () => server.traffic.requestsTo("POST /api/auth/refresh").length;
+    const renewalsBefore = renewals();
+    const returned = server.stream.nextSocket();
+    await page.clock.fastForward(13 * 60_000);
+    await expect.poll(renewals).toBe(renewalsBefore + 1);
+    await expect(app.banner).toBeHidden();
+    await returned;
+    await app.expectRoute("operators");
+  });
+
   test("that cannot be renewed, the banner offers Server Profiles, where the same profile keeps the typed work", async ({
     app,
     host,

@@ -307,6 +307,94 @@ test.describe("a session on a running server", () => {
     await app.expectToast("Save request sent.");
   });
 
+  test("woken long past its token's expiry sends no poll with the expired token", async ({ app, page, server }) => {
+    await page.clock.install();
+    await app.signIn("dashboard");
+    await expect.poll(() => server.traffic.requestsTo("GET /api/server/status").length).toBeGreaterThan(0);
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);
+    // A sleep of an hour: the server has let the token go, and the page's timers are all overdue.
+    await page.clock.setSystemTime((await page.evaluate(() => Date.now())) + 60 * 60_000);
+    server.sessions.expireAccessTokens();
+    const refresh = server.traffic.override("POST /api/auth/refresh", { hold: true, once: true });
+    await page.evaluate(() => window.dispatchEvent(new Event("focus")));
+    await refresh.reached;
+
+    // The live status poll comes round while the renewal is under way.
+    const polled = server.traffic.nextRequest("GET /api/server/status");
+    await page.clock.runFor(10_000);
+    refresh.release();
+    await polled;
+    expect(server.sessions.refusedAccessTokens).toBe(0);
+    await page.clock.resume();
+    await expect(app.banner).toBeHidden();
+    await expect(app.toast).toBeHidden();
+  });
+
+  test("woken long past its token's expiry sends no request of the events page with the expired token", async ({
+    app,
+    page,
+    server,
+  }) => {
+    await page.clock.install();
+    await app.signIn("events");
+    const refreshEvents = page.getByRole("button", { name: "Refresh", exact: true }).first();
+    await expect(refreshEvents).toBeEnabled();
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);
+    await page.clock.setSystemTime((await page.evaluate(() => Date.now())) + 60 * 60_000);
+    server.sessions.expireAccessTokens();
+    const refresh = server.traffic.override("POST /api/auth/refresh", { hold: true, once: true });
+    await page.evaluate(() => window.dispatchEvent(new Event("focus")));
+    await refresh.reached;
+
+    const listed = server.traffic.nextRequest("GET /api/events");
+    await refreshEvents.click();
+    refresh.release();
+    await listed;
+    expect(server.sessions.refusedAccessTokens).toBe(0);
+  });
+
+  // The stream can outlive its token, and tell of a job's end before the renewal after a wake is back.
+  for (const { route, loaded } of [
+    { route: "install", loaded: "Refresh install progress" },
+    { route: "backups", loaded: "Save backup settings" },
+  ]) {
+    test(`woken long past its token's expiry reloads ${route} for a job's end with the renewed token`, async ({
+      app,
+      client,
+      host,
+      page,
+      server,
+    }) => {
+      server.jobs.start("update");
+      await page.clock.install();
+      await app.signIn(route);
+      await expect(app.button(loaded)).toBeEnabled();
+      await page.clock.setSystemTime((await page.evaluate(() => Date.now())) + 60 * 60_000);
+      server.sessions.expireAccessTokens();
+      const restores = host.callsOf("restore_owner_session").length;
+      const release = host.hold("restore_owner_session");
+      await page.evaluate(() => window.dispatchEvent(new Event("focus")));
+      await expect.poll(() => host.callsOf("restore_owner_session").length).toBe(restores + 1);
+
+      const delivered = new Promise<void>((resolve) => {
+        const stop = client.onEvent((_event, text) => {
+          if (!text.includes("job.updated")) return;
+          stop();
+          resolve();
+        });
+      });
+      server.emit({ type: "job.updated", job: server.jobs.last });
+      await delivered;
+      await page.evaluate(() => {});
+      const reloaded = server.traffic.nextRequest("GET /api/server/snapshot");
+      release();
+      await reloaded;
+      await host.settled();
+      await expect(app.toast).toBeHidden();
+      expect(server.sessions.refusedAccessTokens).toBe(0);
+    });
+  }
+
   /** Past the point at which a token of the stand-in's lifetime is renewed, with the stream of the sign-in running. */
   async function renewAhead(app: App, page: Page, server: StandIn) {
     await page.clock.install();

@@ -8,6 +8,7 @@ import {
   keepEdits,
   runLoad,
   type Session,
+  sessionForCall,
   useAutomaticLoad,
   useBusy,
   useLoginResult,
@@ -52,7 +53,10 @@ export async function reloadBackupsQuietly() {
     return useBackupsStore.setState({ quietReload: "running-and-outdated" });
 
   useBackupsStore.setState({ quietReload: "running" });
-  await loadBackupData(session).catch(() => {});
+  // A stream that outlived its token may tell of a change before the renewal that is due is back.
+  await sessionForCall(session)
+    .then(loadBackupData)
+    .catch(() => {});
   const outdated = useBackupsStore.getState().quietReload === "running-and-outdated";
   useBackupsStore.setState({ quietReload: "idle" });
   if (outdated) void reloadBackupsQuietly();

@@ -1,5 +1,5 @@
 import { useEffect, useLayoutEffect } from "react";
-import { commandClient, describeCommandError } from "../bridge";
+import { commandClient, describeCommandError, type EventStreamStatus } from "../bridge";
 import {
   currentSession,
   endedForRefusedSession,
@@ -10,6 +10,7 @@ import {
   streamStatus,
   useEventStreamStatus,
   useSelectedProfile,
+  useSessionStore,
   useSignIn,
   withSession,
 } from "../shell";
@@ -42,16 +43,28 @@ function startStream(run: StreamRun, session: Session) {
  * An access token expires in the normal course of things, and the stream's next reconnect is refused for it. When the
  * session has been renewed since the stream started, the stream starts again with the newer token. Otherwise the
  * session is renewed then, once for each token, and its new token starts the stream again. Only when that fails does
- * the stream stay down, and its status send the user to Server Profiles.
+ * the stream stay down, and its status send the user to Server Profiles, until a later renewal brings a newer token.
  */
 function useStreamRenewal() {
   useEffect(() => {
     let triedToken: string | null = null;
-    return useEventStreamStatus.subscribe((status) => {
+    /** Whether the stream was down for a token older than the session's, and is started again with the newer one. */
+    const restartedWithNewerToken = (run: StreamRun, session: Session, status: EventStreamStatus) => {
+      if (run.token === session.accessToken || !endedForRefusedSession(status)) return false;
+      startStream(run, session);
+      return true;
+    };
+    // A renewal that fails leaves the stream down; a later one, ahead of the expiry or for an action, brings it back.
+    const unsubscribeSession = useSessionStore.subscribe(({ loginResult }, before) => {
       const run = currentRun;
       const session = currentSession();
-      if (!run || !session || !endedForRefusedSession(status)) return;
-      if (run.token !== session.accessToken) return startStream(run, session);
+      if (run && session && loginResult !== before.loginResult)
+        restartedWithNewerToken(run, session, useEventStreamStatus.getState());
+    });
+    const unsubscribeStatus = useEventStreamStatus.subscribe((status) => {
+      const run = currentRun;
+      const session = currentSession();
+      if (!run || !session || !endedForRefusedSession(status) || restartedWithNewerToken(run, session, status)) return;
       if (!session.mayRecover || triedToken === session.accessToken) return;
       triedToken = session.accessToken;
       useEventStreamStatus.setState(streamStatus("connecting"));
@@ -61,6 +74,10 @@ function useStreamRenewal() {
         if (!run.superseded) startStream(run, renewedSession);
       });
     });
+    return () => {
+      unsubscribeSession();
+      unsubscribeStatus();
+    };
   }, []);
 }
 

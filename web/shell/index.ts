@@ -49,7 +49,7 @@ export * from "./serverState";
 export * from "./session/liveUpdates";
 export * from "./session/permissions";
 export * from "./session/recovery";
-export { keepSessionsRenewed } from "./session/renewal";
+export { keepSessionsRenewed, sessionForCall } from "./session/renewal";
 export * from "./session/store";
 export { watchPinnedIdentity } from "./session/trustRecheck";
 export * from "./session/unsavedWork";

@@ -1,4 +1,5 @@
 import { recoverExpiredSession } from "./session/recovery";
+import { sessionForCall } from "./session/renewal";
 import { currentSession, type Session } from "./session/store";
 
 export interface Poll {
@@ -22,7 +23,10 @@ export function startPolling({ intervalMs, firstCycle, recover, cycle, onFailure
     if (current) timer = setTimeout(() => void run(session), delayMs);
   }
 
-  async function run(session: Session) {
+  async function run(held: Session) {
+    // A cycle that comes round late, as after a wake from sleep, waits for the renewal that is due by then.
+    const session = await sessionForCall(held);
+    if (!current) return;
     try {
       await cycle(session, () => current);
       // The token has worked here, so a later refusal is a real expiry even if a recovery started this poll.

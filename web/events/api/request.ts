@@ -1,5 +1,5 @@
 import { type ApiRequestResult, commandClient, describeCommandError } from "../../bridge";
-import { currentSession, withSession } from "../../shell";
+import { currentSession, sessionForCall, withSession } from "../../shell";
 import { redactServerAddresses } from "../redact";
 
 export type ApiRequest = typeof apiRequest;
@@ -15,11 +15,12 @@ function failedResult(message: string): ApiRequestResult {
 
 /** Sends one request of the Events API with the present session. Every failure comes back as a result. */
 export async function apiRequest(method: "GET" | "POST" | "PUT" | "DELETE", path: string, body?: object) {
-  const session = currentSession();
-  if (!session) return failedResult("No authenticated session is available.");
+  const held = currentSession();
+  if (!held) return failedResult("No authenticated session is available.");
   try {
     // No events screen reloads because a token was renewed, so a recovery cannot set off the next one.
-    return await withSession({ ...session, mayRecover: true }, expiredMessage, async ({ profile, accessToken }) => {
+    const session = await sessionForCall({ ...held, mayRecover: true });
+    return await withSession(session, expiredMessage, async ({ profile, accessToken }) => {
       const result = await commandClient.sendApiRequest(profile, accessToken, { method, path, body, timeoutMs });
       // In the form of a typed command's failure, by which `withSession` knows an expired session.
       if (result.error?.status === 401) throw new Error("401");

@@ -6,6 +6,7 @@ import {
   currentSession,
   recoverExpiredSession,
   type Session,
+  sessionForCall,
   startPolling,
   useLoginResult,
   useSelectedProfile,
@@ -49,7 +50,10 @@ export function applyJobUpdated(received: object) {
 
   const session = currentSession();
   if (!session || isJobActive(job) || !reportedEnd.claim(job.jobId, job.state)) return;
-  reloadAfterJob(session).catch((failure: unknown) => recoverExpiredSession(session, failure, recover));
+  // The stream can outlive its token, as across a sleep, and tell of the end before the due renewal is back.
+  void sessionForCall(session).then((current) =>
+    reloadAfterJob(current).catch((failure: unknown) => recoverExpiredSession(current, failure, recover)),
+  );
 }
 
 const startInstallStatusPolling = () =>
