@@ -16,10 +16,10 @@ Task<net::Answer> send_through_gate(ApiClient client, ApiRequest request) {
 
 Task<net::Answer> detail::send_authorized(const char* method, const ConnectionProfile& profile,
                                           const std::string& token, const Endpoint& path,
-                                          const std::optional<json::Value>& body) {
+                                          std::optional<std::string> body) {
     ApiRequest request{.method = method, .path = path, .access_token = token};
     if (body)
-        request.body = json::write(*body);
+        request.body = std::move(*body);
     return send_through_gate(build_api_client(profile), std::move(request));
 }
 

@@ -18,7 +18,7 @@ Task<net::Answer> send_through_gate(ApiClient client, ApiRequest request);
 namespace detail {
 
 Task<net::Answer> send_authorized(const char* method, const ConnectionProfile& profile, const std::string& token,
-                                  const Endpoint& path, const std::optional<json::Value>& body = std::nullopt);
+                                  const Endpoint& path, std::optional<std::string> body = std::nullopt);
 
 } // namespace detail
 
@@ -30,19 +30,19 @@ Task<Result> get_authorized_json(const ConnectionProfile& profile, const std::st
 template <typename Result>
 Task<Result> post_authorized_json(const ConnectionProfile& profile, const std::string& token, const Endpoint& path,
                                   const auto& body) {
-    return read_json_response<Result>(detail::send_authorized("POST", profile, token, path, json::to_value(body)));
+    return read_json_response<Result>(detail::send_authorized("POST", profile, token, path, json::write_sorted(body)));
 }
 
 template <typename Result>
 Task<Result> put_authorized_json(const ConnectionProfile& profile, const std::string& token, const Endpoint& path,
                                  const auto& body) {
-    return read_json_response<Result>(detail::send_authorized("PUT", profile, token, path, json::to_value(body)));
+    return read_json_response<Result>(detail::send_authorized("PUT", profile, token, path, json::write_sorted(body)));
 }
 
 template <typename Result>
 Task<Result> patch_authorized_json(const ConnectionProfile& profile, const std::string& token, const Endpoint& path,
                                    const auto& body) {
-    return read_json_response<Result>(detail::send_authorized("PATCH", profile, token, path, json::to_value(body)));
+    return read_json_response<Result>(detail::send_authorized("PATCH", profile, token, path, json::write_sorted(body)));
 }
 
 /// The answer must hold JSON, even though most callers drop it.

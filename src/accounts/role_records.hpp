@@ -34,13 +34,13 @@ TARN_RECORD(RoleMutationResponse, role)
 struct CreateRoleInput {
     std::optional<std::string> id;
     std::string name;
-    json::Value permissions;
+    json::Compact permissions;
 };
 TARN_RECORD(CreateRoleInput, id, name, permissions)
 
 struct UpdateRoleInput {
     std::string name;
-    json::Value permissions;
+    json::Compact permissions;
 };
 TARN_RECORD(UpdateRoleInput, name, permissions)
 

@@ -12,8 +12,8 @@ struct LoginResponse {
     std::string accessTokenExpiresAt;
     std::string refreshToken;
     std::string refreshTokenExpiresAt;
-    json::Value user;
-    json::Value permissions;
+    json::Compact user;
+    json::Compact permissions;
     /// Set by the client, never read from the server, and written only when set: why a restore's new refresh token
     /// could not be saved, so that the next start will ask for the password. The session itself is good.
     json::Unread<std::string> notKeptReason;

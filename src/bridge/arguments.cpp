@@ -20,7 +20,10 @@ Arguments::Members read_members(std::string_view text) {
         const auto skipped = reader.skip();
         if (skipped.depth < json::Reader::nesting_limit) {
             json::Reader value(text, skipped.text);
-            member = json::Value::read(value);
+            json::Writer compact;
+            compact.forecast(skipped.text.size());
+            json::copy_value(value, compact);
+            member = json::Compact{.text = compact.take()};
         }
     }
     reader.finish();
@@ -34,7 +37,7 @@ Arguments::Arguments(const Invoke& invoke) : command_(invoke.command) {
         members_ = read_members(*invoke.arguments);
 }
 
-const json::Value* Arguments::find(std::string_view key, json::Presence presence) const {
+const json::Compact* Arguments::find(std::string_view key, json::Presence presence) const {
     if (!members_)
         fail("command {} expected a value for key {} but the IPC call used a bytes payload", command_, key);
     const auto found = members_->find(key);

@@ -14,7 +14,7 @@ struct ApiRequestPayload {
     std::string method;
     std::string path;
     std::optional<std::map<std::string, std::string>> headers;
-    std::optional<json::Value> body;
+    std::optional<json::Compact> body;
     std::optional<std::uint64_t> timeoutMs;
 };
 TARN_RECORD(ApiRequestPayload, method, path, headers, body, timeoutMs)

@@ -39,19 +39,31 @@ std::string write(const T& value, Layout layout = Layout::compact) {
     return writer.take();
 }
 
-/// Reads a `T` out of a parsed value, by the same rules as out of a text. Its messages carry no position.
-template <typename T>
-T decode_record_value(const Value& value) {
-    return decode_record_text<T>(write(value), Source::argument);
-}
-
-/// Anything that can be written, as an untyped value. This is how a record becomes a request body, whose keys ascend.
+/// Anything that can be written, as an untyped value.
 template <typename T>
 Value to_value(const T& source) {
     if constexpr (std::convertible_to<const T&, Value>)
         return source;
     else
         return parse(write(source));
+}
+
+/// Anything that can be written, as the text that its untyped value would write: keys ascending, and of a key that
+/// occurs twice the last. This is how a record becomes a request body. It never builds that value, which would cost
+/// some fifty bytes for each number of a server's value that the page sends back.
+template <typename T>
+std::string write_sorted(const T& source) {
+    if constexpr (std::convertible_to<const T&, Value>)
+        return write(Value(source));
+    else {
+        const auto text = write(source);
+        Reader reader(text);
+        Writer sorted;
+        sorted.forecast(text.size());
+        copy_value(reader, sorted);
+        reader.finish();
+        return sorted.take();
+    }
 }
 
 inline Value object() {

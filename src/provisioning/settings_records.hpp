@@ -32,13 +32,13 @@ TARN_RECORD(ServerSettingsDocumentResponse, palworld, managedServer)
 
 struct ManagedSettingsUpdateInput {
     std::string baseRevision;
-    json::Value values;
+    json::Compact values;
 };
 TARN_RECORD(ManagedSettingsUpdateInput, baseRevision, values)
 
 struct ManagedServerSettingsUpdateInput {
     std::string baseRevision;
-    json::Value values;
+    json::Compact values;
 };
 TARN_RECORD(ManagedServerSettingsUpdateInput, baseRevision, values)
 

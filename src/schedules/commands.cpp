@@ -12,14 +12,14 @@ Task<ScheduledTaskListResponse> list_scheduled_tasks(const ConnectionProfile& pr
 }
 
 Task<ScheduledTask> create_scheduled_task(const ConnectionProfile& profile, const std::string& token,
-                                          const json::Value& request) {
+                                          const json::Compact& request) {
     const auto path = endpoint("/api/scheduler/tasks");
     auto answer = co_await post_authorized_json<ScheduledTaskMutationResponse>(profile, token, path, request);
     co_return std::move(answer.task);
 }
 
 Task<ScheduledTask> update_scheduled_task(const ConnectionProfile& profile, const std::string& token,
-                                          const std::string& task_id, const json::Value& request) {
+                                          const std::string& task_id, const json::Compact& request) {
     const auto path = endpoint("/api/scheduler/tasks/{}", task_id);
     auto answer = co_await put_authorized_json<ScheduledTaskMutationResponse>(profile, token, path, request);
     co_return std::move(answer.task);

@@ -53,6 +53,66 @@ describe("an answer that the client passes on", () => {
     expect(event).toEqual({ a: 1, b: Array(size / 2).fill(0) });
     held.release();
   });
+
+  test("costs a few times its size as a sign-in's session", async ({ client, server }) => {
+    const user = zeros(size);
+    const session = { accessToken: "a", accessTokenExpiresAt: "", refreshToken: "r", refreshTokenExpiresAt: "" };
+    const body = `{"user":${user},"permissions":${user},${JSON.stringify(session).slice(1)}`;
+    server.traffic.override("POST /api/auth/login", { body, headers: { "content-type": "application/json" } });
+    await client.commands.list_connection_profiles();
+    boundToTimes(client, 20, 2 * size);
+
+    const { owner, profile } = server;
+    const signedIn = await client.commands.login_owner(profile, owner.username, owner.password);
+    expect(signedIn.accessToken).toBe("a");
+    expect([(signedIn.user as number[]).length, (signedIn.permissions as number[]).length]).toEqual([
+      size / 2,
+      size / 2,
+    ]);
+  });
+});
+
+describe("a server's value that the page sends back", () => {
+  const size = 8 * megabyte;
+  const values = JSON.parse(zeros(size)) as number[];
+  const document = { revision: "2", values: {} };
+  const saved = { palworld: { ...document, settingsPath: "PalWorldSettings.ini" }, managedServer: document };
+
+  // Each call carries the value as the page has it, and names the body that the server must get: keys ascending.
+  const calls = [
+    {
+      route: "POST /api/server/settings" as const,
+      answer: saved,
+      command: "save_managed_settings",
+      argument: (value: unknown) => ({
+        input: {
+          palworld: { baseRevision: "1", values: { all: value } },
+          managedServer: { values: {}, baseRevision: "1" },
+        },
+      }),
+      sent: {
+        managedServer: { baseRevision: "1", values: {} },
+        palworld: { baseRevision: "1", values: { all: values } },
+      },
+    },
+    {
+      route: "POST /api/echo" as const,
+      answer: {},
+      command: "send_api_request",
+      argument: (value: unknown) => ({ request: { method: "POST", path: "/api/echo", body: { z: 1, all: value } } }),
+      sent: { all: values, z: 1 },
+    },
+  ];
+
+  test.for(calls)("costs a few times its size through $command", async (call, { client, server, session }) => {
+    server.traffic.override(call.route, { body: call.answer });
+    const arrived = server.traffic.nextRequest(call.route);
+    await client.commands.list_connection_profiles();
+    boundToTimes(client, 20, size);
+
+    await client.call(call.command, { ...session, ...call.argument(values) });
+    expect((await arrived).body === JSON.stringify(call.sent)).toBe(true);
+  });
 });
 
 describe("a failure quotes a bounded part of what the server sent", () => {

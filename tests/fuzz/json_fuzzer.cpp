@@ -53,8 +53,10 @@ void check_value(std::string_view text, const json::Value& value) {
 void check_record(const Outer& record) {
     const auto written = json::write(record);
     require(json::write(json::decode_record_text<Outer>(written)) == written, "a record reads back");
-    require(json::write(json::decode_record_value<Outer>(json::to_value(record))) == written,
-            "a record reads back from its value");
+    const auto sorted = json::write_sorted(record);
+    require(sorted == json::write(json::to_value(record)), "a record is sorted as its value would write it");
+    require(json::write(json::decode_record_text<Outer>(sorted, json::Source::argument)) == written,
+            "a record reads back from its sorted text");
 }
 
 void check(const std::string_view bytes) {

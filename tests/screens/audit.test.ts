@@ -152,6 +152,24 @@ test("live entries keep the newest thousand, and a refresh brings the paging bac
   await expect(summaries(page)).toHaveCount(50);
 });
 
+test("a page longer than the thousand that are kept is cut to its newest, as live entries are", async ({
+  app,
+  page,
+  server,
+}) => {
+  await app.signIn("audit");
+  arrangeTrail(server, 5000);
+  server.auditTrail.pageSize = 5000;
+  await app.button("Refresh audit log").click();
+  await app.expectToast("Activity history loaded.");
+  await expect(summaries(page)).toHaveCount(1000);
+  await expect(summaries(page).last()).toHaveText("Entry 1000");
+  await expect(
+    page.getByRole("note").filter({ hasText: "Only the newest 1,000 entries are kept here." }),
+  ).toBeVisible();
+  await expect(app.button("Load more")).toBeHidden();
+});
+
 test.describe("with the game server running", () => {
   test.use({ standIn: { world: "running" } });
 

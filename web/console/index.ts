@@ -1,6 +1,6 @@
 export { AuditEntry, AuditFact } from "./audit/AuditEntry";
 export {
-  appendAuditEvents,
+  appendAuditPage,
   auditActorLabel,
   isAuditEventForPlayer,
   prependAuditEvent,

@@ -6,7 +6,7 @@ import {
   type PlayerRosterRow,
   read,
 } from "../bridge";
-import { appendAuditEvents, isAuditEventForPlayer, prependAuditEvent } from "../console";
+import { appendAuditPage, isAuditEventForPlayer, prependAuditEvent } from "../console";
 import { grants, notifyFailure, notifySuccess, runAction, type Session } from "../shell";
 import { playerHistoryLookupId } from "./rules";
 import { nothingSelected, useRosterStore, useSelectionStore } from "./store";
@@ -36,11 +36,10 @@ export async function selectPlayer(playerId: string, givenRow?: PlayerRosterRow,
     async (session) => {
       const { player, audit } = await fetchHistory(session, selection.lookupId);
       if (!isCurrent()) return;
-      useSelectionStore.setState(({ auditEvents: arrivedLive }) => ({
-        historyDetail: player,
-        auditEvents: appendAuditEvents(arrivedLive, audit.items),
-        auditCursor: audit.nextCursor,
-      }));
+      useSelectionStore.setState(({ auditEvents: arrivedLive }) => {
+        const held = appendAuditPage(arrivedLive, audit);
+        return { historyDetail: player, auditEvents: held.events, auditCursor: held.cursor };
+      });
       return `Player history loaded for ${player.latestDisplayName}.`;
     },
     {
@@ -68,10 +67,8 @@ export async function loadMorePlayerAudit() {
     const page = await commandClient.listAuditEvents(profile, accessToken, auditCursor, historyDetail.playerId);
     const now = useSelectionStore.getState();
     if (now.selection !== selection || now.auditCursor !== auditCursor) return;
-    useSelectionStore.setState({
-      auditEvents: appendAuditEvents(now.auditEvents, page.items),
-      auditCursor: page.nextCursor,
-    });
+    const held = appendAuditPage(now.auditEvents, page);
+    useSelectionStore.setState({ auditEvents: held.events, auditCursor: held.cursor });
     return `Loaded more audit activity for ${historyDetail.latestDisplayName}.`;
   });
 }

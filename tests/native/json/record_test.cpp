@@ -175,9 +175,8 @@ TEST(JsonRecord, KeepsTheMembersThatItDoesNotDeclareWhereTheyStood) {
 
 TEST(JsonRecord, BecomesARequestBodyWithAscendingKeys) {
     const Document document{.values = object("b", 1.0, "a", 2)};
-    EXPECT_EQ(write(to_value(document)),
-              R"({"operator":{"days":[],"enabled":true,"width":352},"output":null,"tokens":{},)"
-              R"("values":{"a":2,"b":1.0}})");
+    EXPECT_EQ(write_sorted(document), R"({"operator":{"days":[],"enabled":true,"width":352},"output":null,"tokens":{},)"
+                                      R"("values":{"a":2,"b":1.0}})");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 import { expect, test } from "vitest";
 import type { AuditEventRecord } from "../../bridge";
 import {
+  appendAuditPage,
   auditActorLabel,
   filterAuditEvents,
   heldAuditLimit,
@@ -58,6 +59,21 @@ test("live entries keep the newest ones held, and the cursor only while none is 
   expect(prepend(full, entry(1001))).toEqual([1000, "Entry 1001", "2", null, true]);
   // Pages loaded by hand may hold more. A live entry brings them down to the limit.
   expect(prepend([...full, entry(0), entry(-1)], entry(1000))).toEqual([1000, "Entry 1000", "1", null, true]);
+});
+
+test("a page is held whole, unless it alone is longer than the limit", () => {
+  const entries = (from: number, count: number) =>
+    Array.from({ length: count }, (_, index) => readAuditEvent({ id: `${from + index}` }));
+  const append = (held: number, page: number, repeated = 0) => {
+    const added = appendAuditPage(entries(0, held), { items: entries(held - repeated, page), nextCursor: "next" });
+    return [added.events.length, added.events.at(-1)?.id, added.cursor, added.trimmed];
+  };
+
+  expect(append(0, heldAuditLimit)).toEqual([1000, "999", "next", false]);
+  // Pages asked for one by one may go past it. The entry that one page repeats is held once.
+  expect(append(heldAuditLimit, 6, 1)).toEqual([1005, "1004", "next", false]);
+  expect(append(0, heldAuditLimit + 1)).toEqual([1000, "999", null, true]);
+  expect(append(900, 5000)).toEqual([1000, "999", null, true]);
 });
 
 test("the gaps of outages stand newest first above the entry that was newest, or lower down when a filter hides it", () => {

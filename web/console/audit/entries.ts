@@ -1,4 +1,4 @@
-import { type AuditEventRecord, type AuditRelatedPlayer, read } from "../../bridge";
+import { type AuditEventRecord, type AuditListResponse, type AuditRelatedPlayer, read } from "../../bridge";
 import type { OutputGap } from "../output/gaps";
 
 const { text, optionalText, flag, optional, record } = read;
@@ -54,10 +54,16 @@ export function prependAuditEvent({ events, cursor }: HeldAuditEvents, event: Au
   return { events: held.slice(0, heldAuditLimit), cursor: null, trimmed: true };
 }
 
-/** Adds a page's entries at the end, less those that are there already: one may have arrived live before. */
-export function appendAuditEvents(events: AuditEventRecord[], page: AuditEventRecord[]) {
+/**
+ * Adds a page's entries at the end, less those that are there already: one may have arrived live before. The pages
+ * that the user asks for may hold more than the limit between them, but one page longer than the limit, which no click
+ * asked for, brings what is held down to it, as a live entry does: drawn whole, such a page would hold the window.
+ */
+export function appendAuditPage(events: AuditEventRecord[], { items, nextCursor }: AuditListResponse) {
   const ids = new Set(events.map(({ id }) => id));
-  return [...events, ...page.filter(({ id }) => !ids.has(id) && ids.add(id))];
+  const held = [...events, ...items.filter(({ id }) => !ids.has(id) && ids.add(id))];
+  if (items.length <= heldAuditLimit) return { events: held, cursor: nextCursor, trimmed: false };
+  return { events: held.slice(0, heldAuditLimit), cursor: null, trimmed: true };
 }
 
 function searchedTexts({ summary, action, actorLabel, target, detail, relatedPlayer: player }: AuditEventRecord) {

@@ -1,7 +1,7 @@
 import { type AuditEventRecord, commandClient } from "../../bridge";
 import { createServerStore, type Outage, oncePerFrame, runAction } from "../../shell";
 import { type OutputGap, withGap } from "../output/gaps";
-import { appendAuditEvents, prependAuditEvent } from "./entries";
+import { appendAuditPage, prependAuditEvent } from "./entries";
 
 interface AuditState {
   /** Newest first. No id occurs twice. */
@@ -31,13 +31,14 @@ export const loadAuditEvents = (cursor: string | null = null) =>
   runAction(
     cursor ? "audit-more" : "audit",
     async ({ profile, accessToken }) => {
-      const { items, nextCursor } = await commandClient.listAuditEvents(profile, accessToken, cursor, null);
+      const page = await commandClient.listAuditEvents(profile, accessToken, cursor, null);
       const held = useAuditStore.getState();
       // A second click or a refresh has moved on meanwhile, and this page no longer follows the held ones.
       if (cursor && cursor !== held.nextCursor) return;
-      if (cursor) useAuditStore.setState({ events: appendAuditEvents(held.events, items), nextCursor });
+      const { events, cursor: nextCursor, trimmed } = appendAuditPage(cursor ? held.events : [], page);
+      if (cursor) useAuditStore.setState({ events, nextCursor, trimmed: held.trimmed || trimmed });
       // The first page holds what an outage kept away, and begins the history again.
-      else useAuditStore.setState({ events: appendAuditEvents([], items), nextCursor, gaps: [], trimmed: false });
+      else useAuditStore.setState({ events, nextCursor, gaps: [], trimmed });
       return cursor ? "Loaded more activity history." : "Activity history loaded.";
     },
     { overlapping: true },
