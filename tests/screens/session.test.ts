@@ -311,13 +311,7 @@ test.describe("a session on a running server", () => {
     await page.clock.install();
     await app.signIn("dashboard");
     await expect.poll(() => server.traffic.requestsTo("GET /api/server/status").length).toBeGreaterThan(0);
-    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);
-    // A sleep of an hour: the server has let the token go, and the page's timers are all overdue.
-    await page.clock.setSystemTime((await page.evaluate(() => Date.now())) + 60 * 60_000);
-    server.sessions.expireAccessTokens();
-    const refresh = server.traffic.override("POST /api/auth/refresh", { hold: true, once: true });
-    await page.evaluate(() => window.dispatchEvent(new Event("focus")));
-    await refresh.reached;
+    const refresh = await wakeWithRenewalHeld(page, server);
 
     // The live status poll comes round while the renewal is under way.
     const polled = server.traffic.nextRequest("GET /api/server/status");
@@ -339,12 +333,7 @@ test.describe("a session on a running server", () => {
     await app.signIn("events");
     const refreshEvents = page.getByRole("button", { name: "Refresh", exact: true }).first();
     await expect(refreshEvents).toBeEnabled();
-    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);
-    await page.clock.setSystemTime((await page.evaluate(() => Date.now())) + 60 * 60_000);
-    server.sessions.expireAccessTokens();
-    const refresh = server.traffic.override("POST /api/auth/refresh", { hold: true, once: true });
-    await page.evaluate(() => window.dispatchEvent(new Event("focus")));
-    await refresh.reached;
+    const refresh = await wakeWithRenewalHeld(page, server);
 
     const listed = server.traffic.nextRequest("GET /api/events");
     await refreshEvents.click();
@@ -393,6 +382,20 @@ test.describe("a session on a running server", () => {
       await expect(app.toast).toBeHidden();
       expect(server.sessions.refusedAccessTokens).toBe(0);
     });
+  }
+
+  /**
+   * A sleep of an hour: the server has let the token go, and the page's timers are all overdue. The renewal that the
+   * wake starts is held at the server until the returned override is released.
+   */
+  async function wakeWithRenewalHeld(page: Page, server: StandIn) {
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);
+    await page.clock.setSystemTime((await page.evaluate(() => Date.now())) + 60 * 60_000);
+    server.sessions.expireAccessTokens();
+    const refresh = server.traffic.override("POST /api/auth/refresh", { hold: true, once: true });
+    await page.evaluate(() => window.dispatchEvent(new Event("focus")));
+    await refresh.reached;
+    return refresh;
   }
 
   /** Past the point at which a token of the stand-in's lifetime is renewed, with the stream of the sign-in running. */
