@@ -57,6 +57,9 @@ std::string describe(const Invoke& invoke) {
 std::optional<std::string> loss_in(const Answer& answer) {
     if (answer.kind == Answer::Kind::failure)
         return answer.text;
+    // Only an object says so; a file's content, which may be large, is not read again.
+    if (!answer.text.starts_with('{'))
+        return std::nullopt;
     const auto result = json::parse_or_null(answer.text);
     const auto* reason = result.find("notKeptReason");
     const auto* text = reason == nullptr ? nullptr : reason->get_if<std::string>();
