@@ -57,6 +57,9 @@ std::string describe(const Invoke& invoke) {
 std::optional<std::string> loss_in(const Answer& answer) {
     if (answer.kind == Answer::Kind::failure)
         return answer.text;
+    // Only an object says so; a file's content, which may be large, is not read again.
+    if (!answer.text.starts_with('{'))
+        return std::nullopt;
     const auto result = json::parse_or_null(answer.text);
     const auto* reason = result.find("notKeptReason");
     const auto* text = reason == nullptr ? nullptr : reason->get_if<std::string>();
@@ -88,6 +91,17 @@ void Dispatcher::dispatch_command(Invoke invoke) {
     }
     const CallNumber number{++calls_};
     const auto& body = found->second.body;
+    // A file command is waited for at the close too: the export that it writes would be left cut short.
+    if (const auto* on_files = std::get_if<Command::FileBody>(&body)) {
+        queued_under_way_.emplace(static_cast<std::uint64_t>(number), describe(invoke));
+        lock.unlock();
+        files_.post([this, &local = on_files->run, number, invoke = std::move(invoke)] {
+            auto answer = run_local(local, number, services_, invoke);
+            end_queued(number, answer);
+            invoke.respond(std::move(answer));
+        });
+        return;
+    }
     if (const auto* queued = std::get_if<Command::QueuedBody>(&body)) {
         std::optional<Task<std::string>> task;
         try {
@@ -106,12 +120,6 @@ void Dispatcher::dispatch_command(Invoke invoke) {
     lock.unlock();
     if (const auto* local = std::get_if<Command::LocalBody>(&body)) {
         invoke.respond(run_local(*local, number, services_, invoke));
-        return;
-    }
-    if (const auto* on_files = std::get_if<Command::FileBody>(&body)) {
-        files_.post([&local = on_files->run, number, &services = services_, invoke = std::move(invoke)] {
-            invoke.respond(run_local(local, number, services, invoke));
-        });
         return;
     }
     auto task = run_on_pool(std::get<Command::ServerBody>(body), number, services_, std::move(invoke));

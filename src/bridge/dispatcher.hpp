@@ -30,10 +30,10 @@ public:
     /// failure once the dispatcher is closing.
     void dispatch_command(Invoke invoke);
 
-    /// Takes no more calls, and waits until every queued command under way has ended, for at most `patience`. Answers,
-    /// one line each, what the page may not hear of any more: the queued commands that failed once closing had begun,
-    /// with their failure, those whose result says what it could not keep, and those that had not ended. For any
-    /// thread.
+    /// Takes no more calls, and waits until every queued command and file command under way has ended, for at most
+    /// `patience`. Answers, one line each, what the page may not hear of any more: those that failed once closing had
+    /// begun, with their failure, those whose result says what it could not keep, and those that had not ended. For
+    /// any thread.
     std::vector<std::string> close(std::chrono::milliseconds patience);
 
     /// Runs `work` on the file worker, after what was handed to it before: for what may wait on a slow disk or on the
@@ -54,7 +54,7 @@ private:
     std::condition_variable queued_ended_;
     /// Guarded by `mutex_`, as are the two below.
     bool closing_ = false;
-    /// What each queued command under way was called for, by call.
+    /// What each queued command and file command under way was called for, by call.
     std::map<std::uint64_t, std::string> queued_under_way_;
     std::vector<std::string> failed_while_closing_;
 };

@@ -95,7 +95,7 @@ void run(CreateApplication create_application, platform::Automation automation) 
         WindowHost host(create_application);
         host.run_until_closed(automation);
         // Nothing is torn down: a task that waits for a name lookup or for the keyring would keep the process alive
-        // behind its closed window. Only the store's queued changes are waited for.
+        // behind its closed window. Only the store's queued changes and the file commands are waited for.
         std::quick_exit(host.finish());
     } catch (const std::exception& error) {
         report_fatal("main", error.what());

@@ -50,10 +50,21 @@ ProfileStore load_profile_store(const std::filesystem::path& path) {
     return decode_profile_store(platform::read_private_file(path).text);
 }
 
+/// The store is held past the patience: by another program's lock, or by this one's updates ahead in line.
+class Busy : public Failure {
+public:
+    Busy()
+        : Failure(
+              fmt::format("Another running {} is using profiles.json, so nothing was changed. Try again in a moment.",
+                          identity::product_name)) {}
+};
+
 [[noreturn]] void fail_as_busy() {
-    fail("Another running {} is using profiles.json, so nothing was changed. Try again in a moment.",
-         identity::product_name);
+    throw Busy();
 }
+
+/// Between the tries of a save that no one waits for, so that the updates that the page waits for come in between.
+constexpr std::chrono::milliseconds pause_after_busy_store{100};
 
 /// Waits a moment before the next try for the file, holding no thread. Fails as busy once the deadline has passed.
 Task<> pause_before_next_try(asio::steady_timer& pause, Clock::time_point deadline) {
@@ -179,6 +190,7 @@ Task<> Store::run_update(Place place, Change change) {
 
 // In line from the call on, before any wait: a restore called after it must not find the token in the file meanwhile.
 Task<> Store::delete_profile(std::string profile_id) {
+    note_token_change(profile_id);
     Place place(*this, profile_id);
     return run_update(std::move(place), [this, profile_id = std::move(profile_id)](ProfileStore& content) {
         std::erase_if(content.profiles, [&](const auto& profile) { return profile.id == profile_id; });
@@ -258,16 +270,25 @@ Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token) {
     co_await keep_sealed(std::move(profile), std::move(*sealed));
 }
 
-// The sign-in that gave the token has answered already, and said that the token is not kept yet: a failure now has
-// no one to be told to.
+// The sign-in that gave the token has answered already, and said that it is kept if the keyring answers while the
+// program runs: a busy store is waited out, however long another program holds it, until a later save or removal of
+// the profile's token, or its deletion, makes this one stale. Any other failure has no one to be told to.
 Task<> Store::save_once_sealed(ConnectionProfile profile, std::string token, std::uint64_t number) {
-    auto sealed = co_await sealer_.seal_once_answered(std::move(token));
-    if (!is_latest_token_change(profile.id, number))
-        co_return;
-    try {
-        co_await keep_sealed(std::move(profile), std::move(sealed));
-    } catch (const Failure&) {
-        co_return;
+    const auto sealed = co_await sealer_.seal_once_answered(std::move(token));
+    asio::steady_timer pause(co_await asio::this_coro::executor);
+    while (is_latest_token_change(profile.id, number)) {
+        bool busy = false;
+        try {
+            co_await keep_sealed(profile, sealed);
+        } catch (const Busy&) {
+            busy = true;
+        } catch (const Failure&) {
+            co_return;
+        }
+        if (!busy)
+            co_return;
+        pause.expires_after(pause_after_busy_store);
+        co_await pause.async_wait(asio::use_awaitable);
     }
 }
 

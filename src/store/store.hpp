@@ -71,7 +71,8 @@ public:
     ///
     /// A token is saved only sealed with a key that the keyring keeps. When the keyring is slow to answer, this fails
     /// at the end of its patience and says so, and the token is sealed and saved once the keyring answers, in this run,
-    /// unless another token has been saved for the profile, or its token removed, since.
+    /// unless another token has been saved for the profile, or its token removed or the profile deleted, since. That
+    /// save waits out a store that another program holds for longer than the lock patience.
     Task<> save_refresh_token(ConnectionProfile profile, std::string token);
     Task<> remove_saved_refresh_token(std::string profile_id);
     /// Removes the saved token if it is still the one in `entry`, and answers false. When another client has saved
@@ -79,7 +80,8 @@ public:
     Task<bool> remove_saved_token_unless_replaced(std::string profile_id, std::string entry);
 
 private:
-    /// Counts the calls that save or remove the profile's token, and answers this call's number.
+    /// Counts the calls that save or remove the profile's token, deletions of the profile included, and answers this
+    /// call's number.
     std::uint64_t note_token_change(const std::string& profile_id);
     [[nodiscard]] bool is_latest_token_change(const std::string& profile_id, std::uint64_t number);
     Task<> keep_sealed(ConnectionProfile profile, std::string sealed);

@@ -158,6 +158,15 @@ export class Headless {
     this.#divertedTo = listener;
   }
 
+  /**
+   * Reads no more of the program's output until the function that this returns is called, so that an answer too large
+   * for the pipe keeps the thread that writes it waiting, as a page that is slow to take it would.
+   */
+  holdAnswers(): () => void {
+    this.#process.stdout.pause();
+    return () => void this.#process.stdout.resume();
+  }
+
   /** Ends the input, so that the program answers the calls under way and exits. Throws unless it exits cleanly. */
   async finish(): Promise<void> {
     this.#process.stdin.end();

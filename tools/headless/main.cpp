@@ -7,7 +7,8 @@
 // Every app event is written, whether or not it was listened to. What needs the window fails.
 // Calls may overlap. A line that is no call is answered with the id null. At the end of its input the program answers
 // the calls under way and exits with 0. On SIGTERM, SIGINT or SIGHUP it ends as the window does: once the store's
-// queued changes are done, naming on the standard error stream each one that is lost, and then with exit code 1.
+// queued changes and the file commands called are done, naming on the standard error stream each one that is lost, and
+// then with exit code 1.
 //
 // TARN_TIMINGS, a JSON object such as {"firstRetry":5}, replaces some of the waits by so many milliseconds: those of
 // the probes and the live stream, the wait for another process to finish with profiles.json ("storeLock"), and the wait

@@ -6,7 +6,7 @@ import type { Headless } from "../../support/headless";
 import { Keyring } from "../../support/keyring";
 import { until } from "../../support/until";
 import { test as commandTest } from "../fixtures";
-import { readStore, storePath } from "./store-file";
+import { holdStoreLock, openFiles, profileNamed, readStore, storePath } from "./store-file";
 
 const test = commandTest.extend<{ keyring: Keyring }>({
   // biome-ignore lint/correctness/noEmptyPattern: Vitest reads a fixture's dependencies from this pattern.
@@ -135,4 +135,39 @@ test("a client closed while an empty keyring is stopped says at the sign-in that
 
   expect(savedSessions(client)).toEqual([]);
   expect(await canRestore(startClient({ env: keyring.env, home: client.home }), server)).toBe(false);
+});
+
+const busyStore = "Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.";
+
+/** A sign-in whose keyring answers while another program holds the store, past the store's patience. */
+async function signInKeptWaiting(client: Headless, server: StandIn, keyring: Keyring) {
+  keyring.freeze();
+  expect((await signIn(client, server)).notKeptReason).toBe(lateKeyring);
+  const lock = await holdStoreLock(client);
+  try {
+    keyring.thaw();
+    await until("the sealed sign-in to wait for the lock", () =>
+      openFiles(client.pid).some((path) => path.endsWith("profiles.json.lock")),
+    );
+    // Called behind it, this save answers once the sign-in's own deadline has passed.
+    expect(await client.failure("save_connection_profile", { profile: profileNamed("behind") })).toBe(busyStore);
+  } catch (failure) {
+    await lock.release();
+    throw failure;
+  }
+  return lock;
+}
+
+test("a sign-in that the keyring answers while another program holds the store is kept once it lets go", async ({
+  startClient,
+  server,
+  keyring,
+}) => {
+  const client = startClient({ env: keyring.env, timings: { keyring: 50, storeLock: 200 } });
+  const lock = await signInKeptWaiting(client, server, keyring);
+  await lock.release();
+  await until("the sign-in to be kept", () => savedSessions(client).length > 0);
+  await client.finish();
+
+  expect(await canRestore(startClient({ env: keyring.env, home: client.home }), server)).toBe(true);
 });

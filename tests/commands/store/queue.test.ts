@@ -1,12 +1,13 @@
-import { readFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import { availableParallelism } from "node:os";
+import { join } from "node:path";
 import { performance } from "node:perf_hooks";
 import { expect } from "vitest";
 import type { StandIn } from "../../../tools/stand-in-server";
-import type { Headless } from "../../support/headless";
+import type { Ending, Headless } from "../../support/headless";
 import { until } from "../../support/until";
 import { test } from "../fixtures";
-import { holdStoreLock, profileNamed, readStore, storePath } from "./store-file";
+import { holdStoreLock, openFiles, profileNamed, readStore, storePath } from "./store-file";
 
 const busyStore = "Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.";
 
@@ -194,5 +195,74 @@ test("a second request to end ends at once", async ({ startClient }) => {
     expect(await ending).toEqual({ exitCode: null, signalCode: "SIGTERM", report: "" });
   } finally {
     await lock.release();
+  }
+});
+
+/**
+ * An export to be written on the file worker, taken by the client behind a read whose answer the test leaves untaken,
+ * and a save called after both.
+ */
+async function writeBehindHeldAnswer(client: Headless) {
+  const exported = join(client.home, "export.json");
+  writeFileSync(exported, "the export before");
+  const large = join(client.home, "large.txt");
+  // Far more than the pipe and the test's own buffer hold.
+  writeFileSync(large, "x".repeat(4 * 1024 * 1024));
+  const text = JSON.stringify({ rows: "y".repeat(1024 * 1024) });
+  const releaseAnswers = client.holdAnswers();
+  void client.commands.read_local_text_file(large).catch(() => {});
+  void client.commands.write_local_text_file(exported, text).catch(() => {});
+  void client.commands.save_connection_profile(profileNamed("after the export")).catch(() => {});
+  return { exported, text, releaseAnswers };
+}
+
+const hasSaved = (client: Headless, id: string) => {
+  try {
+    return savedIds(client).includes(id);
+  } catch {
+    return false;
+  }
+};
+
+test("an export that a stop request finds under way is written whole before the exit", async ({ startClient }) => {
+  const client = startClient({ timings: { storeLock: 60_000 } });
+  const lock = await holdStoreLock(client);
+  const { exported, text, releaseAnswers } = await writeBehindHeldAnswer(client);
+  let ending: Promise<Ending>;
+  try {
+    // The save waits for the lock, so the export, called before it, has been taken.
+    await until("the save to wait for the lock", () =>
+      openFiles(client.pid).some((path) => path.endsWith("profiles.json.lock")),
+    );
+    ending = client.signal("SIGTERM");
+  } finally {
+    await lock.release();
+  }
+  try {
+    await until("the save to be made", () => hasSaved(client, "after the export"));
+    releaseAnswers();
+
+    expect(await ending).toEqual({ exitCode: 0, signalCode: null, report: "" });
+    // Compared whole, for a megabyte that differs would fill the report.
+    const written = readFileSync(exported, "utf8");
+    expect({ length: written.length, whole: written === text }).toEqual({ length: text.length, whole: true });
+  } finally {
+    releaseAnswers();
+  }
+});
+
+// The path and the text are the page's, named by their keys alone.
+test("an export that cannot be written by the exit is named, and left as it was", async ({ startClient }) => {
+  const client = startClient({ timings: { storeLock: 500 } });
+  const { exported, releaseAnswers } = await writeBehindHeldAnswer(client);
+  try {
+    await until("the save to be made", () => hasSaved(client, "after the export"));
+    const { exitCode, report } = await client.signal("SIGTERM");
+
+    expect(exitCode).toBe(1);
+    expect(report).toBe("Unfinished at exit: write_local_text_file path text: not finished in time\n");
+    expect(readFileSync(exported, "utf8")).toBe("the export before");
+  } finally {
+    releaseAnswers();
   }
 });

@@ -32,6 +32,9 @@ struct Journal {
     std::mutex mutex;
     std::vector<int> turns;
     std::vector<std::thread::id> callers;
+    /// Set by the first file command that is held, once it runs.
+    std::promise<void> file_held;
+    std::vector<std::string> files_written;
 };
 
 struct Unprovided {};
@@ -90,6 +93,17 @@ Task<void> fail_later(Journal& journal, std::string text) {
     throw Failure(text);
 }
 
+/// Stands for a write to a file that the user chose on a slow disk: held until the gate opens.
+void write_slowly(Journal& journal, const std::string& path, const std::string& /*text*/) {
+    journal.file_held.set_value();
+    wait_within(journal.gate, "the test to let the file command go");
+    journal.files_written.push_back(path);
+}
+
+void write_at_once(Journal& journal, const std::string& path, const std::string& /*text*/) {
+    journal.files_written.push_back(path);
+}
+
 Task<std::uint64_t> number_later(CallNumber number) {
     co_return static_cast<std::uint64_t>(number);
 }
@@ -104,6 +118,8 @@ Commands test_commands() {
     commands.queued("take_turn", take_turn, "number");
     commands.queued("fail_later", fail_later, "text");
     commands.queued("queued_for_ever", wait_for_ever);
+    commands.file("write_slowly", write_slowly, "path", "text");
+    commands.file("write_at_once", write_at_once, "path", "text");
     commands.local(
         "nothing", +[] {});
     commands.local(
@@ -187,6 +203,40 @@ TEST_F(DispatcherTest, ClosingWaitsForQueuedCommandsAndNamesWhatWasLost) {
     EXPECT_EQ(call("nothing"), "rejected: The client is closing.");
     EXPECT_EQ(call("take_turn", R"({"number":1})"), "rejected: The client is closing.");
     EXPECT_TRUE(journal.turns.empty());
+}
+
+// An export being written at the close must not be left cut short, nor one called after it left unwritten.
+TEST_F(DispatcherTest, ClosingWaitsForTheFileCommandsTakenInTheirOrder) {
+    std::promise<void> ready;
+    journal.gate = ready.get_future().share();
+    auto slow = start("write_slowly", R"({"path":"a","text":"x"})");
+    auto next = start("write_at_once", R"({"path":"b","text":"y"})");
+    wait_within(journal.file_held.get_future(), "the first file command to begin");
+
+    auto closing = std::async(std::launch::async, [this] { return dispatcher->close(testing::patience); });
+    while (call("nothing") != "rejected: The client is closing.")
+        std::this_thread::yield();
+    EXPECT_EQ(call("write_at_once", R"({"path":"c","text":"z"})"), "rejected: The client is closing.");
+    ready.set_value();
+
+    EXPECT_TRUE(get_within(closing, "the close").empty());
+    EXPECT_EQ(journal.files_written, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(get_within(slow, "the slow write"), "null");
+    EXPECT_EQ(get_within(next, "the next write"), "null");
+}
+
+// The path and the text are the page's arguments, named by their keys alone, as those of the queued commands are.
+TEST_F(DispatcherTest, ClosingNamesTheFileCommandsThatDidNotFinishInTime) {
+    std::promise<void> ready;
+    journal.gate = ready.get_future().share();
+    start("write_slowly", R"({"path":"/home/a/secret export.json","text":"token"})");
+    start("write_at_once", R"({"path":"b","text":"y"})");
+    wait_within(journal.file_held.get_future(), "the first file command to begin");
+
+    EXPECT_EQ(dispatcher->close(std::chrono::milliseconds(100)),
+              (std::vector<std::string>{"write_slowly path text: not finished in time",
+                                        "write_at_once path text: not finished in time"}));
+    ready.set_value();
 }
 
 TEST_F(DispatcherTest, ClosingWithNothingQueuedLosesNothing) {
