@@ -119,6 +119,19 @@ test.describe("a banner that goes while it holds the focus hands it to the page"
   });
 });
 
+test("a dialog that opened by itself, with nothing focused, hands the focus to the page when it closes", async ({
+  app,
+  page,
+  server,
+}) => {
+  await app.storeSettings({ autoAcceptFirstUseTrust: false });
+  await app.start({ ...server.profile, pinnedServerIdentity: "" });
+  await expect(app.dialog).toContainText(server.fingerprint);
+  await pressByKeyboard(app.dialog.getByRole("button", { name: "Cancel" }));
+  await expect(app.dialog).toBeHidden();
+  await expect(page.locator(".app-shell-main")).toBeFocused();
+});
+
 test.describe("the account menu", () => {
   test.use({ standIn: { world: "running" } });
 
