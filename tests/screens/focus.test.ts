@@ -88,6 +88,50 @@ test.describe("after a dialog closes on its confirm, the focus is where it was o
   });
 });
 
+test.describe("a banner that goes while it holds the focus hands it to the page", () => {
+  test.use({ standIn: { world: "ready" } });
+
+  test("once its own Start has ended it, and once the stream it offered to reconnect is back", async ({
+    app,
+    page,
+    server,
+  }) => {
+    await app.signIn("players");
+    const stoppedByHand = { status: "stopped", keepAliveEnabled: true, intentionalStopActive: true };
+    server.emit({ type: "runtime.status_changed", runtime: stoppedByHand });
+    const held = server.traffic.override("POST /api/server/runtime/start", { hold: true, once: true });
+    await pressByKeyboard(app.banner.getByRole("button", { name: "Start server" }));
+    await held.reached;
+    await expect(app.banner.getByRole("button", { name: "Start server" })).toBeFocused();
+    held.release();
+    await app.expectToast("Server started.");
+    server.emit({ type: "runtime.status_changed", runtime: { ...stoppedByHand, status: "running" } });
+    await expect(app.banner).toBeHidden();
+    await expect(page.locator(".app-shell-main")).toBeFocused();
+    await page.keyboard.press("Tab");
+    await expect(page.locator(".app-shell-main :focus")).toHaveCount(1);
+
+    server.listener.goAway();
+    await app.banner.getByRole("button", { name: "Reconnect live updates" }).focus();
+    server.listener.comeBack();
+    await expect(app.banner).toBeHidden();
+    await expect(page.locator(".app-shell-main")).toBeFocused();
+  });
+});
+
+test("a dialog that opened by itself, with nothing focused, hands the focus to the page when it closes", async ({
+  app,
+  page,
+  server,
+}) => {
+  await app.storeSettings({ autoAcceptFirstUseTrust: false });
+  await app.start({ ...server.profile, pinnedServerIdentity: "" });
+  await expect(app.dialog).toContainText(server.fingerprint);
+  await pressByKeyboard(app.dialog.getByRole("button", { name: "Cancel" }));
+  await expect(app.dialog).toBeHidden();
+  await expect(page.locator(".app-shell-main")).toBeFocused();
+});
+
 test.describe("the account menu", () => {
   test.use({ standIn: { world: "running" } });
 

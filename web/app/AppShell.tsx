@@ -1,7 +1,15 @@
 import { useEffect, useRef } from "react";
 import { logOut } from "../accounts";
 import { ProfileDeleteDialog, TrustDialog, useLiveUpdates, useProfileOpening } from "../profiles";
-import { focusRegion, Header, keepFocusInPlace, NotificationHost, useHashSynchronisation, useRoute } from "../shell";
+import {
+  focusRegion,
+  Header,
+  keepFocusInPlace,
+  NotificationHost,
+  pageRegion,
+  useHashSynchronisation,
+  useRoute,
+} from "../shell";
 import { PageFailure } from "./PageFailure";
 import { CurrentPage } from "./pages";
 import { StartupFailurePage, StartupLoadingPage } from "./StartupPage";
@@ -49,7 +57,7 @@ function MainArea() {
   const main = useFocusFollowingRoute(route);
   // The key gives each page a scroll position of its own, starting at the top.
   return (
-    <div key={route} ref={main} tabIndex={-1} className="app-shell-main" data-behind-modal {...focusRegion}>
+    <div key={route} ref={main} tabIndex={-1} className="app-shell-main" data-behind-modal {...pageRegion}>
       <PageFailure>
         <CurrentPage />
       </PageFailure>

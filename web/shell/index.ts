@@ -9,7 +9,7 @@ export * from "./controls/Button";
 export * from "./controls/controlled";
 export * from "./controls/EmptyState";
 export * from "./controls/Field";
-export { focusRegion, keepFocusInPlace } from "./controls/focusPlace";
+export { focusRegion, keepFocusInPlace, pageRegion } from "./controls/focusPlace";
 export * from "./controls/MetaGrid";
 export * from "./controls/Modal";
 export * from "./controls/NumberStepper";

@@ -7,6 +7,12 @@
 /** The page area, the header and each dialog: the focus goes back only inside the region that it left. */
 export const focusRegion = { "data-focus-region": "" } as const;
 
+/**
+ * The page area, which takes the focus when the region that held it has no control left: a banner whose way on has
+ * done its work and gone, say. The next Tab then goes on in the page, not at the window's top.
+ */
+export const pageRegion = { "data-focus-region": "page" } as const;
+
 const candidates = "a[href], button, input, select, textarea, [contenteditable=true], [tabindex]";
 
 /** The controls inside that Tab reaches, in order. */
@@ -49,7 +55,10 @@ function takeFocus(control: HTMLElement) {
   return document.activeElement === control;
 }
 
-/** To the control itself if it can take the focus, else to the control now nearest its place in its list or section. */
+/**
+ * To the control itself if it can take the focus, else to the control now nearest its place in its list or section,
+ * else, where its region has none left, to the page.
+ */
 export function returnFocus(place: FocusPlace | null) {
   if (!place || takeFocus(place.control)) return;
   for (const { box, index } of place.boxes) {
@@ -58,6 +67,7 @@ export function returnFocus(place: FocusPlace | null) {
     const nearest = stops[Math.min(index, stops.length - 1)];
     if (nearest) return nearest.focus();
   }
+  document.querySelector<HTMLElement>('[data-focus-region="page"]')?.focus({ preventScroll: true });
 }
 
 /**
