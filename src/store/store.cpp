@@ -275,21 +275,46 @@ Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token) {
 // the profile's token, or its deletion, makes this one stale. Any other failure has no one to be told to.
 Task<> Store::save_once_sealed(ConnectionProfile profile, std::string token, std::uint64_t number) {
     const auto sealed = co_await sealer_.seal_once_answered(std::move(token));
+    // Once the keyring has answered, the sign-in is one to keep: an exit waits for its save, or names it.
+    {
+        const std::scoped_lock lock(mutex_);
+        late_saves_.emplace(number, std::pair(profile.id, "not finished in time"));
+    }
+    try {
+        co_await keep_sealed_late(profile, sealed, number);
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): no one waits to hear of it, as below.
+    }
+    {
+        const std::scoped_lock lock(mutex_);
+        late_saves_.erase(number);
+    }
+    late_save_ended_.notify_all();
+}
+
+Task<> Store::keep_sealed_late(const ConnectionProfile& profile, const std::string& sealed, std::uint64_t number) {
     asio::steady_timer pause(co_await asio::this_coro::executor);
     while (is_latest_token_change(profile.id, number)) {
-        bool busy = false;
         try {
             co_await keep_sealed(profile, sealed);
-        } catch (const Busy&) {
-            busy = true;
+            co_return;
+        } catch (const Busy& busy) {
+            const std::scoped_lock lock(mutex_);
+            late_saves_[number].second = busy.text();
         } catch (const Failure&) {
             co_return;
         }
-        if (!busy)
-            co_return;
         pause.expires_after(pause_after_busy_store);
         co_await pause.async_wait(asio::use_awaitable);
     }
+}
+
+std::vector<std::string> Store::finish_late_saves(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    late_save_ended_.wait_until(lock, deadline, [this] { return late_saves_.empty(); });
+    std::vector<std::string> lost;
+    for (const auto& [number, held] : late_saves_)
+        lost.push_back(fmt::format("the sign-in kept late for profile {}: {}", json::write(held.first), held.second));
+    return lost;
 }
 
 Task<> Store::remove_saved_refresh_token(std::string profile_id) {
