@@ -74,7 +74,8 @@ public:
     /// A token is saved only sealed with a key that the keyring keeps. When the keyring is slow to answer, this fails
     /// at the end of its patience and says so, and the token is sealed and saved once the keyring answers, in this run,
     /// unless another token has been saved for the profile, or its token removed or the profile deleted, since. That
-    /// save waits out a store that another program holds for longer than the lock patience.
+    /// save waits out a store that another program holds for longer than the lock patience, and so does one that found
+    /// the store held so at first, which fails all the same, and says so.
     Task<> save_refresh_token(ConnectionProfile profile, std::string token);
     /// Waits until `deadline` for the sign-ins that the keyring sealed late and that still wait for the store, and
     /// answers, one line each, what those that did not end were kept from. For any thread but the store's.
@@ -91,6 +92,8 @@ private:
     [[nodiscard]] bool is_latest_token_change(const std::string& profile_id, std::uint64_t number);
     Task<> keep_sealed(ConnectionProfile profile, std::string sealed);
     Task<> save_once_sealed(ConnectionProfile profile, std::string token, std::uint64_t number);
+    /// `held_up_by` says what kept it from the file so far.
+    Task<> keep_late(ConnectionProfile profile, std::string sealed, std::uint64_t number, std::string held_up_by);
     Task<> keep_sealed_late(const ConnectionProfile& profile, const std::string& sealed, std::uint64_t number);
 
     class Place;
