@@ -10,6 +10,7 @@
 #include "store/store.hpp"
 
 #include <cstdlib>
+#include <functional>
 
 namespace tarn::shell {
 namespace {
@@ -41,7 +42,11 @@ public:
     }
 
     /// The window has gone, and what the store was asked to do is done, or named.
-    int finish() { return finish_queued_work(*dispatcher_, dispatcher_->services().get<Store>().lock_patience()); }
+    int finish() {
+        auto& store = dispatcher_->services().get<Store>();
+        return finish_queued_work(*dispatcher_, store.lock_patience(),
+                                  std::bind_front(&Store::finish_late_saves, &store));
+    }
 
 private:
     void adopt(const std::shared_ptr<platform::Window>& window) {

@@ -260,36 +260,75 @@ Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token) {
     require_keepable("The refresh token", token);
     const auto number = note_token_change(profile.id);
     auto sealed = co_await sealer_.seal(token);
+    const auto executor = co_await asio::this_coro::executor;
     if (!sealed) {
-        const auto executor = co_await asio::this_coro::executor;
         auto late = save_once_sealed(profile, std::move(token), number);
         asio::co_spawn(executor, std::move(late), asio::detached);
         fail("The desktop's keyring has not answered yet: the sign-in is kept if it answers while {} runs.",
              identity::product_name);
     }
-    co_await keep_sealed(std::move(profile), std::move(*sealed));
+    std::string held_up_by;
+    try {
+        co_await keep_sealed(profile, *sealed);
+        co_return;
+    } catch (const Busy& busy) {
+        held_up_by = busy.text();
+    }
+    // The server has taken the token saved before in exchange for this one: the next renewal in this run needs it too.
+    auto late = keep_late(std::move(profile), std::move(*sealed), number, std::move(held_up_by));
+    asio::co_spawn(executor, std::move(late), asio::detached);
+    fail("Another running {0} is using profiles.json: the sign-in is kept if it lets go while {0} runs.",
+         identity::product_name);
 }
 
-// The sign-in that gave the token has answered already, and said that it is kept if the keyring answers while the
-// program runs: a busy store is waited out, however long another program holds it, until a later save or removal of
-// the profile's token, or its deletion, makes this one stale. Any other failure has no one to be told to.
 Task<> Store::save_once_sealed(ConnectionProfile profile, std::string token, std::uint64_t number) {
-    const auto sealed = co_await sealer_.seal_once_answered(std::move(token));
+    auto sealed = co_await sealer_.seal_once_answered(std::move(token));
+    co_await keep_late(std::move(profile), std::move(sealed), number, "not finished in time");
+}
+
+// The sign-in that gave the token has answered already, and said that it is kept while the program runs: a busy store
+// is waited out, however long another program holds it, until a later save or removal of the profile's token, or its
+// deletion, makes this one stale. Any other failure has no one to be told to. An exit waits for it, or names it.
+Task<> Store::keep_late(ConnectionProfile profile, std::string sealed, std::uint64_t number, std::string held_up_by) {
+    {
+        const std::scoped_lock lock(mutex_);
+        late_saves_.emplace(number, std::pair(profile.id, std::move(held_up_by)));
+    }
+    try {
+        co_await keep_sealed_late(profile, sealed, number);
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): no one waits to hear of it, as above.
+    }
+    {
+        const std::scoped_lock lock(mutex_);
+        late_saves_.erase(number);
+    }
+    late_save_ended_.notify_all();
+}
+
+Task<> Store::keep_sealed_late(const ConnectionProfile& profile, const std::string& sealed, std::uint64_t number) {
     asio::steady_timer pause(co_await asio::this_coro::executor);
     while (is_latest_token_change(profile.id, number)) {
-        bool busy = false;
         try {
             co_await keep_sealed(profile, sealed);
-        } catch (const Busy&) {
-            busy = true;
+            co_return;
+        } catch (const Busy& busy) {
+            const std::scoped_lock lock(mutex_);
+            late_saves_[number].second = busy.text();
         } catch (const Failure&) {
             co_return;
         }
-        if (!busy)
-            co_return;
         pause.expires_after(pause_after_busy_store);
         co_await pause.async_wait(asio::use_awaitable);
     }
+}
+
+std::vector<std::string> Store::finish_late_saves(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    late_save_ended_.wait_until(lock, deadline, [this] { return late_saves_.empty(); });
+    std::vector<std::string> lost;
+    for (const auto& [number, held] : late_saves_)
+        lost.push_back(fmt::format("the sign-in kept late for profile {}: {}", json::write(held.first), held.second));
+    return lost;
 }
 
 Task<> Store::remove_saved_refresh_token(std::string profile_id) {

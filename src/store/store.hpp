@@ -5,6 +5,7 @@
 #include "store/records.hpp"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace tarn {
 
@@ -72,8 +74,12 @@ public:
     /// A token is saved only sealed with a key that the keyring keeps. When the keyring is slow to answer, this fails
     /// at the end of its patience and says so, and the token is sealed and saved once the keyring answers, in this run,
     /// unless another token has been saved for the profile, or its token removed or the profile deleted, since. That
-    /// save waits out a store that another program holds for longer than the lock patience.
+    /// save waits out a store that another program holds for longer than the lock patience, and so does one that found
+    /// the store held so at first, which fails all the same, and says so.
     Task<> save_refresh_token(ConnectionProfile profile, std::string token);
+    /// Waits until `deadline` for the sign-ins that the keyring sealed late and that still wait for the store, and
+    /// answers, one line each, what those that did not end were kept from. For any thread but the store's.
+    std::vector<std::string> finish_late_saves(std::chrono::steady_clock::time_point deadline);
     Task<> remove_saved_refresh_token(std::string profile_id);
     /// Removes the saved token if it is still the one in `entry`, and answers false. When another client has saved
     /// another token in its place meanwhile, leaves that one and answers true.
@@ -86,6 +92,9 @@ private:
     [[nodiscard]] bool is_latest_token_change(const std::string& profile_id, std::uint64_t number);
     Task<> keep_sealed(ConnectionProfile profile, std::string sealed);
     Task<> save_once_sealed(ConnectionProfile profile, std::string token, std::uint64_t number);
+    /// `held_up_by` says what kept it from the file so far.
+    Task<> keep_late(ConnectionProfile profile, std::string sealed, std::uint64_t number, std::string held_up_by);
+    Task<> keep_sealed_late(const ConnectionProfile& profile, const std::string& sealed, std::uint64_t number);
 
     class Place;
     /// One update that waits or runs, and the profile that it deletes, if it does.
@@ -105,6 +114,10 @@ private:
     /// By profile id, the number of the last call that saved or removed its token. Guarded by `mutex_`.
     std::map<std::string, std::uint64_t> token_changes_;
     std::uint64_t last_token_change_ = 0;
+    /// By token change, the sealed sign-ins whose save is under way: their profile ids, and what last held them up.
+    /// Guarded by `mutex_`.
+    std::map<std::uint64_t, std::pair<std::string, std::string>> late_saves_;
+    std::condition_variable late_save_ended_;
     std::mutex mutex_;
     /// In the order of their calls: only the first has the file. Guarded by `mutex_`.
     std::deque<InLine> line_;

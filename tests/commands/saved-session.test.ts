@@ -9,7 +9,8 @@ import { test } from "./fixtures";
 import { holdStoreLock } from "./store/store-file";
 
 const refresh = "POST /api/auth/refresh";
-const busyStore = "Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.";
+const keptOnceFree =
+  "Another running TARN Client is using profiles.json: the sign-in is kept if it lets go while TARN Client runs.";
 
 function signIn(client: Headless, { owner, profile }: StandIn, id = profile.id) {
   return client.commands.login_owner({ ...profile, id }, owner.username, owner.password);
@@ -174,10 +175,10 @@ test("a sign-in or refresh that the server accepted answers its session, also wh
   const lock = await holdStoreLock(client);
   const restored = await client.commands.restore_owner_session(server.profile);
   expect(restored?.accessToken).toBeTruthy();
-  expect(restored?.notKeptReason).toBe(busyStore);
+  expect(restored?.notKeptReason).toBe(keptOnceFree);
   const signedIn = await signIn(client, server);
   expect(signedIn.accessToken).toBeTruthy();
-  expect(signedIn.notKeptReason).toBe(busyStore);
+  expect(signedIn.notKeptReason).toBe(keptOnceFree);
 
   // A refused refresh is not hidden behind the store: its removal of the token is the part that may fail.
   server.traffic.override(refresh, { status: 401, body: "spent" });

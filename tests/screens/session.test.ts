@@ -1,6 +1,6 @@
 import type { Page } from "@playwright/test";
 import type { StandIn } from "../../tools/stand-in-server";
-import { holdStoreLock } from "../commands/store/store-file";
+import { holdStoreLock, readStore } from "../commands/store/store-file";
 import { expect, test } from "./fixtures";
 import type { App } from "./support/app";
 
@@ -97,7 +97,7 @@ test("a restore whose sign-in cannot be kept for the next start says so, and sta
   try {
     await app.button("Restore session").click();
     await app.expectErrorToast(
-      "Operator session restored. The sign-in could not be kept for the next start. Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.",
+      "Operator session restored. The sign-in could not be kept for the next start. Another running TARN Client is using profiles.json: the sign-in is kept if it lets go while TARN Client runs.",
     );
     await app.expectRoute("dashboard");
   } finally {
@@ -115,7 +115,7 @@ test("a sign-in that cannot be kept for the next start says so, and stays signed
   try {
     await submitSignIn(app, server.owner.username, server.owner.password);
     await app.expectErrorToast(
-      "Operator sign-in succeeded. The sign-in could not be kept for the next start. Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.",
+      "Operator sign-in succeeded. The sign-in could not be kept for the next start. Another running TARN Client is using profiles.json: the sign-in is kept if it lets go while TARN Client runs.",
     );
     await app.expectRoute("dashboard");
   } finally {
@@ -305,6 +305,35 @@ test.describe("a session on a running server", () => {
     expect(server.sessions.refusedAccessTokens).toBe(0);
     await page.clock.resume();
     await app.expectToast("Save request sent.");
+  });
+
+  test("renewed while another program holds the store saves its new token once it lets go, for the renewals to come", async ({
+    app,
+    client,
+    page,
+    server,
+  }) => {
+    await page.clock.install();
+    await app.signIn("operators");
+    const savedToken = () => JSON.parse(readStore(client)).refreshTokens[server.profile.id];
+    const signedIn = savedToken();
+    const lock = await holdStoreLock(client);
+    try {
+      await page.clock.fastForward(13 * 60_000);
+      await app.expectErrorToast(
+        "The sign-in could not be kept for the next start. Another running TARN Client is using profiles.json: the sign-in is kept if it lets go while TARN Client runs.",
+      );
+    } finally {
+      await lock.release();
+    }
+    // The server took the token saved before in exchange: the next renewal must not send that one.
+    await expect.poll(savedToken).not.toBe(signedIn);
+    const renewedOnce = savedToken();
+    await page.clock.fastForward(13 * 60_000);
+    await expect.poll(savedToken).not.toBe(renewedOnce);
+    // A refused one would have removed it.
+    expect(savedToken()).toBeDefined();
+    await app.expectRoute("operators");
   });
 
   test("woken long past its token's expiry sends no poll with the expired token", async ({ app, page, server }) => {

@@ -25,6 +25,7 @@
 #include "store/store.hpp"
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 
 namespace tarn::headless {
@@ -89,8 +90,9 @@ void serve() {
         change_timings(application->services(), changes);
     shell::Framework framework(shell::read_configuration(), *application);
     platform::on_stop_request([&application] {
-        const auto patience = application->services().get<Store>().lock_patience();
-        std::quick_exit(shell::finish_queued_work(*application, patience));
+        auto& store = application->services().get<Store>();
+        const auto late_saves = std::bind_front(&Store::finish_late_saves, &store);
+        std::quick_exit(shell::finish_queued_work(*application, store.lock_patience(), late_saves));
     });
     for (std::string line; std::getline(std::cin, line);) {
         if (!is_blank(line))

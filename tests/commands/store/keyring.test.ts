@@ -139,8 +139,8 @@ test("a client closed while an empty keyring is stopped says at the sign-in that
 
 const busyStore = "Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.";
 
-/** A sign-in whose keyring answers while another program holds the store, past the store's patience. */
-async function signInKeptWaiting(client: Headless, server: StandIn, keyring: Keyring) {
+/** A sign-in whose keyring answers while another program holds the store: its sealed token waits for the lock. */
+async function signInSealedBehindLock(client: Headless, server: StandIn, keyring: Keyring) {
   keyring.freeze();
   expect((await signIn(client, server)).notKeptReason).toBe(lateKeyring);
   const lock = await holdStoreLock(client);
@@ -149,6 +149,17 @@ async function signInKeptWaiting(client: Headless, server: StandIn, keyring: Key
     await until("the sealed sign-in to wait for the lock", () =>
       openFiles(client.pid).some((path) => path.endsWith("profiles.json.lock")),
     );
+  } catch (failure) {
+    await lock.release();
+    throw failure;
+  }
+  return lock;
+}
+
+/** As `signInSealedBehindLock`, past the store's patience. */
+async function signInKeptWaiting(client: Headless, server: StandIn, keyring: Keyring) {
+  const lock = await signInSealedBehindLock(client, server, keyring);
+  try {
     // Called behind it, this save answers once the sign-in's own deadline has passed.
     expect(await client.failure("save_connection_profile", { profile: profileNamed("behind") })).toBe(busyStore);
   } catch (failure) {
@@ -170,4 +181,31 @@ test("a sign-in that the keyring answers while another program holds the store i
   await client.finish();
 
   expect(await canRestore(startClient({ env: keyring.env, home: client.home }), server)).toBe(true);
+});
+
+// The keyring has answered, so the sign-in is to be kept: a stop request waits for its save as for a queued command's.
+test("a sealed sign-in that still waits for another program's hold on the store at a stop is saved first, or named", async ({
+  startClient,
+  server,
+  keyring,
+}) => {
+  const patient = startClient({ env: keyring.env, timings: { keyring: 50, storeLock: 60_000 } });
+  const lock = await signInSealedBehindLock(patient, server, keyring);
+  const ending = patient.signal("SIGTERM");
+  await lock.release();
+  expect(await ending).toEqual({ exitCode: 0, signalCode: null, report: "" });
+  expect(savedSessions(patient)).toEqual([server.profile.id]);
+
+  const hurried = startClient({ env: keyring.env, timings: { keyring: 50, storeLock: 1000 } });
+  const held = await signInSealedBehindLock(hurried, server, keyring);
+  try {
+    const { exitCode, report } = await hurried.signal("SIGTERM");
+    expect(exitCode).toBe(1);
+    expect(report).toBe(
+      `Unfinished at exit: the sign-in kept late for profile ${JSON.stringify(server.profile.id)}: ${busyStore}\n`,
+    );
+  } finally {
+    await held.release();
+  }
+  expect(savedSessions(hurried)).toEqual([]);
 });

@@ -10,6 +10,8 @@ import { test } from "../fixtures";
 import { holdStoreLock, openFiles, profileNamed, readStore, storePath } from "./store-file";
 
 const busyStore = "Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.";
+const keptOnceFree =
+  "Another running TARN Client is using profiles.json: the sign-in is kept if it lets go while TARN Client runs.";
 
 /** When each call settles, in milliseconds from when it was made, and how. */
 async function settling(calls: Promise<unknown>[]) {
@@ -171,7 +173,10 @@ test.for(signIns)(
       const id = JSON.stringify(server.profile.id);
       const called =
         command === "login_owner" ? `login_owner password profile ${id} username` : `${command} profile ${id}`;
-      expect(report).toBe(`Unfinished at exit: ${called}: ${busyStore}\n`);
+      // The sign-in has answered that its token waits for the store, and the exit found it still waiting.
+      expect(report).toBe(
+        `Unfinished at exit: ${called}: ${keptOnceFree}\nUnfinished at exit: the sign-in kept late for profile ${id}: ${busyStore}\n`,
+      );
     } finally {
       await lock.release();
     }

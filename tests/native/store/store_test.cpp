@@ -159,17 +159,26 @@ TEST_F(SavedTokens, AnUpdateFailsUnchangedWhileAnotherHoldsTheFile) {
         run_task(store.update([&](ProfileStore& content) { content.lastSelectedProfileId = std::move(id); }));
     };
 
+    // A token that the server gave cannot be asked for again, so its save goes on once the holder lets go.
+    boost::asio::io_context saves;
+    auto saving =
+        boost::asio::co_spawn(saves, other.save_refresh_token(profile("a"), "token"), boost::asio::use_future);
     run_task(holder.update([&](ProfileStore& content) {
         content.lastSelectedProfileId = "held";
         EXPECT_EQ(failure_of([&] { select(other, "other"); }),
                   "Another running TARN Client is using profiles.json, so nothing was changed. Try again in a moment.");
-        EXPECT_THROW(run_task(other.save_refresh_token(profile("a"), "token")), Failure);
+        while (saving.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            saves.run_one();
+        EXPECT_EQ(failure_of([&] { saving.get(); }), "Another running TARN Client is using profiles.json: the sign-in "
+                                                     "is kept if it lets go while TARN Client runs.");
     }));
 
     EXPECT_EQ(other.load().lastSelectedProfileId, "held");
     EXPECT_THAT(other.load().refreshTokens.value, ::testing::IsEmpty());
     select(other, "other");
     EXPECT_EQ(holder.load().lastSelectedProfileId, "other");
+    saves.run();
+    EXPECT_THAT(other.load().refreshTokens.value, ::testing::SizeIs(1));
 }
 
 // Fifty at once, on one thread: none holds it while it waits, none gets a deadline of its own once those before it
