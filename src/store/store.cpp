@@ -77,6 +77,10 @@ Task<> pause_before_next_try(asio::steady_timer& pause, Clock::time_point deadli
     co_await pause.async_wait(asio::use_awaitable);
 }
 
+bool lists(const ProfileStore& content, const std::string& profile_id) {
+    return std::ranges::count(content.profiles, profile_id, &ConnectionProfile::id) > 0;
+}
+
 /// Whether the profile saved under the id reaches another server than `profile`, which the page may still hold.
 bool names_other_server(const ProfileStore& content, const ConnectionProfile& profile) {
     const auto saved = std::ranges::find(content.profiles, profile.id, &ConnectionProfile::id);
@@ -247,39 +251,49 @@ bool Store::is_latest_token_change(const std::string& profile_id, std::uint64_t 
     return token_changes_[profile_id] == number;
 }
 
-Task<> Store::keep_sealed(ConnectionProfile profile, std::string sealed) {
+Store::Listing Store::listing(const std::string& profile_id) const {
+    try {
+        return lists(load(), profile_id) ? Listing::listed : Listing::unlisted;
+    } catch (const Failure&) {
+        return Listing::listed;
+    }
+}
+
+Task<> Store::keep_sealed(ConnectionProfile profile, std::string sealed, Listing at_start) {
     const Change keep = [&](ProfileStore& content) {
-        const bool listed = std::ranges::count(content.profiles, profile.id, &ConnectionProfile::id) > 0;
-        if (listed ? !names_other_server(content, profile) : !deleted_ids_.contains(profile.id))
+        const bool kept = lists(content, profile.id)
+                              ? !names_other_server(content, profile)
+                              : at_start == Listing::unlisted && !deleted_ids_.contains(profile.id);
+        if (kept)
             content.refreshTokens.value[profile.id] = std::string(sealed_marker) + sealed;
     };
     co_await update(keep);
 }
 
-Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token) {
+Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token, Listing at_start) {
     require_keepable("The refresh token", token);
     const auto number = note_token_change(profile.id);
     auto sealed = co_await sealer_.seal(token);
     if (!sealed) {
         const auto executor = co_await asio::this_coro::executor;
-        auto late = save_once_sealed(profile, std::move(token), number);
+        auto late = save_once_sealed(profile, std::move(token), at_start, number);
         asio::co_spawn(executor, std::move(late), asio::detached);
         fail("The desktop's keyring has not answered yet: the sign-in is kept if it answers while {} runs.",
              identity::product_name);
     }
-    co_await keep_sealed(std::move(profile), std::move(*sealed));
+    co_await keep_sealed(std::move(profile), std::move(*sealed), at_start);
 }
 
 // The sign-in that gave the token has answered already, and said that it is kept if the keyring answers while the
 // program runs: a busy store is waited out, however long another program holds it, until a later save or removal of
 // the profile's token, or its deletion, makes this one stale. Any other failure has no one to be told to.
-Task<> Store::save_once_sealed(ConnectionProfile profile, std::string token, std::uint64_t number) {
+Task<> Store::save_once_sealed(ConnectionProfile profile, std::string token, Listing at_start, std::uint64_t number) {
     const auto sealed = co_await sealer_.seal_once_answered(std::move(token));
     asio::steady_timer pause(co_await asio::this_coro::executor);
     while (is_latest_token_change(profile.id, number)) {
         bool busy = false;
         try {
-            co_await keep_sealed(profile, sealed);
+            co_await keep_sealed(profile, sealed, at_start);
         } catch (const Busy&) {
             busy = true;
         } catch (const Failure&) {
