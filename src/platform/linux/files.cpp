@@ -188,6 +188,17 @@ fs::path behind_links(const fs::path& path) {
     return unresolved ? fs::absolute(path) : target;
 }
 
+/// A link leads to the folder that really holds the file, where whoever may write can put their own in its place.
+void require_private_folder_behind_link(const fs::path& path) {
+    struct stat link {};
+    if (::lstat(system_name(path), &link) < 0 || !S_ISLNK(link.st_mode))
+        return;
+    const auto folder = behind_links(path).parent_path();
+    struct stat status {};
+    checked([&] { return ::stat(system_name(folder), &status); });
+    require_private(status, folder);
+}
+
 } // namespace
 
 std::string read_text_file(const fs::path& path, std::uint64_t largest) {
@@ -221,6 +232,7 @@ PrivateFile read_private_file(const fs::path& path) {
     if (!folder)
         fail_with_errno();
     require_private(status_of(*folder), folder_path);
+    require_private_folder_behind_link(path);
 
     // Without O_NONBLOCK, opening a FIFO would wait for a writer.
     const auto file = try_open(path, O_RDONLY | O_NONBLOCK);
@@ -398,6 +410,7 @@ Replacement replace_private_file(const fs::path& path, std::string_view text, co
                                  const std::optional<FileVersion>& replaced) {
     const auto target = behind_links(path);
     const auto folder = open_or_create_folder(target.parent_path());
+    require_private(status_of(folder), target.parent_path());
 
     // Under a lock no other save is under way, but for one whose lock was broken: its draft is locked, and stays.
     if (lock.exclusive)

@@ -163,6 +163,17 @@ test.for(notFiles)("a store that is %s is refused at once, and nothing is writte
 });
 
 const nobody = 65534;
+
+/** Moves the store into a folder of the home and links to it from its place, as a user who keeps it elsewhere does. */
+function linkStoreFrom(client: Headless, change: (folder: string) => void) {
+  const elsewhere = join(client.home, "elsewhere");
+  mkdirSync(elsewhere);
+  renameSync(storePath(client), join(elsewhere, "profiles.json"));
+  symlinkSync(join(elsewhere, "profiles.json"), storePath(client));
+  change(elsewhere);
+  return elsewhere;
+}
+
 const swappable: [what: string, make: (client: Headless) => string][] = [
   [
     "a data folder of another user",
@@ -200,6 +211,17 @@ const swappable: [what: string, make: (client: Headless) => string][] = [
       chmodSync(storePath(client), 0o660);
       return `${storePath(client)} is not used: users other than its owner can write to it`;
     },
+  ],
+  // Whoever may write to the folder that holds the file may put their own in its place.
+  [
+    "a store linked into a folder that others can write",
+    (client) =>
+      `${linkStoreFrom(client, (folder) => chmodSync(folder, 0o777))} is not used: users other than its owner can write to it`,
+  ],
+  [
+    "a store linked into a folder of another user",
+    (client) =>
+      `${linkStoreFrom(client, (folder) => chownSync(folder, nobody, nobody))} is not used: it belongs to another user`,
   ],
 ];
 
