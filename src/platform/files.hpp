@@ -43,8 +43,8 @@ struct PrivateFile {
 /// Like `read_text_file`, but nothing when there is no such file, and for a file that only the current user may have
 /// written: the file, and the folder that holds it (the one that a link leads to as well), must belong to the user, and
 /// no one else may write to them. Fails, naming the path and what is wrong, when they do not, since another user could
-/// then have put anything in it. A file that cannot be reached is a failure.
-PrivateFile read_private_file(const std::filesystem::path& path);
+/// then have put anything in it. A file that cannot be reached, or that is larger than `largest`, is a failure.
+PrivateFile read_private_file(const std::filesystem::path& path, std::uint64_t largest);
 
 /// What the work under a lock knows of it.
 struct HeldLock {

@@ -42,12 +42,20 @@ std::vector<std::string> desktop_keyring(const std::string& first_secret) {
     return platform::find_or_add_secrets(entry, first_secret);
 }
 
+/// Far more than thousands of profiles take, each with the largest token kept, and bounded all the same: another
+/// program may have put anything in the file's place.
+constexpr std::uint64_t largest_store_file = std::uint64_t{256} * 1024 * 1024;
+
+platform::PrivateFile read_store_file(const std::filesystem::path& path) {
+    return platform::read_private_file(path, largest_store_file);
+}
+
 ProfileStore decode_profile_store(const std::optional<std::string>& text) {
     return text ? json::decode_record_text<ProfileStore>(*text) : ProfileStore{};
 }
 
 ProfileStore load_profile_store(const std::filesystem::path& path) {
-    return decode_profile_store(platform::read_private_file(path).text);
+    return decode_profile_store(read_store_file(path).text);
 }
 
 /// The store is held past the patience: by another program's lock, or by this one's updates ahead in line.
@@ -178,7 +186,7 @@ Task<> Store::run_update(Place place, Change change) {
     for (;;) {
         auto saved = platform::Replacement::withheld;
         const auto outcome = lock.try_with([&](const platform::HeldLock& held) {
-            const auto file = platform::read_private_file(path);
+            const auto file = read_store_file(path);
             auto content = decode_profile_store(file.text);
             change(content);
             // A lock file that was replaced under the save no longer keeps another client out, and another program,

@@ -224,7 +224,7 @@ void write_text_file(const fs::path& path, std::string_view text) {
     write_all(*file, text);
 }
 
-PrivateFile read_private_file(const fs::path& path) {
+PrivateFile read_private_file(const fs::path& path, std::uint64_t largest) {
     const auto folder_path = path.has_parent_path() ? path.parent_path() : fs::path(".");
     const auto folder = try_open(folder_path, O_RDONLY | O_DIRECTORY);
     if (!folder && errno == ENOENT)
@@ -243,8 +243,12 @@ PrivateFile read_private_file(const fs::path& path) {
     const auto status = status_of(*file);
     if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
         fail_as_no_file(path);
-    auto text = read_text(*file, std::numeric_limits<std::int64_t>::max());
     require_private(status, path);
+    // Any program of the user's may have written it, and a sparse file costs its writer nothing.
+    if (static_cast<std::uint64_t>(status.st_size) > largest)
+        fail("{} is not used: it is {} bytes, more than the limit of {} MB", path.string(), status.st_size,
+             largest / (1024 * 1024));
+    auto text = read_text(*file, largest);
     return {.text = std::move(text), .version = version_of(status)};
 }
 

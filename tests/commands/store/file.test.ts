@@ -11,6 +11,7 @@ import {
   rmSync,
   statSync,
   symlinkSync,
+  truncateSync,
   watch,
   writeFileSync,
 } from "node:fs";
@@ -160,6 +161,19 @@ test.for(notFiles)("a store that is %s is refused at once, and nothing is writte
   }
   expect(readdirSync(client.dataFolder).filter((name) => !name.endsWith(".lock"))).toEqual(["profiles.json"]);
   expect(readFileSync(`${storePath(client)}.lock`, "utf8")).toBe("");
+});
+
+test("a store far larger than any that the client writes is refused at once, unread", async ({ client }) => {
+  expect(await client.commands.list_connection_profiles()).toEqual([]);
+  boundMemory(client.pid, 1 << 30);
+  writeStore(client, "");
+  // Sparse: it costs the program that made it nothing.
+  const size = 4 * 1024 ** 3;
+  truncateSync(storePath(client), size);
+
+  const refusal = `${storePath(client)} is not used: it is ${size} bytes, more than the limit of 256 MB`;
+  for (const [command, args] of everyCommand) expect(await client.failure(command, args)).toBe(refusal);
+  expect(statSync(storePath(client)).size).toBe(size);
 });
 
 const nobody = 65534;

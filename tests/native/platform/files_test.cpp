@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <future>
+#include <limits>
 
 namespace tarn::platform {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using testing::failure_of;
+constexpr auto unbounded = std::numeric_limits<std::uint64_t>::max();
 
 /// The lock of a caller that is the only writer.
 const HeldLock alone{};
@@ -58,11 +60,12 @@ TEST_F(Files, FailsWithTheSystemsText) {
 }
 
 TEST_F(Files, OnlyAMissingFileIsAbsent) {
-    EXPECT_EQ(read_private_file(folder / "no/such.txt").text, std::nullopt);
-    EXPECT_EQ(read_private_file(file).version, FileVersion{});
+    EXPECT_EQ(read_private_file(folder / "no/such.txt", unbounded).text, std::nullopt);
+    EXPECT_EQ(read_private_file(file, unbounded).version, FileVersion{});
 
     fs::create_symlink(file, file);
-    EXPECT_EQ(failure_of([&] { read_private_file(file); }), "Too many levels of symbolic links (os error 40)");
+    EXPECT_EQ(failure_of([&] { read_private_file(file, unbounded); }),
+              "Too many levels of symbolic links (os error 40)");
 }
 
 TEST_F(Files, ReplacingCreatesFoldersAndAPrivateFile) {
@@ -125,20 +128,21 @@ TEST_F(Files, AReplacementOfAFileThatChangedSinceItWasReadIsWithheld) {
     };
     for (const auto& [change, make] : changes) {
         replace_private_file(file, "read", alone);
-        const auto read = read_private_file(file);
+        const auto read = read_private_file(file, unbounded);
         const HeldLock changed_meanwhile{.still_held = [&] {
             make();
             return true;
         }};
 
         EXPECT_EQ(replace_private_file(file, "mine", changed_meanwhile, read.version), Replacement::withheld) << change;
-        EXPECT_NE(read_private_file(file).text, "mine") << change;
-        EXPECT_EQ(replace_private_file(file, "mine", alone, read_private_file(file).version), Replacement::done);
+        EXPECT_NE(read_private_file(file, unbounded).text, "mine") << change;
+        EXPECT_EQ(replace_private_file(file, "mine", alone, read_private_file(file, unbounded).version),
+                  Replacement::done);
     }
 
     // One that was absent when it was read, and another program has made since.
     fs::remove(file);
-    const auto absent = read_private_file(file);
+    const auto absent = read_private_file(file, unbounded);
     EXPECT_EQ(absent.text, std::nullopt);
     const HeldLock made_meanwhile{.still_held = [&] {
         write_text_file(file, "theirs");
