@@ -288,9 +288,11 @@ LockOutcome FileLock::try_with(const std::function<void(const HeldLock&)>& work)
         auto opened = try_open(path_, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, S_IRUSR | S_IWUSR);
         if (!opened && errno == ELOOP)
             fail_as_no_file(path_);
-        struct stat found {};
-        if (!opened && errno == EACCES && ::lstat(path_.c_str(), &found) == 0) {
-            require_private(found, path_);
+        // Also when there is no such file yet, and the folder's own mode keeps it from being made.
+        if (!opened && errno == EACCES) {
+            struct stat found {};
+            if (::lstat(path_.c_str(), &found) == 0)
+                require_private(found, path_);
             fail("{} cannot be opened: {}", path_.string(), describe_os_error({EACCES, std::generic_category()}));
         }
         if (!opened)

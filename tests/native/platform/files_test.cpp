@@ -105,6 +105,26 @@ TEST_F(Files, ReplacingRemovesOnlyTheDraftsThatKilledSavesLeft) {
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder.path())), 6);
 }
 
+// A data folder of the user's own that the user may not write to. Root may write anywhere, so the lock is tried by
+// another user, in a process of its own.
+TEST_F(Files, ALockFileThatCannotBeMadeIsNamedWithTheReason) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to act as another user";
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(::chown(folder.path().c_str(), nobody, nobody), 0);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const auto lock_path = folder / "file.txt.lock";
+    const auto lock_as_nobody = [&] {
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            std::_Exit(2);
+        FileLock lock(lock_path);
+        const auto failure = failure_of([&] { lock.try_with([](const HeldLock&) {}); });
+        std::fputs(failure.c_str(), stderr);
+        std::_Exit(failure == lock_path.string() + " cannot be opened: Permission denied (os error 13)" ? 0 : 1);
+    };
+    EXPECT_EXIT(lock_as_nobody(), ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(Files, ReplacingKeepsALink) {
     write_text_file(file, "old");
     fs::create_symlink(file, folder / "link");
