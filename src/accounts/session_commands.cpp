@@ -25,9 +25,10 @@ Task<> initialize_owner(const ConnectionProfile& profile, const std::string& set
 
 /// The server has accepted the sign-in, and the session is good whether or not its token can be kept for the next
 /// start.
-Task<> keep_refresh_token(Store& store, const ConnectionProfile& profile, LoginResponse& session) {
+Task<> keep_refresh_token(Store& store, const ConnectionProfile& profile, Store::Listing at_start,
+                          LoginResponse& session) {
     try {
-        co_await store.save_refresh_token(profile, session.refreshToken);
+        co_await store.save_refresh_token(profile, session.refreshToken, at_start);
     } catch (const Failure& cause) {
         session.notKeptReason = cause.text();
     }
@@ -36,12 +37,13 @@ Task<> keep_refresh_token(Store& store, const ConnectionProfile& profile, LoginR
 Task<LoginResponse> login_owner(Store& store, SessionQueue& queue, ConnectionProfile profile, std::string username,
                                 std::string password) {
     const auto turn = co_await queue.wait_turn(profile.id);
+    const auto listing = store.listing(profile.id);
     const auto body = json::object("username", username, "password", password);
     auto client = build_api_client(profile);
     const auto path = endpoint("/api/auth/login");
     co_await require_trusted_profile(client, path);
     auto session = co_await post_public_json<LoginResponse>(client, path, body);
-    co_await keep_refresh_token(store, profile, session);
+    co_await keep_refresh_token(store, profile, listing, session);
     co_return session;
 }
 
@@ -81,6 +83,7 @@ Task<LoginResponse> refresh_session(Store& store, ApiClient& client, const Conne
 
 Task<std::optional<LoginResponse>> restore_owner_session(Store& store, SessionQueue& queue, ConnectionProfile profile) {
     const auto turn = co_await queue.wait_turn(profile.id);
+    const auto listing = store.listing(profile.id);
     auto saved = co_await store.load_saved_token(profile);
     if (!saved)
         co_return std::nullopt;
@@ -95,7 +98,7 @@ Task<std::optional<LoginResponse>> restore_owner_session(Store& store, SessionQu
         co_return std::nullopt;
     auto session = co_await refresh_session(store, client, profile, std::move(*saved));
     // The server has taken the saved token in exchange: dropping the session now would sign the user out for good.
-    co_await keep_refresh_token(store, profile, session);
+    co_await keep_refresh_token(store, profile, listing, session);
     co_return session;
 }
 

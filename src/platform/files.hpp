@@ -41,10 +41,10 @@ struct PrivateFile {
 };
 
 /// Like `read_text_file`, but nothing when there is no such file, and for a file that only the current user may have
-/// written: the file, and the folder that holds it, must belong to the user, and no one else may write to them. Fails,
-/// naming the path and what is wrong, when they do not, since another user could then have put anything in it. A file
-/// that cannot be reached is a failure.
-PrivateFile read_private_file(const std::filesystem::path& path);
+/// written: the file, and the folder that holds it (the one that a link leads to as well), must belong to the user, and
+/// no one else may write to them. Fails, naming the path and what is wrong, when they do not, since another user could
+/// then have put anything in it. A file that cannot be reached, or that is larger than `largest`, is a failure.
+PrivateFile read_private_file(const std::filesystem::path& path, std::uint64_t largest);
 
 /// What the work under a lock knows of it.
 struct HeldLock {
@@ -57,13 +57,14 @@ struct HeldLock {
 
 enum class Replacement { done, withheld };
 
-/// Replaces the file with one that only its owner may read, creating the folders above it. Whenever the program or
-/// the machine stops, the file holds either its old content or the new; on return the new content is on the disk.
-/// `lock` is the one that keeps other writers of the file out. It is asked last whether it still holds, once the new
-/// content is ready: when it does not, or when this call's draft is no longer at its name, the
-/// file stays as it was, and the answer is `withheld`. So it is, too, when the call fails while the lock does not
-/// hold, and, given `replaced`, when the file at the path is no longer that version just before the draft takes its
-/// place: another program has changed it, or renamed its own copy over it, since it was read.
+/// Replaces the file with one that only its owner may read, creating the folders above it; the folder that holds it
+/// must be one that `read_private_file` accepts. Whenever the program or the machine stops, the file holds either its
+/// old content or the new; on return the new content is on the disk. `lock` is the one that keeps other writers of the
+/// file out. It is asked last whether it still holds, once the new content is ready: when it does not, or when this
+/// call's draft is no longer at its name, the file stays as it was, and the answer is `withheld`. So it is, too, when
+/// the call fails while the lock does not hold, and, given `replaced`, when the file at the path is no longer that
+/// version just before the draft takes its place: another program has changed it, or renamed its own copy over it,
+/// since it was read.
 ///
 /// No file is replaced or removed but the file itself, the draft that this call created, and, while the lock is
 /// exclusive, the drafts that killed saves left beside it: never a file that another program made, nor the draft of a

@@ -42,12 +42,20 @@ std::vector<std::string> desktop_keyring(const std::string& first_secret) {
     return platform::find_or_add_secrets(entry, first_secret);
 }
 
+/// Far more than thousands of profiles take, each with the largest token kept, and bounded all the same: another
+/// program may have put anything in the file's place.
+constexpr std::uint64_t largest_store_file = std::uint64_t{256} * 1024 * 1024;
+
+platform::PrivateFile read_store_file(const std::filesystem::path& path) {
+    return platform::read_private_file(path, largest_store_file);
+}
+
 ProfileStore decode_profile_store(const std::optional<std::string>& text) {
     return text ? json::decode_record_text<ProfileStore>(*text) : ProfileStore{};
 }
 
 ProfileStore load_profile_store(const std::filesystem::path& path) {
-    return decode_profile_store(platform::read_private_file(path).text);
+    return decode_profile_store(read_store_file(path).text);
 }
 
 /// The store is held past the patience: by another program's lock, or by this one's updates ahead in line.
@@ -75,6 +83,10 @@ Task<> pause_before_next_try(asio::steady_timer& pause, Clock::time_point deadli
         fail_as_busy();
     pause.expires_at(std::min(now + retry_pause, deadline));
     co_await pause.async_wait(asio::use_awaitable);
+}
+
+bool lists(const ProfileStore& content, const std::string& profile_id) {
+    return std::ranges::count(content.profiles, profile_id, &ConnectionProfile::id) > 0;
 }
 
 /// Whether the profile saved under the id reaches another server than `profile`, which the page may still hold.
@@ -174,7 +186,7 @@ Task<> Store::run_update(Place place, Change change) {
     for (;;) {
         auto saved = platform::Replacement::withheld;
         const auto outcome = lock.try_with([&](const platform::HeldLock& held) {
-            const auto file = platform::read_private_file(path);
+            const auto file = read_store_file(path);
             auto content = decode_profile_store(file.text);
             change(content);
             // A lock file that was replaced under the save no longer keeps another client out, and another program,
@@ -247,55 +259,66 @@ bool Store::is_latest_token_change(const std::string& profile_id, std::uint64_t 
     return token_changes_[profile_id] == number;
 }
 
-Task<> Store::keep_sealed(ConnectionProfile profile, std::string sealed) {
+Store::Listing Store::listing(const std::string& profile_id) const {
+    try {
+        return lists(load(), profile_id) ? Listing::listed : Listing::unlisted;
+    } catch (const Failure&) {
+        return Listing::listed;
+    }
+}
+
+Task<> Store::keep_sealed(ConnectionProfile profile, std::string sealed, Listing at_start) {
     const Change keep = [&](ProfileStore& content) {
-        const bool listed = std::ranges::count(content.profiles, profile.id, &ConnectionProfile::id) > 0;
-        if (listed ? !names_other_server(content, profile) : !deleted_ids_.contains(profile.id))
+        const bool kept = lists(content, profile.id)
+                              ? !names_other_server(content, profile)
+                              : at_start == Listing::unlisted && !deleted_ids_.contains(profile.id);
+        if (kept)
             content.refreshTokens.value[profile.id] = std::string(sealed_marker) + sealed;
     };
     co_await update(keep);
 }
 
-Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token) {
+Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token, Listing at_start) {
     require_keepable("The refresh token", token);
     const auto number = note_token_change(profile.id);
     auto sealed = co_await sealer_.seal(token);
     const auto executor = co_await asio::this_coro::executor;
     if (!sealed) {
-        auto late = save_once_sealed(profile, std::move(token), number);
+        auto late = save_once_sealed(profile, std::move(token), at_start, number);
         asio::co_spawn(executor, std::move(late), asio::detached);
         fail("The desktop's keyring has not answered yet: the sign-in is kept if it answers while {} runs.",
              identity::product_name);
     }
     std::string held_up_by;
     try {
-        co_await keep_sealed(profile, *sealed);
+        co_await keep_sealed(profile, *sealed, at_start);
         co_return;
     } catch (const Busy& busy) {
         held_up_by = busy.text();
     }
     // The server has taken the token saved before in exchange for this one: the next renewal in this run needs it too.
-    auto late = keep_late(std::move(profile), std::move(*sealed), number, std::move(held_up_by));
+    auto late = keep_late(std::move(profile), std::move(*sealed), at_start, number, std::move(held_up_by));
     asio::co_spawn(executor, std::move(late), asio::detached);
     fail("Another running {0} is using profiles.json: the sign-in is kept if it lets go while {0} runs.",
          identity::product_name);
 }
 
-Task<> Store::save_once_sealed(ConnectionProfile profile, std::string token, std::uint64_t number) {
+Task<> Store::save_once_sealed(ConnectionProfile profile, std::string token, Listing at_start, std::uint64_t number) {
     auto sealed = co_await sealer_.seal_once_answered(std::move(token));
-    co_await keep_late(std::move(profile), std::move(sealed), number, "not finished in time");
+    co_await keep_late(std::move(profile), std::move(sealed), at_start, number, "not finished in time");
 }
 
 // The sign-in that gave the token has answered already, and said that it is kept while the program runs: a busy store
 // is waited out, however long another program holds it, until a later save or removal of the profile's token, or its
 // deletion, makes this one stale. Any other failure has no one to be told to. An exit waits for it, or names it.
-Task<> Store::keep_late(ConnectionProfile profile, std::string sealed, std::uint64_t number, std::string held_up_by) {
+Task<> Store::keep_late(ConnectionProfile profile, std::string sealed, Listing at_start, std::uint64_t number,
+                        std::string held_up_by) {
     {
         const std::scoped_lock lock(mutex_);
         late_saves_.emplace(number, std::pair(profile.id, std::move(held_up_by)));
     }
     try {
-        co_await keep_sealed_late(profile, sealed, number);
+        co_await keep_sealed_late(profile, sealed, at_start, number);
     } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): no one waits to hear of it, as above.
     }
     {
@@ -305,11 +328,12 @@ Task<> Store::keep_late(ConnectionProfile profile, std::string sealed, std::uint
     late_save_ended_.notify_all();
 }
 
-Task<> Store::keep_sealed_late(const ConnectionProfile& profile, const std::string& sealed, std::uint64_t number) {
+Task<> Store::keep_sealed_late(const ConnectionProfile& profile, const std::string& sealed, Listing at_start,
+                               std::uint64_t number) {
     asio::steady_timer pause(co_await asio::this_coro::executor);
     while (is_latest_token_change(profile.id, number)) {
         try {
-            co_await keep_sealed(profile, sealed);
+            co_await keep_sealed(profile, sealed, at_start);
             co_return;
         } catch (const Busy& busy) {
             const std::scoped_lock lock(mutex_);

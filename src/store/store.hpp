@@ -68,15 +68,23 @@ public:
     Task<std::optional<std::string>> load_saved_refresh_token(ConnectionProfile profile);
     /// Like `load_saved_refresh_token`, with the entry that the token was found in.
     Task<std::optional<SavedToken>> load_saved_token(ConnectionProfile profile);
-    /// Keeps nothing for a profile that has been deleted, or that has been saved with another server: its sign-in may
-    /// have been under way then, and the token belongs to the server that issued it.
+    /// Whether the file lists a profile, as a sign-in finds it when it starts.
+    enum class Listing { listed, unlisted };
+    /// A file that cannot be read counts as listing it, so that a sign-in that ends with the profile missing keeps
+    /// nothing.
+    [[nodiscard]] Listing listing(const std::string& profile_id) const;
+
+    /// Keeps nothing for a profile that has been deleted, by this client or by another one on the same file, or that
+    /// has been saved with another server: its sign-in may have been under way then, and the token belongs to the
+    /// server that issued it. A deletion by another client leaves no trace but the profile's absence, so a profile
+    /// that was listed `at_start` of the sign-in and is no longer listed has been deleted.
     ///
     /// A token is saved only sealed with a key that the keyring keeps. When the keyring is slow to answer, this fails
     /// at the end of its patience and says so, and the token is sealed and saved once the keyring answers, in this run,
     /// unless another token has been saved for the profile, or its token removed or the profile deleted, since. That
     /// save waits out a store that another program holds for longer than the lock patience, and so does one that found
     /// the store held so at first, which fails all the same, and says so.
-    Task<> save_refresh_token(ConnectionProfile profile, std::string token);
+    Task<> save_refresh_token(ConnectionProfile profile, std::string token, Listing at_start);
     /// Waits until `deadline` for the sign-ins that the keyring sealed late and that still wait for the store, and
     /// answers, one line each, what those that did not end were kept from. For any thread but the store's.
     std::vector<std::string> finish_late_saves(std::chrono::steady_clock::time_point deadline);
@@ -90,11 +98,13 @@ private:
     /// call's number.
     std::uint64_t note_token_change(const std::string& profile_id);
     [[nodiscard]] bool is_latest_token_change(const std::string& profile_id, std::uint64_t number);
-    Task<> keep_sealed(ConnectionProfile profile, std::string sealed);
-    Task<> save_once_sealed(ConnectionProfile profile, std::string token, std::uint64_t number);
+    Task<> keep_sealed(ConnectionProfile profile, std::string sealed, Listing at_start);
+    Task<> save_once_sealed(ConnectionProfile profile, std::string token, Listing at_start, std::uint64_t number);
     /// `held_up_by` says what kept it from the file so far.
-    Task<> keep_late(ConnectionProfile profile, std::string sealed, std::uint64_t number, std::string held_up_by);
-    Task<> keep_sealed_late(const ConnectionProfile& profile, const std::string& sealed, std::uint64_t number);
+    Task<> keep_late(ConnectionProfile profile, std::string sealed, Listing at_start, std::uint64_t number,
+                     std::string held_up_by);
+    Task<> keep_sealed_late(const ConnectionProfile& profile, const std::string& sealed, Listing at_start,
+                            std::uint64_t number);
 
     class Place;
     /// One update that waits or runs, and the profile that it deletes, if it does.

@@ -239,8 +239,11 @@ test("a sign-in whose token cannot be saved answers its session, and says why", 
   expect(readFileSync(storeFile(client), "utf8")).toBe("{}");
 });
 
-const midwayChanges: [change: string, make: (client: Headless, profile: Profile) => Promise<null>][] = [
+type MidwayChange = (client: Headless, profile: Profile, another: Headless) => Promise<null>;
+const midwayChanges: [change: string, make: MidwayChange][] = [
   ["deleted", (client, profile) => client.commands.delete_connection_profile(profile.id)],
+  // The other client's deletion leaves no trace in the file: a token saved after it would be kept for nothing.
+  ["deleted by another client", (_, profile, another) => another.commands.delete_connection_profile(profile.id)],
   [
     "moved to another server",
     (client, profile) => client.commands.save_connection_profile({ ...profile, baseUrl: "https://127.0.0.1:9" }),
@@ -256,14 +259,14 @@ const midwaySignIns = midwayChanges.flatMap(([change, make]) =>
 
 test.for(midwaySignIns)(
   "a profile %s during %s is left without a token",
-  async ([, command, route, make], { client, server }) => {
+  async ([, command, route, make], { client, server, startClient }) => {
     const { profile, owner } = server;
     await client.commands.save_connection_profile(profile);
     await signIn(client, server);
     const held = server.traffic.override(route, { hold: true });
     const signingIn = client.call(command, { profile, username: owner.username, password: owner.password });
     await held.reached;
-    await make(client, profile);
+    await make(client, profile, startClient({ home: client.home }));
     held.release();
     expect(await signingIn).toHaveProperty("refreshToken");
     expect(savedSessions(client)).toEqual([]);

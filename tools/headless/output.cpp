@@ -15,22 +15,25 @@ void print_answer(const json::Value& id, std::string_view key, std::string_view 
 } // namespace
 
 std::function<void(Answer)> Output::expect_answer(json::Value id) {
-    const std::scoped_lock counting(mutex_);
+    const std::scoped_lock counting(counting_mutex_);
     ++calls_under_way_;
     return [this, id = std::move(id)](const Answer& answer) {
-        const std::scoped_lock lock(mutex_);
-        print_events();
-        if (answer.kind == Answer::Kind::result)
-            print_answer(id, "result", answer.text);
-        else
-            print_answer(id, "error", json::write(answer.text));
+        {
+            const std::scoped_lock lock(mutex_);
+            print_events();
+            if (answer.kind == Answer::Kind::result)
+                print_answer(id, "result", answer.text);
+            else
+                print_answer(id, "error", json::write(answer.text));
+        }
+        const std::scoped_lock answered(counting_mutex_);
         --calls_under_way_;
         answered_.notify_one();
     };
 }
 
 void Output::wait_for_answers() {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(counting_mutex_);
     answered_.wait(lock, [this] { return calls_under_way_ == 0; });
 }
 

@@ -22,7 +22,10 @@ private:
     void print_events();
     void print_events_as_they_come(const std::stop_token& stop);
 
+    /// Guards the output, which a reader that takes nothing holds up.
     std::mutex mutex_;
+    /// Guards the count alone, so that a call is taken while an answer waits for the reader.
+    std::mutex counting_mutex_;
     std::condition_variable answered_;
     std::size_t calls_under_way_ = 0;
     std::condition_variable_any event_arrived_;

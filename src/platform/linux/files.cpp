@@ -188,6 +188,17 @@ fs::path behind_links(const fs::path& path) {
     return unresolved ? fs::absolute(path) : target;
 }
 
+/// A link leads to the folder that really holds the file, where whoever may write can put their own in its place.
+void require_private_folder_behind_link(const fs::path& path) {
+    struct stat link {};
+    if (::lstat(system_name(path), &link) < 0 || !S_ISLNK(link.st_mode))
+        return;
+    const auto folder = behind_links(path).parent_path();
+    struct stat status {};
+    checked([&] { return ::stat(system_name(folder), &status); });
+    require_private(status, folder);
+}
+
 } // namespace
 
 std::string read_text_file(const fs::path& path, std::uint64_t largest) {
@@ -213,7 +224,7 @@ void write_text_file(const fs::path& path, std::string_view text) {
     write_all(*file, text);
 }
 
-PrivateFile read_private_file(const fs::path& path) {
+PrivateFile read_private_file(const fs::path& path, std::uint64_t largest) {
     const auto folder_path = path.has_parent_path() ? path.parent_path() : fs::path(".");
     const auto folder = try_open(folder_path, O_RDONLY | O_DIRECTORY);
     if (!folder && errno == ENOENT)
@@ -221,6 +232,7 @@ PrivateFile read_private_file(const fs::path& path) {
     if (!folder)
         fail_with_errno();
     require_private(status_of(*folder), folder_path);
+    require_private_folder_behind_link(path);
 
     // Without O_NONBLOCK, opening a FIFO would wait for a writer.
     const auto file = try_open(path, O_RDONLY | O_NONBLOCK);
@@ -231,8 +243,12 @@ PrivateFile read_private_file(const fs::path& path) {
     const auto status = status_of(*file);
     if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
         fail_as_no_file(path);
-    auto text = read_text(*file, std::numeric_limits<std::int64_t>::max());
     require_private(status, path);
+    // Any program of the user's may have written it, and a sparse file costs its writer nothing.
+    if (static_cast<std::uint64_t>(status.st_size) > largest)
+        fail("{} is not used: it is {} bytes, more than the limit of {} MB", path.string(), status.st_size,
+             largest / (1024 * 1024));
+    auto text = read_text(*file, largest);
     return {.text = std::move(text), .version = version_of(status)};
 }
 
@@ -272,9 +288,11 @@ LockOutcome FileLock::try_with(const std::function<void(const HeldLock&)>& work)
         auto opened = try_open(path_, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, S_IRUSR | S_IWUSR);
         if (!opened && errno == ELOOP)
             fail_as_no_file(path_);
-        struct stat found {};
-        if (!opened && errno == EACCES && ::lstat(path_.c_str(), &found) == 0) {
-            require_private(found, path_);
+        // Also when there is no such file yet, and the folder's own mode keeps it from being made.
+        if (!opened && errno == EACCES) {
+            struct stat found {};
+            if (::lstat(path_.c_str(), &found) == 0)
+                require_private(found, path_);
             fail("{} cannot be opened: {}", path_.string(), describe_os_error({EACCES, std::generic_category()}));
         }
         if (!opened)
@@ -398,6 +416,7 @@ Replacement replace_private_file(const fs::path& path, std::string_view text, co
                                  const std::optional<FileVersion>& replaced) {
     const auto target = behind_links(path);
     const auto folder = open_or_create_folder(target.parent_path());
+    require_private(status_of(folder), target.parent_path());
 
     // Under a lock no other save is under way, but for one whose lock was broken: its draft is locked, and stays.
     if (lock.exclusive)

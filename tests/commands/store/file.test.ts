@@ -11,6 +11,7 @@ import {
   rmSync,
   statSync,
   symlinkSync,
+  truncateSync,
   watch,
   writeFileSync,
 } from "node:fs";
@@ -162,7 +163,31 @@ test.for(notFiles)("a store that is %s is refused at once, and nothing is writte
   expect(readFileSync(`${storePath(client)}.lock`, "utf8")).toBe("");
 });
 
+test("a store far larger than any that the client writes is refused at once, unread", async ({ client }) => {
+  expect(await client.commands.list_connection_profiles()).toEqual([]);
+  boundMemory(client.pid, 1 << 30);
+  writeStore(client, "");
+  // Sparse: it costs the program that made it nothing.
+  const size = 4 * 1024 ** 3;
+  truncateSync(storePath(client), size);
+
+  const refusal = `${storePath(client)} is not used: it is ${size} bytes, more than the limit of 256 MB`;
+  for (const [command, args] of everyCommand) expect(await client.failure(command, args)).toBe(refusal);
+  expect(statSync(storePath(client)).size).toBe(size);
+});
+
 const nobody = 65534;
+
+/** Moves the store into a folder of the home and links to it from its place, as a user who keeps it elsewhere does. */
+function linkStoreFrom(client: Headless, change: (folder: string) => void) {
+  const elsewhere = join(client.home, "elsewhere");
+  mkdirSync(elsewhere);
+  renameSync(storePath(client), join(elsewhere, "profiles.json"));
+  symlinkSync(join(elsewhere, "profiles.json"), storePath(client));
+  change(elsewhere);
+  return elsewhere;
+}
+
 const swappable: [what: string, make: (client: Headless) => string][] = [
   [
     "a data folder of another user",
@@ -200,6 +225,17 @@ const swappable: [what: string, make: (client: Headless) => string][] = [
       chmodSync(storePath(client), 0o660);
       return `${storePath(client)} is not used: users other than its owner can write to it`;
     },
+  ],
+  // Whoever may write to the folder that holds the file may put their own in its place.
+  [
+    "a store linked into a folder that others can write",
+    (client) =>
+      `${linkStoreFrom(client, (folder) => chmodSync(folder, 0o777))} is not used: users other than its owner can write to it`,
+  ],
+  [
+    "a store linked into a folder of another user",
+    (client) =>
+      `${linkStoreFrom(client, (folder) => chownSync(folder, nobody, nobody))} is not used: it belongs to another user`,
   ],
 ];
 

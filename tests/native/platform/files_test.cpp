@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <future>
+#include <limits>
 
 namespace tarn::platform {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using testing::failure_of;
+constexpr auto unbounded = std::numeric_limits<std::uint64_t>::max();
 
 /// The lock of a caller that is the only writer.
 const HeldLock alone{};
@@ -58,11 +60,12 @@ TEST_F(Files, FailsWithTheSystemsText) {
 }
 
 TEST_F(Files, OnlyAMissingFileIsAbsent) {
-    EXPECT_EQ(read_private_file(folder / "no/such.txt").text, std::nullopt);
-    EXPECT_EQ(read_private_file(file).version, FileVersion{});
+    EXPECT_EQ(read_private_file(folder / "no/such.txt", unbounded).text, std::nullopt);
+    EXPECT_EQ(read_private_file(file, unbounded).version, FileVersion{});
 
     fs::create_symlink(file, file);
-    EXPECT_EQ(failure_of([&] { read_private_file(file); }), "Too many levels of symbolic links (os error 40)");
+    EXPECT_EQ(failure_of([&] { read_private_file(file, unbounded); }),
+              "Too many levels of symbolic links (os error 40)");
 }
 
 TEST_F(Files, ReplacingCreatesFoldersAndAPrivateFile) {
@@ -102,6 +105,26 @@ TEST_F(Files, ReplacingRemovesOnlyTheDraftsThatKilledSavesLeft) {
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder.path())), 6);
 }
 
+// A data folder of the user's own that the user may not write to. Root may write anywhere, so the lock is tried by
+// another user, in a process of its own.
+TEST_F(Files, ALockFileThatCannotBeMadeIsNamedWithTheReason) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to act as another user";
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(::chown(folder.path().c_str(), nobody, nobody), 0);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const auto lock_path = folder / "file.txt.lock";
+    const auto lock_as_nobody = [&] {
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            std::_Exit(2);
+        FileLock lock(lock_path);
+        const auto failure = failure_of([&] { lock.try_with([](const HeldLock&) {}); });
+        std::fputs(failure.c_str(), stderr);
+        std::_Exit(failure == lock_path.string() + " cannot be opened: Permission denied (os error 13)" ? 0 : 1);
+    };
+    EXPECT_EXIT(lock_as_nobody(), ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(Files, ReplacingKeepsALink) {
     write_text_file(file, "old");
     fs::create_symlink(file, folder / "link");
@@ -125,20 +148,21 @@ TEST_F(Files, AReplacementOfAFileThatChangedSinceItWasReadIsWithheld) {
     };
     for (const auto& [change, make] : changes) {
         replace_private_file(file, "read", alone);
-        const auto read = read_private_file(file);
+        const auto read = read_private_file(file, unbounded);
         const HeldLock changed_meanwhile{.still_held = [&] {
             make();
             return true;
         }};
 
         EXPECT_EQ(replace_private_file(file, "mine", changed_meanwhile, read.version), Replacement::withheld) << change;
-        EXPECT_NE(read_private_file(file).text, "mine") << change;
-        EXPECT_EQ(replace_private_file(file, "mine", alone, read_private_file(file).version), Replacement::done);
+        EXPECT_NE(read_private_file(file, unbounded).text, "mine") << change;
+        EXPECT_EQ(replace_private_file(file, "mine", alone, read_private_file(file, unbounded).version),
+                  Replacement::done);
     }
 
     // One that was absent when it was read, and another program has made since.
     fs::remove(file);
-    const auto absent = read_private_file(file);
+    const auto absent = read_private_file(file, unbounded);
     EXPECT_EQ(absent.text, std::nullopt);
     const HeldLock made_meanwhile{.still_held = [&] {
         write_text_file(file, "theirs");

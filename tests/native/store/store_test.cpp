@@ -22,6 +22,8 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using testing::run_task;
 using Secrets = std::vector<std::string>;
+/// These tests save tokens for profiles that the file does not list, as a sign-in on an unsaved profile does.
+constexpr auto unlisted = Store::Listing::unlisted;
 
 ConnectionProfile profile(std::string id) {
     return {.id = std::move(id), .label = "Server", .baseUrl = "https://a.example", .pinnedServerIdentity = "ab"};
@@ -44,9 +46,9 @@ protected:
 
 TEST_F(SavedTokens, EachProfileKeepsItsLatest) {
     auto store = open_store();
-    run_task(store.save_refresh_token(profile("a"), "first"));
-    run_task(store.save_refresh_token(profile("A"), "other"));
-    run_task(store.save_refresh_token(profile("a"), "second"));
+    run_task(store.save_refresh_token(profile("a"), "first", unlisted));
+    run_task(store.save_refresh_token(profile("A"), "other", unlisted));
+    run_task(store.save_refresh_token(profile("a"), "second", unlisted));
     EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), "second");
 
     run_task(store.remove_saved_refresh_token("a"));
@@ -59,14 +61,14 @@ TEST_F(SavedTokens, OneInTheClearServesUntilTheNextSaveSealsIt) {
     auto store = open_store();
     EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), "clear-token");
 
-    run_task(store.save_refresh_token(profile("a"), "clear-token"));
+    run_task(store.save_refresh_token(profile("a"), "clear-token", unlisted));
 
     EXPECT_THAT(platform::read_text_file(file), Not(HasSubstr("clear-token")));
     EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), "clear-token");
 }
 
 TEST_F(SavedTokens, OneThatCannotBeOpenedCountsAsNoneAndStays) {
-    run_task(open_store().save_refresh_token(profile("a"), "token"));
+    run_task(open_store().save_refresh_token(profile("a"), "token", unlisted));
     const auto saved = platform::read_text_file(file);
 
     EXPECT_EQ(run_task(open_store().load_saved_refresh_token(profile("a"))), std::nullopt);
@@ -80,7 +82,8 @@ TEST_F(SavedTokens, TheStoreIsFreeWhileTheKeyringIsAwaited) {
         asked.set_value();
         return secrets.get();
     });
-    auto saving = std::async(std::launch::async, [&] { run_task(store.save_refresh_token(profile("a"), "token")); });
+    auto saving =
+        std::async(std::launch::async, [&] { run_task(store.save_refresh_token(profile("a"), "token", unlisted)); });
     asked.get_future().wait();
 
     run_task(store.update([](ProfileStore& content) {
@@ -107,8 +110,8 @@ TEST_F(SavedTokens, ATokenIsSavedOnlyOnceTheKeyringHasAnsweredWithItsKey) {
         return failure_of([&] { call.get(); });
     };
     const auto save = [&](const std::string& id, const std::string& token) {
-        auto call =
-            boost::asio::co_spawn(context, store.save_refresh_token(profile(id), token), boost::asio::use_future);
+        auto call = boost::asio::co_spawn(context, store.save_refresh_token(profile(id), token, unlisted),
+                                          boost::asio::use_future);
         return answered(call);
     };
 
@@ -137,7 +140,7 @@ TEST_F(SavedTokens, OverlappingOperationsLoseNoChange) {
         for (std::size_t round = 0; round < rounds; ++round) {
             const auto id = fmt::format("{}-{}", thread, round);
             run_task(store.update([&](ProfileStore& content) { content.profiles.push_back(profile(id)); }));
-            run_task(store.save_refresh_token(profile(id), id));
+            run_task(store.save_refresh_token(profile(id), id, unlisted));
             EXPECT_EQ(run_task(store.load_saved_refresh_token(profile(id))), id);
         }
     };
@@ -162,7 +165,7 @@ TEST_F(SavedTokens, AnUpdateFailsUnchangedWhileAnotherHoldsTheFile) {
     // A token that the server gave cannot be asked for again, so its save goes on once the holder lets go.
     boost::asio::io_context saves;
     auto saving =
-        boost::asio::co_spawn(saves, other.save_refresh_token(profile("a"), "token"), boost::asio::use_future);
+        boost::asio::co_spawn(saves, other.save_refresh_token(profile("a"), "token", unlisted), boost::asio::use_future);
     run_task(holder.update([&](ProfileStore& content) {
         content.lastSelectedProfileId = "held";
         EXPECT_EQ(failure_of([&] { select(other, "other"); }),
@@ -210,8 +213,8 @@ TEST_F(SavedTokens, UpdatesBehindAnotherProcessShareOneDeadlineAndHoldNoThread) 
 
 TEST_F(SavedTokens, ADeletionHidesTheTokenFromItsCallOn) {
     auto store = open_store();
-    run_task(store.save_refresh_token(profile("a"), "a"));
-    run_task(store.save_refresh_token(profile("b"), "b"));
+    run_task(store.save_refresh_token(profile("a"), "a", unlisted));
+    run_task(store.save_refresh_token(profile("b"), "b", unlisted));
 
     auto deletion = store.delete_profile("a");
     EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), std::nullopt);
@@ -268,10 +271,10 @@ TEST_F(SavedTokens, AFileThatAnotherProgramReplacedDuringAnUpdateIsNotOverwritte
 
 TEST_F(SavedTokens, ARefusedTokenIsRemovedOnlyWhileItIsTheOneSaved) {
     auto store = open_store();
-    run_task(store.save_refresh_token(profile("a"), "sent"));
+    run_task(store.save_refresh_token(profile("a"), "sent", unlisted));
     const auto sent = run_task(store.load_saved_token(profile("a")));
     ASSERT_TRUE(sent);
-    run_task(store.save_refresh_token(profile("a"), "newer"));
+    run_task(store.save_refresh_token(profile("a"), "newer", unlisted));
 
     EXPECT_TRUE(run_task(store.remove_saved_token_unless_replaced("a", sent->entry)));
     const auto newer = run_task(store.load_saved_token(profile("a")));
