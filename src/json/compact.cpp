@@ -1,8 +1,14 @@
+#include "base/failure.hpp"
 #include "json/reader.hpp"
 #include "json/value.hpp"
 #include "json/writer.hpp"
 
 #include <algorithm>
+#include <compare>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,34 +18,94 @@ namespace {
 /// Stands in for the writer where nothing is kept.
 struct Discard {};
 
-/// One member of an object, as it was written.
+/// Where one member of an object stands in the writer, from the start of the object's members, the comma before it
+/// left out. Its key is the string at its start. No more is kept, because a server may send objects of millions of
+/// members of a few bytes each. An answer is at most 256 MB, and what the page sends back came from one, so its
+/// objects are far shorter than these offsets can count.
 struct WrittenMember {
-    /// Where its key stands among the keys of its object.
-    std::size_t key_start;
-    std::size_t key_size;
-    /// Its bytes in the writer, the comma before it left out.
-    std::size_t start;
-    std::size_t end;
+    std::uint32_t start;
+    std::uint32_t end;
 };
+
+/// Reads a key that the writer has escaped one byte at a time, as the bytes that it stands for: the writer escapes
+/// single bytes only, as a letter or as `\u00` and two hexadecimal digits.
+class WrittenKey {
+public:
+    /// `text` begins with the key's opening quote.
+    explicit WrittenKey(std::string_view text) : next_(text.data() + 1) {}
+
+    /// The next byte, or nothing at the key's end.
+    std::optional<unsigned char> next() {
+        const char character = *next_++;
+        if (character == '"')
+            return std::nullopt;
+        if (character != '\\')
+            return static_cast<unsigned char>(character);
+        const char letter = *next_++;
+        if (letter == 'u') {
+            const auto high = digit(next_[2]);
+            const auto low = digit(next_[3]);
+            next_ += 4;
+            return static_cast<unsigned char>(high * 16U + low);
+        }
+        constexpr std::string_view letters = "\"\\btnfr";
+        constexpr std::string_view characters = "\"\\\b\t\n\f\r";
+        return static_cast<unsigned char>(characters[letters.find(letter)]);
+    }
+
+private:
+    static unsigned digit(char character) {
+        return character <= '9' ? static_cast<unsigned>(character - '0') : static_cast<unsigned>(character - 'a' + 10);
+    }
+
+    const char* next_;
+};
+
+/// The key at the start of a member's text, if the writer escaped none of its bytes.
+std::optional<std::string_view> plain_key(std::string_view member) {
+    const auto end = member.find_first_of("\"\\", 1);
+    if (member[end] == '\\')
+        return std::nullopt;
+    return member.substr(1, end - 1);
+}
+
+/// How the keys that begin `left` and `right` compare as bytes.
+std::strong_ordering compare_keys(std::string_view left, std::string_view right) {
+    const auto plain_left = plain_key(left);
+    const auto plain_right = plain_key(right);
+    if (plain_left && plain_right)
+        return *plain_left <=> *plain_right;
+    WrittenKey left_key(left);
+    WrittenKey right_key(right);
+    while (true) {
+        const auto left_byte = left_key.next();
+        const auto right_byte = right_key.next();
+        if (!left_byte || !right_byte || *left_byte != *right_byte)
+            return left_byte <=> right_byte;
+    }
+}
 
 /// Writes the members of the object that begins at `start` again, in the order of a `Value`'s object: by their keys'
 /// bytes, and of a key that occurs twice, the last value alone.
-void put_in_order(Writer& writer, std::size_t start, std::string_view keys, std::vector<WrittenMember>& members) {
-    const auto key_of = [&](const WrittenMember& member) { return keys.substr(member.key_start, member.key_size); };
+void put_in_order(Writer& writer, std::size_t start, std::vector<WrittenMember>& members) {
+    const std::string written(writer.written_since(start));
+    const auto text_of = [&](const WrittenMember& member) {
+        return std::string_view(written).substr(member.start, member.end - member.start);
+    };
     // Equal keys stay in the order in which they were written.
     std::ranges::sort(members, [&](const WrittenMember& left, const WrittenMember& right) {
-        return std::pair(key_of(left), left.start) < std::pair(key_of(right), right.start);
+        const auto order = compare_keys(text_of(left), text_of(right));
+        return order < 0 || (order == 0 && left.start < right.start);
     });
-    const std::string written(writer.written_since(start));
     writer.drop_since(start);
     bool first = true;
     for (std::size_t index = 0; index < members.size(); ++index) {
         const auto& member = members[index];
-        if (index + 1 < members.size() && key_of(members[index + 1]) == key_of(member))
+        if (index + 1 < members.size() && compare_keys(text_of(members[index + 1]), text_of(member)) == 0)
             continue;
         if (!std::exchange(first, false))
             writer.write_raw(",");
-        writer.write_raw(std::string_view(written).substr(member.start - start, member.end - member.start));
+        writer.write_raw(text_of(member));
     }
 }
 
@@ -73,25 +139,28 @@ void copy_object(Reader& reader, Writer& writer) {
     reader.open_object("a map");
     writer.open_object();
     const auto start = writer.size();
+    const auto offset = [&] {
+        const auto from_start = writer.size() - start;
+        if (from_start > std::numeric_limits<std::uint32_t>::max())
+            fail("a JSON object is longer than 4 GB");
+        return static_cast<std::uint32_t>(from_start);
+    };
     // Servers seldom sort their keys, but most objects are small, and only those on the way to this one are held.
-    std::string keys;
+    std::string previous_key;
     std::vector<WrittenMember> members;
     bool in_order = true;
     while (const auto key = reader.next_key()) {
         if (!members.empty())
-            in_order = in_order && std::string_view(keys).substr(members.back().key_start) < *key;
-        members.push_back({.key_start = keys.size(),
-                           .key_size = key->size(),
-                           .start = writer.size() + (members.empty() ? 0 : 1),
-                           .end = 0});
-        keys += *key;
+            in_order = in_order && previous_key < *key;
+        previous_key = *key;
+        members.push_back({.start = offset() + (members.empty() ? 0U : 1U), .end = 0});
         writer.begin_member(*key);
         reader.begin_member_value();
         copy_value(reader, writer);
-        members.back().end = writer.size();
+        members.back().end = offset();
     }
     if (!in_order)
-        put_in_order(writer, start, keys, members);
+        put_in_order(writer, start, members);
     writer.close_object();
 }
 

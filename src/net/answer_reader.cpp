@@ -96,6 +96,10 @@ void AnswerReader::parse_unread() {
     while (!rest.empty() && !is_complete()) {
         error_code error;
         rest.remove_prefix(parser_->put(boost::asio::const_buffer(rest.data(), rest.size()), error));
+        // Once the head is in, what the parser leaves unread is a chunk's line or the trailers, which the body's
+        // bound does not cover: the head's bound holds for them.
+        if (error == http::error::need_more && has_head() && rest.size() > head_size_limit)
+            fail_with(http::error::header_limit);
         if (error == http::error::need_more)
             break;
         if (error)

@@ -21,18 +21,39 @@ const boundToTimes = (client: Headless, times: number, bytes: number) => boundMe
 describe("an answer that the client passes on", () => {
   const size = 8 * megabyte;
 
-  test("costs a few times its size through send_api_request", async ({ client, server, session }) => {
-    const body = zeros(size);
-    server.traffic.override("GET /api/zeros", { body, headers: { "content-type": "application/json" } });
-    await client.commands.list_connection_profiles();
-    boundToTimes(client, 20, size);
+  /** `{"…":0,…}` with keys of a few characters, last first: the most members for its size, none in order. */
+  function tinyMembers(bytes: number) {
+    const keys = Array.from({ length: bytes / 10 }, (_, index) => index.toString(36).padStart(4, "0")).reverse();
+    return `{${keys.map((key) => `"${key}":0`).join(",")}}`;
+  }
+  const answers = [
+    { shape: "an array of zeros", body: zeros(size), count: (json: unknown) => (json as number[]).length },
+    {
+      shape: "an object of tiny members",
+      body: tinyMembers(size),
+      count: (json: unknown) => Object.keys(json ?? {}).length,
+    },
+    {
+      shape: "one key over and over",
+      body: `{${'"a":0,'.repeat(size / 6)}"a":1}`,
+      count: (json: unknown) => (json as { a: number }).a,
+    },
+  ];
 
-    const request = { method: "GET", path: "/api/zeros", timeoutMs: 120_000 };
-    const result = await client.call<ApiRequestResult>("send_api_request", { ...session, request });
-    expect(result.ok).toBe(true);
-    expect(result.response?.bodyText === body).toBe(true);
-    expect((result.response?.json as number[] | undefined)?.length).toBe(size / 2);
-  });
+  test.for(answers)(
+    "costs a few times its size through send_api_request: $shape",
+    async (answer, { client, server, session }) => {
+      server.traffic.override("GET /api/shape", { body: answer.body, headers: { "content-type": "application/json" } });
+      await client.commands.list_connection_profiles();
+      boundToTimes(client, 20, size);
+
+      const request = { method: "GET", path: "/api/shape", timeoutMs: 120_000 };
+      const result = await client.call<ApiRequestResult>("send_api_request", { ...session, request });
+      expect(result.ok).toBe(true);
+      expect(result.response?.bodyText === answer.body).toBe(true);
+      expect(answer.count(result.response?.json)).toBe(answer.count(JSON.parse(answer.body)));
+    },
+  );
 
   test("costs a few times its size as a live event", async ({ client, server, session }) => {
     await client.call("start_event_stream", session);

@@ -258,3 +258,18 @@ test("an account that may only look can open folders and nothing else", async ({
   ]);
   await expect(app.field("Backup destination")).toBeDisabled();
 });
+
+test("a long history draws the cards near the view, and scrolls to its end", async ({ app, page, server }) => {
+  for (let number = 0; number < 400; number++)
+    server.backups.add({ createdAt: new Date(Date.UTC(2026, 0, 1, 0, number)).toISOString() });
+  await app.signIn("backups");
+  const cards = page.locator("li.backup-card");
+  await expect(cards.first()).toContainText(server.backups.items[0]?.name ?? "");
+  // Each card holds some fifty elements: a history of thousands, drawn whole, would hold the window.
+  expect(await page.locator("body *").count()).toBeLessThan(5_000);
+  await app.expectWellFormed();
+
+  const scrollToEnd = () => page.locator(".app-shell-main").evaluate((main) => main.scrollTo(0, main.scrollHeight));
+  await expect.poll(() => scrollToEnd().then(() => cards.count()), { intervals: [50] }).toBe(400);
+  await expect(cards.last()).toContainText(server.backups.items[399]?.name ?? "");
+});

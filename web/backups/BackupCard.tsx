@@ -1,4 +1,5 @@
 import { Download, FolderOpen, Trash2 } from "lucide-react";
+import { memo } from "react";
 import type { BackupCopySummary, BackupRecordSummary } from "../bridge";
 import {
   Button,
@@ -46,7 +47,8 @@ function BackupCopy({ copy }: { copy: BackupCopySummary }) {
   );
 }
 
-export function BackupCard({ item }: { item: BackupRecordSummary }) {
+/** Drawing more of a long history leaves the cards already drawn as they are. */
+export const BackupCard = memo(function BackupCard({ item }: { item: BackupRecordSummary }) {
   const mayDelete = usePermission("backups.delete");
   const deleting = useBusy(deleteBusyKey(item.backupId));
 
@@ -87,4 +89,4 @@ export function BackupCard({ item }: { item: BackupRecordSummary }) {
       )}
     </li>
   );
-}
+});

@@ -1,5 +1,5 @@
 import { Archive, CloudOff, RefreshCw, Save } from "lucide-react";
-import { Button, EmptyState, LoadingState, Page, Panel, useBusy, usePermission } from "../shell";
+import { Button, EmptyState, LoadingState, Page, Panel, useBusy, useDrawnCount, usePermission } from "../shell";
 import { createBackup, refreshBackups } from "./actions";
 import { BackupCard } from "./BackupCard";
 import { BackupSettingsPanel } from "./BackupSettingsPanel";
@@ -12,17 +12,22 @@ function BackupHistory() {
   const items = useBackupsStore((state) => state.backupList?.items);
   const loadFailure = useBackupsStore((state) => state.loadFailure);
   const loading = useBusy("backups-refresh");
+  // Each card holds some fifty elements, and a server may keep thousands of backups.
+  const { count, end } = useDrawnCount(items?.length ?? 0, { first: 10, further: 40 });
 
   // Someone who is looking for a backup must not be told that there is none just because the list is not here.
   if (!items && loading) return <LoadingState>Refreshing...</LoadingState>;
   if (!items && loadFailure) return <EmptyState icon={CloudOff}>{loadFailure}</EmptyState>;
   if (!items?.length) return <EmptyState icon={Archive}>No backups have been created yet.</EmptyState>;
   return (
-    <ul className="record-list">
-      {items.map((item) => (
-        <BackupCard key={item.backupId} item={item} />
-      ))}
-    </ul>
+    <div className="backup-history">
+      <ul className="record-list">
+        {items.slice(0, count).map((item) => (
+          <BackupCard key={item.backupId} item={item} />
+        ))}
+      </ul>
+      <div ref={end} className="backup-history-end" />
+    </div>
   );
 }
 

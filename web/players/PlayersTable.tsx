@@ -1,33 +1,13 @@
-import { useEffect, useRef, useState } from "react";
 import type { PlayerRosterRow } from "../bridge";
+import { useDrawnCount } from "../shell";
 import { columns, PlayerRow } from "./PlayerRow";
 import { useRosterStore } from "./store";
 
-const firstRows = 20;
-const furtherRows = 60;
-
-/** A server can remember thousands of players, so rows are drawn only as the reader comes near them. */
-function useDrawnRowCount(total: number) {
-  const filters = useRosterStore((state) => state.filters);
-  const [drawn, setDrawn] = useState({ filters, count: firstRows });
-  const count = drawn.filters === filters ? drawn.count : firstRows;
-  const end = useRef<HTMLDivElement>(null);
-
-  useEffect(() => {
-    if (count >= total || !end.current) return;
-    const observer = new IntersectionObserver((entries) => {
-      if (entries.some((entry) => entry.isIntersecting)) setDrawn({ filters, count: count + furtherRows });
-    });
-    observer.observe(end.current);
-    return () => observer.disconnect();
-  }, [filters, count, total]);
-
-  return { count, end };
-}
-
 export function PlayersTable({ rows }: { rows: PlayerRosterRow[] }) {
   const expandedPlayerId = useRosterStore((state) => state.expandedPlayerId);
-  const { count, end } = useDrawnRowCount(rows.length);
+  const filters = useRosterStore((state) => state.filters);
+  // A server can remember thousands of players.
+  const { count, end } = useDrawnCount(rows.length, { first: 20, further: 60, since: filters });
 
   return (
     <div className="players-table-frame">

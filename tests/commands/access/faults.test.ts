@@ -21,6 +21,19 @@ const endlessBody: Script = (socket) => {
   pour();
 };
 
+/** Writes `start`, then `filler` for as long as the client reads. */
+const endless =
+  (start: string, filler: string): Script =>
+  (socket) => {
+    const more = filler.repeat(0x100000 / filler.length);
+    const pour = () => {
+      while (!socket.destroyed && socket.write(more));
+    };
+    socket.on("drain", pour);
+    socket.write(start);
+    pour();
+  };
+
 // A peer that only writes leaves it to the client to close the connection.
 test.for<[what: string, transport: "tcp" | "tls", script: Script, failure?: string, patience?: number]>([
   ["resets the connection", "tcp", (socket) => socket.resetAndDestroy()],
@@ -38,6 +51,9 @@ test.for<[what: string, transport: "tcp" | "tls", script: Script, failure?: stri
   ],
   // Reading the whole bound takes a while on a busy machine; a client that kept on reading fills its memory instead.
   ["sends a body without end", "tls", endlessBody, tooLarge, 90],
+  // What stands between the chunks is no part of the body, and has a bound of its own.
+  ["sends a chunk's line without end", "tls", endless(`${chunkedHead}1;`, "x"), brokenBody],
+  ["sends trailers without end", "tls", endless(`${chunkedHead}1\r\n{\r\n0\r\n`, "A: b\r\n"), brokenBody],
 ])("a server that %s", async ([what, transport, script, failure, patience = 20], { startClient, startPeer }) => {
   const peer = await startPeer(transport, script);
   const { profile } = peer;
