@@ -164,8 +164,8 @@ TEST_F(SavedTokens, AnUpdateFailsUnchangedWhileAnotherHoldsTheFile) {
 
     // A token that the server gave cannot be asked for again, so its save goes on once the holder lets go.
     boost::asio::io_context saves;
-    auto saving =
-        boost::asio::co_spawn(saves, other.save_refresh_token(profile("a"), "token", unlisted), boost::asio::use_future);
+    auto saving = boost::asio::co_spawn(saves, other.save_refresh_token(profile("a"), "token", unlisted),
+                                        boost::asio::use_future);
     run_task(holder.update([&](ProfileStore& content) {
         content.lastSelectedProfileId = "held";
         EXPECT_EQ(failure_of([&] { select(other, "other"); }),
