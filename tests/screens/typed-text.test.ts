@@ -31,6 +31,37 @@ test("a profile's unsaved edits survive a change of page", async ({ app }) => {
   await expect(app.field("Profile label")).toHaveValue("Juniper box");
 });
 
+test("saving the signed-in profile with another address asks before it ends the sign-in and what is typed under it", async ({
+  app,
+  client,
+  host,
+  server,
+}) => {
+  await app.signIn("dashboard");
+  await app.field("Announcement message").fill("Restart at nine");
+  await app.goTo("profiles");
+  const elsewhere = server.profile.baseUrl.replace("127.0.0.1", "localhost");
+  await app.field("Server base URL").fill(elsewhere);
+
+  host.answerNextDialog(false);
+  await app.button("Save profile").click();
+  await expect
+    .poll(() => host.callsOf("plugin:dialog|message"))
+    .toEqual([{ message: "Leave this sign-in and discard your unsaved changes?", buttons: "okCancel" }]);
+  await expect(app.field("Server base URL")).toHaveValue(elsewhere);
+  await app.goTo("dashboard");
+  await expect(app.field("Announcement message")).toHaveValue("Restart at nine");
+  await app.goTo("profiles");
+  expect((await client.commands.list_connection_profiles()).map(({ baseUrl }) => baseUrl)).toEqual([
+    server.profile.baseUrl,
+  ]);
+
+  host.answerNextDialog(true);
+  await app.button("Save profile").click();
+  await app.expectRoute("login");
+  expect((await client.commands.list_connection_profiles()).map(({ baseUrl }) => baseUrl)).toEqual([elsewhere]);
+});
+
 test.describe("typed before signing in", () => {
   test("the sign-in form keeps what is typed across a change of page", async ({ app, server }) => {
     await app.start(server.profile);
