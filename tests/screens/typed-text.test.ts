@@ -88,3 +88,26 @@ test.describe("on a server without an owner", () => {
     await expect(app.field("Owner username")).toHaveValue("ada");
   });
 });
+
+test("work typed before a password change is back with the sign-in under the new password", async ({
+  app,
+  page,
+  server,
+}) => {
+  await app.signIn("dashboard");
+  await app.field("Announcement message").fill("Restart at nine");
+  await app.goTo("change-password");
+  await app.field("Current password").fill(server.owner.password);
+  await app.field("New password").fill("a new long password");
+  await app.field("Confirm new password").fill("a new long password");
+  await app.button("Change password").click();
+  await app.expectToast("Password changed. Please sign in again with your new password.");
+
+  await app.signInAgain({ username: server.owner.username, password: "a new long password" });
+  await app.expectToast(
+    "Operator sign-in succeeded. Your unsaved work from before the session ended is back: the announcement.",
+  );
+  await app.goTo("dashboard");
+  await expect(app.field("Announcement message")).toHaveValue("Restart at nine");
+  await expect(page.getByRole("button", { name: "Send announcement" })).toBeEnabled();
+});
