@@ -111,3 +111,26 @@ test("work typed before a password change is back with the sign-in under the new
   await expect(app.field("Announcement message")).toHaveValue("Restart at nine");
   await expect(page.getByRole("button", { name: "Send announcement" })).toBeEnabled();
 });
+
+test("work typed under a sign-in that a reopening of its profile cannot restore is back with the next sign-in", async ({
+  app,
+  client,
+  server,
+}) => {
+  await app.signIn("dashboard");
+  await app.field("Announcement message").fill("Restart at nine");
+  // Saved once with another pin, the profile has lost its saved sign-in; the session on show goes on.
+  await client.commands.save_connection_profile({ ...server.profile, pinnedServerIdentity: "0".repeat(64) });
+  await client.commands.save_connection_profile(server.profile);
+
+  await app.goTo("profiles");
+  await app.field("Profile label").fill("Juniper box");
+  await app.button("Save profile").click();
+  await app.expectRoute("login");
+  await app.field("Operator username").fill(server.owner.username);
+  await app.field("Operator password").fill(server.owner.password);
+  await app.button("Sign in").click();
+  await app.expectToast("is back: the announcement.");
+  await app.goTo("dashboard");
+  await expect(app.field("Announcement message")).toHaveValue("Restart at nine");
+});
