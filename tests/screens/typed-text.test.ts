@@ -134,3 +134,23 @@ test("work typed under a sign-in that a reopening of its profile cannot restore 
   await app.goTo("dashboard");
   await expect(app.field("Announcement message")).toHaveValue("Restart at nine");
 });
+
+test("work typed before the server's identity is replaced comes back with the same operator's next sign-in", async ({
+  app,
+  server,
+}) => {
+  await app.signIn("dashboard");
+  await app.field("Announcement message").fill("Restart at nine");
+  server.listener.changeCertificate();
+  await app.button("Refresh Palworld status").click();
+  await app.banner.getByRole("button", { name: "Replace trust" }).click();
+  await app.dialog.getByRole("button", { name: "Replace trust" }).click();
+  await app.expectRoute("login");
+
+  await app.field("Operator username").fill(server.owner.username);
+  await app.field("Operator password").fill(server.owner.password);
+  await app.button("Sign in").click();
+  await app.expectToast("is back: the announcement.");
+  await app.goTo("dashboard");
+  await expect(app.field("Announcement message")).toHaveValue("Restart at nine");
+});
