@@ -1,4 +1,5 @@
 import { expect, test } from "./fixtures";
+import type { App } from "./support/app";
 
 test.use({ standIn: { world: "running" } });
 
@@ -112,6 +113,16 @@ test("work typed before a password change is back with the sign-in under the new
   await expect(page.getByRole("button", { name: "Send announcement" })).toBeEnabled();
 });
 
+/** On the sign-in page: the same operator's sign-in brings back the announcement typed under the last one. */
+async function signInForTheAnnouncement(app: App, { username, password }: { username: string; password: string }) {
+  await app.field("Operator username").fill(username);
+  await app.field("Operator password").fill(password);
+  await app.button("Sign in").click();
+  await app.expectToast("is back: the announcement.");
+  await app.goTo("dashboard");
+  await expect(app.field("Announcement message")).toHaveValue("Restart at nine");
+}
+
 test("work typed under a sign-in that a reopening of its profile cannot restore is back with the next sign-in", async ({
   app,
   client,
@@ -127,12 +138,7 @@ test("work typed under a sign-in that a reopening of its profile cannot restore 
   await app.field("Profile label").fill("Juniper box");
   await app.button("Save profile").click();
   await app.expectRoute("login");
-  await app.field("Operator username").fill(server.owner.username);
-  await app.field("Operator password").fill(server.owner.password);
-  await app.button("Sign in").click();
-  await app.expectToast("is back: the announcement.");
-  await app.goTo("dashboard");
-  await expect(app.field("Announcement message")).toHaveValue("Restart at nine");
+  await signInForTheAnnouncement(app, server.owner);
 });
 
 test("work typed before the server's identity is replaced comes back with the same operator's next sign-in", async ({
@@ -146,11 +152,5 @@ test("work typed before the server's identity is replaced comes back with the sa
   await app.banner.getByRole("button", { name: "Replace trust" }).click();
   await app.dialog.getByRole("button", { name: "Replace trust" }).click();
   await app.expectRoute("login");
-
-  await app.field("Operator username").fill(server.owner.username);
-  await app.field("Operator password").fill(server.owner.password);
-  await app.button("Sign in").click();
-  await app.expectToast("is back: the announcement.");
-  await app.goTo("dashboard");
-  await expect(app.field("Announcement message")).toHaveValue("Restart at nine");
+  await signInForTheAnnouncement(app, server.owner);
 });
