@@ -121,3 +121,28 @@ test("Run Now that meets a lost session ends it, and sends the user to sign in a
   await app.expectErrorToast("The saved operator session expired while running the task.");
   await expect(app.banner).toContainText("Sign-in required");
 });
+
+test("a custom function typed before a lost session opens again with the next sign-in, and is saved from there", async ({
+  app,
+  events,
+  server,
+}) => {
+  const stored = server.events.library.addFunction({ name: "greet", script: "function greet()\nend\n" });
+  await events.open();
+  await events.tab("Custom Functions").click();
+  await app.button("Edit").click();
+  await app.dialog.getByLabel("Description").fill("Says hello.");
+
+  server.sessions.revoke();
+  await app.dialog.getByRole("button", { name: "Save function", exact: true }).click();
+  await app.expectErrorToast("Sign in again for this server profile.");
+  await expect(app.dialog).toBeHidden();
+  await app.signInAgain();
+  await app.expectToast("is back: the custom function “greet”.");
+
+  await app.goTo("events");
+  await expect(app.dialog.getByLabel("Description")).toHaveValue("Says hello.");
+  await app.dialog.getByRole("button", { name: "Save function", exact: true }).click();
+  await expect(events.info).toHaveText("Custom function saved.");
+  expect(stored.description).toBe("Says hello.");
+});

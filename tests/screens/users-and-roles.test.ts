@@ -269,12 +269,7 @@ for (const { what, arrange, open, typed, confirm, done } of [
     await app.expectErrorToast("Sign in again for this server profile.");
     await expect(app.dialog).toBeHidden();
 
-    await app.dismissToast();
-    await app.goTo("profiles");
-    await page.locator(".profile-item").click();
-    await app.field("Operator username").fill(server.owner.username);
-    await app.field("Operator password").fill(server.owner.password);
-    await app.button("Sign in").click();
+    await app.signInAgain();
     await app.expectToast(
       /Your unsaved work from before the session ended is back: the (new user|role “Night shift”)\./,
     );

@@ -12,7 +12,7 @@ import {
   useSessionStore,
 } from "../shell";
 import { openProfile } from "./opening";
-import { leaveProfile, reloadProfiles, storeLastSelectedProfile } from "./profileList";
+import { isAnotherServer, leaveProfile, reloadProfiles, storeLastSelectedProfile } from "./profileList";
 import { closeProfileDeleteDialog, newConnectionProfile, useProfilesStore } from "./store";
 
 function changeSelection(profile: ConnectionProfile | null) {
@@ -41,13 +41,17 @@ export async function startNewProfile() {
   if (await mayDiscardUnsavedWork(discardQuestion)) changeSelection(null);
 }
 
-export const saveProfile = () =>
-  runLocalAction("profile", async () => {
+export async function saveProfile() {
+  // Saved with another address, the selected profile is another server, and the save ends its sign-in.
+  const ending = isAnotherServer(useProfilesStore.getState().profileDraft, selectedProfile());
+  if (ending && !(await mayDiscardUnsavedWork(discardQuestion))) return;
+  await runLocalAction("profile", async () => {
     const { profileDraft } = useProfilesStore.getState();
     await commandClient.saveConnectionProfile(profileDraft);
     await reloadProfiles(profileDraft.id);
     return `Saved profile ${profileDraft.label}.`;
   });
+}
 
 export const deleteProfile = (profileId: string) =>
   runLocalAction("delete-profile", async () => {

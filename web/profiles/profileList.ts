@@ -32,13 +32,16 @@ function forgetServer() {
 
 const serverKeys = ["id", "baseUrl", "pinnedServerIdentity"] satisfies (keyof ConnectionProfile)[];
 
+/** Another address or identity may be another server, which must get neither the token nor the data of the last one. */
+export const isAnotherServer = (profile: ConnectionProfile | undefined, before: ConnectionProfile | null) =>
+  serverKeys.some((key) => profile?.[key] !== before?.[key]);
+
 /** The selected profile becomes a new record, so it is opened again. Without `profileId` the selection stays. */
 export async function reloadProfiles(profileId?: string) {
   const profiles = await commandClient.listConnectionProfiles();
   const before = selectedProfile();
   const selected = profiles.find(({ id }) => id === (profileId ?? before?.id));
-  // Another address or identity may be another server, which must get neither the token nor the data of the last one.
-  if (serverKeys.some((key) => selected?.[key] !== before?.[key])) forgetServer();
+  if (isAnotherServer(selected, before)) forgetServer();
 
   const selectedProfileId = selected?.id ?? null;
   useSessionStore.setState({ profiles, selectedProfileId });

@@ -1,5 +1,6 @@
 import { type ConnectionProbeResult, type ConnectionProfile, commandClient } from "../bridge";
 import {
+  holdUnsavedWork,
   notifyError,
   probeServer,
   runLocalAction,
@@ -14,6 +15,9 @@ import { trustDialogState, useProfilesStore } from "./store";
 export async function pinIdentity(profile: ConnectionProfile, fingerprint: string) {
   const pinned = { ...profile, pinnedServerIdentity: fingerprint };
   await commandClient.saveConnectionProfile(pinned);
+  // The new pin ends the sign-in, which the user did not choose: its operator's next sign-in on the profile, on the
+  // server the user has just vouched for, brings back what was typed under it.
+  if (selectedProfile()?.id === profile.id) holdUnsavedWork();
   await reloadProfiles();
   if (selectedProfile()?.id === profile.id) useProfilesStore.setState({ profileDraft: pinned });
 }

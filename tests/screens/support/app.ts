@@ -103,6 +103,16 @@ export class App {
     if (route) await this.goTo(route);
   }
 
+  /** After a lost session: dismisses its notice, picks the profile again on Server Profiles and signs in there. */
+  async signInAgain({ username, password }: Credentials = this.server.owner) {
+    await this.dismissToast();
+    await this.goTo("profiles");
+    await this.page.locator(".profile-item").click();
+    await this.field("Operator username").fill(username);
+    await this.field("Operator password").fill(password);
+    await this.button("Sign in").click();
+  }
+
   async goTo(route: string) {
     await this.page.evaluate((hash) => location.assign(hash), `#/${route}`);
     await this.expectRoute(route);

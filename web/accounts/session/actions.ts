@@ -4,6 +4,7 @@ import {
   completeSignIn,
   createServerStore,
   dropSession,
+  holdUnsavedWork,
   mayDiscardUnsavedWork,
   notify,
   notifyError,
@@ -109,6 +110,8 @@ export async function changePassword() {
 
   await runAction("change-password", async ({ profile, accessToken }) => {
     await commandClient.changeOwnerPassword(profile, accessToken, currentPassword, newPassword);
+    // The server ends the session, and the same operator signs in next, under the new password.
+    holdUnsavedWork();
     endSignIn("profiles");
     return "Password changed. Please sign in again with your new password.";
   });

@@ -11,9 +11,11 @@ import { blankFunctionDraft, closedDialog, type FunctionDraft, functionDraftOf, 
 
 /** Without a function, on a new one. */
 export function openFunctionDialog(stored?: ReusableFunction) {
+  const draft = stored ? functionDraftOf(stored) : blankFunctionDraft;
   useFunctions.setState({
     selectedId: stored?.id ?? null,
-    draft: stored ? functionDraftOf(stored) : blankFunctionDraft,
+    draft,
+    baseline: draft,
     validation: stored?.validation ?? null,
     confirmingDelete: false,
   });

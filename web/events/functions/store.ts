@@ -11,11 +11,13 @@ type FunctionsState = {
   selectedId: string | null;
   /** The dialog is open while there is one. */
   draft: FunctionDraft | null;
+  /** The draft as the dialog opened it: what differs from it is unsaved. */
+  baseline: FunctionDraft | null;
   validation: ScriptValidationResult | null;
   confirmingDelete: boolean;
 };
 
-export const closedDialog = { draft: null, validation: null, confirmingDelete: false };
+export const closedDialog = { draft: null, baseline: null, validation: null, confirmingDelete: false };
 
 export const useFunctions = createWorkspaceStore<FunctionsState>(() => ({
   search: "",

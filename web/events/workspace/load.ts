@@ -1,5 +1,6 @@
 import { onResetServerState, registerUnsavedForm } from "../../shell";
 import type { EventTypeEntry } from "../api/records";
+import { visitFunctions } from "../functions/held";
 import { mergeBuiltInTemplates } from "../templates/builtIn";
 import { t } from "../texts";
 import { keepAsNewDraft, mayDiscardDraft, openDefinition } from "./editing";
@@ -54,9 +55,11 @@ registerUnsavedForm({
 export function visitWorkspace() {
   visiting = true;
   resetDuringVisit = false;
+  const endFunctionsVisit = visitFunctions();
   return () => {
     visiting = false;
     if (!resetDuringVisit && isUnsaved(useWorkspace.getState())) kept = draftOfVisit();
+    endFunctionsVisit(!resetDuringVisit);
     leaveWorkspace();
   };
 }

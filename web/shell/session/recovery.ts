@@ -139,9 +139,12 @@ export function restoreSession(profile: ConnectionProfile, { origin, failureRout
   });
 }
 
-/** A session that a recovery could not keep was lost under the user, who did not choose to discard what is typed. */
+/**
+ * A session that a recovery could not keep was lost under the user, who did not choose to discard what is typed; so
+ * was one that a reopening of its profile, after a save or a change of the settings, could not restore.
+ */
 function endLostSession(origin: RestoreOptions["origin"]) {
-  if (origin === "recovery") holdUnsavedWork();
+  if (origin === "recovery" || currentSession()) holdUnsavedWork();
   dropSession();
 }
 
