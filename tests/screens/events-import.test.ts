@@ -90,7 +90,7 @@ test("a review is applied with its dependencies, edits and acknowledgement", asy
   const held = server.traffic.override(applyRoute, { hold: true });
   await apply.click();
   await held.reached;
-  await expect(box(page, "Counter")).toBeDisabled();
+  for (const name of ["Counter", "I understand"]) await expect(box(page, name)).toBeDisabled();
   await expect(page.getByRole("textbox", { name: "Script of Welcome" })).toHaveAttribute("aria-readonly", "true");
   held.release();
   await app.expectToast("Imported 2 event(s), 2 reusable function(s), and updated 1 managed TARN event(s).");

@@ -262,3 +262,37 @@ test("the script completes from whatever the server's catalogs give", async ({
   await expectOffered(["sendGlobalMessage"]);
   await expect(page.getByRole("option").filter({ hasText: "sendGreeting" })).toBeHidden();
 });
+
+test("what is typed while a save runs stays in the editor as unsaved, and the next save sends it", async ({
+  app,
+  server,
+  schedules,
+}) => {
+  server.schedules.add({ name: "First", script: "log(1)" });
+  await app.signIn("schedules");
+  const unsaved = schedules.editor.getByText("Unsaved changes");
+
+  for (const { start, route, saved } of [
+    { start: () => schedules.begin("Fresh"), route: `POST ${tasksRoute}` as const, saved: 'Task "Fresh" created.' },
+    { start: () => schedules.open("First"), route: `PUT ${tasksRoute}/:id` as const, saved: 'Task "First" updated.' },
+  ]) {
+    await start();
+    const save = server.traffic.override(route, { hold: true, once: true });
+    await app.button("Save Task").click();
+    await save.reached;
+    await app.field("Description").fill("typed during the save");
+    save.release();
+    await app.expectToast(saved);
+    await expect(schedules.editor).toHaveAccessibleName("Edit Task");
+    await expect(app.field("Description")).toHaveValue("typed during the save");
+    await expect(unsaved).toBeVisible();
+
+    await app.button("Save Task").click();
+    await expect(schedules.editor).toBeHidden();
+  }
+  expect(server.traffic.requestsTo(`POST ${tasksRoute}`)).toHaveLength(1);
+  expect(server.schedules.tasks.map(({ name, description }) => [name, description]).sort()).toEqual([
+    ["First", "typed during the save"],
+    ["Fresh", "typed during the save"],
+  ]);
+});

@@ -2,7 +2,7 @@ import { commandClient, failureText } from "../bridge";
 import { redactServerAddresses } from "../events";
 import { hasPermission, isBusy, notifyError, runAction, runLoad, type Session } from "../shell";
 import { saveHint, taskBodyOf } from "./draft";
-import { closeEditor, setPendingDelete, useSchedulesPage } from "./store";
+import { closeEditor, closeSavedDraft, setPendingDelete, useSchedulesPage } from "./store";
 import { loadTasks, removeTask, upsertTask } from "./taskList";
 import { isScheduledTaskRecord, type Task } from "./tasks";
 
@@ -27,7 +27,12 @@ export function reloadTasks() {
  * Runs an action that closes the editor or fails in it. The user may have gone on to another draft meanwhile: that one
  * is left alone, and a failure is notified instead.
  */
-function finishDraft(busyKey: string, doing: string, work: (session: Session) => Promise<string>) {
+function finishDraft(
+  busyKey: string,
+  doing: string,
+  work: (session: Session) => Promise<string>,
+  finish: () => void = closeEditor,
+) {
   const { draftKey } = useSchedulesPage.getState();
   const isStillOpen = () => useSchedulesPage.getState().draftKey === draftKey;
   useSchedulesPage.setState({ editorError: null });
@@ -36,7 +41,7 @@ function finishDraft(busyKey: string, doing: string, work: (session: Session) =>
     busyKey,
     async (session) => {
       const successText = await work(session);
-      if (isStillOpen()) closeEditor();
+      if (isStillOpen()) finish();
       return successText;
     },
     {
@@ -53,14 +58,21 @@ export async function saveTask() {
   const { draft } = useSchedulesPage.getState();
   if (!draft || saveHint(draft) || isBusy("schedule-save") || !hasPermission("scheduler.manage")) return;
 
-  await finishDraft("schedule-save", "saving the task", async ({ profile, accessToken }) => {
-    const task = await (draft.id
-      ? commandClient.updateScheduledTask(profile, accessToken, draft.id, taskBodyOf(draft))
-      : commandClient.createScheduledTask(profile, accessToken, taskBodyOf(draft)));
-    if (!isScheduledTaskRecord(task)) throw new Error("The server returned an invalid scheduled task record.");
-    upsertTask(task, "head");
-    return `Task "${task.name}" ${draft.id ? "updated" : "created"}.`;
-  });
+  let savedId = draft.id;
+  await finishDraft(
+    "schedule-save",
+    "saving the task",
+    async ({ profile, accessToken }) => {
+      const task = await (draft.id
+        ? commandClient.updateScheduledTask(profile, accessToken, draft.id, taskBodyOf(draft))
+        : commandClient.createScheduledTask(profile, accessToken, taskBodyOf(draft)));
+      if (!isScheduledTaskRecord(task)) throw new Error("The server returned an invalid scheduled task record.");
+      upsertTask(task, "head");
+      savedId = task.id;
+      return `Task "${task.name}" ${draft.id ? "updated" : "created"}.`;
+    },
+    () => closeSavedDraft(draft, savedId),
+  );
 }
 
 export async function deleteTask({ id, name }: Task) {

@@ -65,6 +65,16 @@ registerUnsavedForm({
 
 export const closeEditor = () => useSchedulesPage.setState(closedEditor);
 
+/**
+ * Closes the editor on a save of what it holds. What was typed while the save was under way stays open, marked unsaved
+ * against what the server took, and names the saved task, so that the next save updates it rather than creating another.
+ */
+export function closeSavedDraft(sent: ScheduledTaskDraft, id: string | null) {
+  const { draft } = useSchedulesPage.getState();
+  if (!draft || JSON.stringify(draft) === JSON.stringify(sent)) return closeEditor();
+  useSchedulesPage.setState({ draft: { ...draft, id }, baseline: { ...sent, id } });
+}
+
 export const editDraft = (changes: Partial<ScheduledTaskDraft>) =>
   useSchedulesPage.setState(({ draft }) => ({ draft: draft && { ...draft, ...changes } }));
 

@@ -24,6 +24,8 @@ interface AccountDialogProps {
   /** Resolves with whether the call succeeded. */
   onConfirm: () => Promise<boolean>;
   onClose: () => void;
+  /** Told when the confirmed call starts and ends: what it sent is all that the dialog keeps once it succeeds. */
+  onSending: (sending: boolean) => void;
   children: ReactNode;
 }
 
@@ -31,9 +33,18 @@ interface AccountDialogProps {
  * The frame of the user and role dialogs. It closes once the confirmed call has succeeded: after a refusal it stays
  * open with what was typed, so that the user can mend it and confirm again.
  */
-export function AccountDialog({ noun, kind, canConfirm, onConfirm, onClose, children }: AccountDialogProps) {
+export function AccountDialog(props: AccountDialogProps) {
+  const { noun, kind, canConfirm, onConfirm, onClose, onSending, children } = props;
   const formId = useId();
   const deleting = kind === "delete";
+
+  function confirm() {
+    onSending(true);
+    void onConfirm().then((succeeded) => {
+      onSending(false);
+      if (succeeded) onClose();
+    });
+  }
 
   return (
     <Modal
@@ -60,7 +71,7 @@ export function AccountDialog({ noun, kind, canConfirm, onConfirm, onClose, chil
         </>
       }
     >
-      <Form id={formId} onSubmit={() => onConfirm().then((succeeded) => succeeded && onClose())}>
+      <Form id={formId} onSubmit={confirm}>
         {children}
       </Form>
     </Modal>

@@ -11,6 +11,7 @@ export function RoleDialog({ purpose, onClose }: { purpose: DialogPurpose<RoleRe
   const role = kind === "create" ? null : purpose.subject;
   const otherRoles = useSortedRoles().filter(({ id }) => id !== role?.id);
   const busy = useBusy("rbac-role-save", "rbac-role-delete");
+  const [sending, setSending] = useState(false);
   // The whole set, so that keys which have no box here go back to the server as they came.
   const [opened] = useState(() => ({
     name: role?.name ?? "",
@@ -37,7 +38,14 @@ export function RoleDialog({ purpose, onClose }: { purpose: DialogPurpose<RoleRe
   const isOwnerRole = role?.id === ownerRoleId;
 
   return (
-    <AccountDialog noun="role" kind={kind} canConfirm={!busy} onConfirm={confirm} onClose={onClose}>
+    <AccountDialog
+      noun="role"
+      kind={kind}
+      canConfirm={!busy}
+      onConfirm={confirm}
+      onClose={onClose}
+      onSending={setSending}
+    >
       {kind === "delete" ? (
         <>
           <p>
@@ -47,6 +55,7 @@ export function RoleDialog({ purpose, onClose }: { purpose: DialogPurpose<RoleRe
             <SelectField
               label="Replacement role"
               options={[{ value: "", label: "Choose a replacement role" }, ...roleOptions(otherRoles)]}
+              disabled={sending}
               value={replacementId}
               onChange={setReplacementId}
             />
@@ -58,6 +67,7 @@ export function RoleDialog({ purpose, onClose }: { purpose: DialogPurpose<RoleRe
             label="Role name"
             hint={isOwnerRole && "The Owner role name is fixed."}
             disabled={isOwnerRole}
+            readOnly={sending}
             value={name}
             onChange={setName}
           />
@@ -66,6 +76,7 @@ export function RoleDialog({ purpose, onClose }: { purpose: DialogPurpose<RoleRe
               <Checkbox
                 key={key}
                 label={label}
+                disabled={sending}
                 checked={grants(permissions, key)}
                 onChange={(granted) => setPermissions({ ...permissions, [key]: granted })}
               />

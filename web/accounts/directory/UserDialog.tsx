@@ -20,6 +20,7 @@ export function UserDialog({ purpose, onClose }: { purpose: DialogPurpose<UserAc
   const roles = useSortedRoles();
   const may = useUserRights();
   const busy = useBusy("rbac-user-save", "rbac-user-delete");
+  const [sending, setSending] = useState(false);
   const [opened] = useState(() => ({
     username: user?.username ?? "",
     password: "",
@@ -54,33 +55,48 @@ export function UserDialog({ purpose, onClose }: { purpose: DialogPurpose<UserAc
   const locked = user ? !may.edit : !may.create;
 
   return (
-    <AccountDialog noun="user" kind={kind} canConfirm={permitted && !busy} onConfirm={confirm} onClose={onClose}>
+    <AccountDialog
+      noun="user"
+      kind={kind}
+      canConfirm={permitted && !busy}
+      onConfirm={confirm}
+      onClose={onClose}
+      onSending={setSending}
+    >
       {kind === "delete" ? (
         <p>
           Delete <strong>{username}</strong> from this server?
         </p>
       ) : (
         <>
-          <TextField label="Username" autoComplete="off" disabled={locked} value={username} onChange={setUsername} />
+          <TextField
+            label="Username"
+            autoComplete="off"
+            disabled={locked}
+            readOnly={sending}
+            value={username}
+            onChange={setUsername}
+          />
           <TextField
             label={user ? "New password" : "Password"}
             type="password"
             autoComplete="new-password"
             placeholder={user ? "Leave blank to keep the current password" : "At least 10 characters"}
             disabled={locked}
+            readOnly={sending}
             value={password}
             onChange={setPassword}
           />
           <SelectField
             label="Role"
             options={roleOptions(roles)}
-            disabled={locked || roles.length === 0}
+            disabled={locked || roles.length === 0 || sending}
             value={roleId}
             onChange={setRoleId}
           />
           <Checkbox
             label="Enabled"
-            disabled={!user || !(isEnabled ? may.disable : may.enable)}
+            disabled={!user || !(isEnabled ? may.disable : may.enable) || sending}
             checked={isEnabled}
             onChange={setEnabled}
           />

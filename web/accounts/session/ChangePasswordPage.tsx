@@ -8,6 +8,7 @@ import {
   Page,
   Panel,
   TextField,
+  useBusy,
   useCurrentUser,
   useSelectedProfile,
   useSignedIn,
@@ -25,6 +26,8 @@ export function ChangePasswordPage() {
   const { username } = useCurrentUser();
   const signedIn = useSignedIn();
   const values = usePasswordChange();
+  // The change ends the session and clears the fields: what they sent is all that they keep.
+  const changing = useBusy("change-password");
 
   return (
     <Page
@@ -43,6 +46,7 @@ export function ChangePasswordPage() {
                 key={key}
                 type="password"
                 {...field}
+                readOnly={changing}
                 value={values[key]}
                 onChange={(value) => usePasswordChange.setState({ [key]: value })}
               />

@@ -44,6 +44,8 @@ function ExpiryWatch({ preview }: { preview: EventImportPreview }) {
 type TermsProps = { preview: EventImportPreview; warned: ReviewItem[]; acknowledged: boolean };
 
 function Terms({ preview, warned, acknowledged }: TermsProps) {
+  // What the apply sent is what the server takes: like the items, the acknowledgement rests until it has answered.
+  const applying = useReview(({ activity }) => activity === "applying");
   return (
     <Panel className="transfer-scroll transfer-terms">
       {warned.length > 0 && (
@@ -57,6 +59,7 @@ function Terms({ preview, warned, acknowledged }: TermsProps) {
           <Checkbox
             label={t("transfer.import.warningAcknowledge")}
             checked={acknowledged}
+            disabled={applying}
             onChange={(warningAcknowledged) => updateWorkflow({ warningAcknowledged })}
           />
         </Card>
