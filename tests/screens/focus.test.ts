@@ -99,7 +99,10 @@ test.describe("a banner that goes while it holds the focus hands it to the page"
     await app.signIn("players");
     const stoppedByHand = { status: "stopped", keepAliveEnabled: true, intentionalStopActive: true };
     server.emit({ type: "runtime.status_changed", runtime: stoppedByHand });
-    const held = server.traffic.override("POST /api/server/runtime/start", { hold: true, once: true });
+    // Answered by the test, not by the stand-in, whose start would send the server's new state at once and end the
+    // banner while the start is still held.
+    const answer = { hold: true, once: true, body: server.snapshot() };
+    const held = server.traffic.override("POST /api/server/runtime/start", answer);
     await pressByKeyboard(app.banner.getByRole("button", { name: "Start server" }));
     await held.reached;
     await expect(app.banner.getByRole("button", { name: "Start server" })).toBeFocused();
