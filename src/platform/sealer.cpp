@@ -31,6 +31,14 @@ Task<std::optional<std::string>> Sealer::open(std::string sealed) {
     co_return std::nullopt;
 }
 
+bool Sealer::withholds_keys() {
+    const auto inquiry = ask_keyring_once();
+    if (inquiry.secrets.wait_for(0s) != std::future_status::ready)
+        return false;
+    const auto& answer = inquiry.secrets.get();
+    return answer.secrets.empty() && answer.withheld > 0;
+}
+
 Sealer::Inquiry Sealer::ask_keyring_once() {
     const std::scoped_lock lock(mutex_);
     if (!inquiry_) {
@@ -63,7 +71,7 @@ Task<std::vector<CipherKey>> Sealer::keys(Wait wait) {
         co_return std::vector<CipherKey>{};
 
     std::vector<CipherKey> known;
-    for (const auto& secret : inquiry.secrets.get()) {
+    for (const auto& secret : inquiry.secrets.get().secrets) {
         if (const auto key = CipherKey::parse(secret))
             known.push_back(*key);
     }

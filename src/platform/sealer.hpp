@@ -2,6 +2,7 @@
 
 #include "base/task.hpp"
 #include "platform/cipher.hpp"
+#include "platform/keyring.hpp"
 
 #include <chrono>
 #include <functional>
@@ -22,7 +23,7 @@ namespace tarn::platform {
 class Sealer {
 public:
     /// `find_or_add_secrets` for one entry. It runs on a thread of its own, which may outlive the sealer.
-    using Keyring = std::function<std::vector<std::string>(const std::string& first_secret)>;
+    using Keyring = std::function<KeyringSecrets(const std::string& first_secret)>;
 
     Sealer(Keyring keyring, std::chrono::milliseconds patience) : keyring_(std::move(keyring)), patience_(patience) {}
 
@@ -37,10 +38,14 @@ public:
     /// Nothing when none of the user's keys sealed it, or when the keyring has not answered within the patience.
     Task<std::optional<std::string>> open(std::string sealed);
 
+    /// Whether the keyring has answered that it holds the user's keys but gives none: what is sealed lasts for this
+    /// run only, and what its keys sealed does not open.
+    [[nodiscard]] bool withholds_keys();
+
 private:
     struct Inquiry {
         CipherKey key_in_memory;
-        std::shared_future<std::vector<std::string>> secrets;
+        std::shared_future<KeyringSecrets> secrets;
         std::chrono::steady_clock::time_point deadline;
     };
 

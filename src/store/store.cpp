@@ -36,7 +36,7 @@ std::filesystem::path resolve_profile_store_path() {
     return platform::user_data_folder() / identity::identifier / "profiles.json";
 }
 
-std::vector<std::string> desktop_keyring(const std::string& first_secret) {
+platform::KeyringSecrets desktop_keyring(const std::string& first_secret) {
     const platform::KeyringEntry entry{.application = std::string(identity::identifier),
                                        .label = fmt::format("{}: key for saved sign-ins", identity::product_name)};
     return platform::find_or_add_secrets(entry, first_secret);
@@ -69,6 +69,10 @@ public:
 
 [[noreturn]] void fail_as_busy() {
     throw Busy();
+}
+
+[[noreturn]] void fail_as_withheld() {
+    fail("The desktop's keyring is locked: the sign-in is kept only while {} runs.", identity::product_name);
 }
 
 /// Between the tries of a save that no one waits for, so that the updates that the page waits for come in between.
@@ -203,6 +207,7 @@ Task<> Store::run_update(Place place, Change change) {
 // In line from the call on, before any wait: a restore called after it must not find the token in the file meanwhile.
 Task<> Store::delete_profile(std::string profile_id) {
     note_token_change(profile_id);
+    drop_held_for_run(profile_id);
     Place place(*this, profile_id);
     return run_update(std::move(place), [this, profile_id = std::move(profile_id)](ProfileStore& content) {
         std::erase_if(content.profiles, [&](const auto& profile) { return profile.id == profile_id; });
@@ -218,6 +223,26 @@ bool Store::is_being_deleted(const std::string& profile_id) {
     return std::ranges::any_of(line_, [&](const InLine& each) { return each.deleting == profile_id; });
 }
 
+void Store::hold_for_run(const std::string& profile_id, HeldToken held) {
+    const std::scoped_lock lock(mutex_);
+    held_for_run_[profile_id] = std::move(held);
+}
+
+std::optional<Store::HeldToken> Store::held_for_run(const std::string& profile_id) {
+    const std::scoped_lock lock(mutex_);
+    const auto held = held_for_run_.find(profile_id);
+    return held == held_for_run_.end() ? std::nullopt : std::optional(held->second);
+}
+
+bool Store::drop_held_for_run(const std::string& profile_id, std::optional<std::string_view> sealed) {
+    const std::scoped_lock lock(mutex_);
+    const auto held = held_for_run_.find(profile_id);
+    if (held == held_for_run_.end() || (sealed && held->second.sealed != *sealed))
+        return false;
+    held_for_run_.erase(held);
+    return true;
+}
+
 Task<std::optional<std::string>> Store::load_saved_refresh_token(ConnectionProfile profile) {
     auto saved = co_await load_saved_token(std::move(profile));
     co_return saved ? std::optional(std::move(saved->token)) : std::nullopt;
@@ -227,6 +252,17 @@ Task<std::optional<Store::SavedToken>> Store::load_saved_token(ConnectionProfile
     if (is_being_deleted(profile.id))
         co_return std::nullopt;
     const auto content = load();
+    // Whatever the file holds for it was sealed with a key that the keyring withholds in this run. A profile listed
+    // when the token was given and no longer listed has been deleted by another client.
+    const auto held = held_for_run(profile.id);
+    if (held && (lists(content, profile.id) || held->at_start == Listing::unlisted)) {
+        if (names_other_server(content, profile))
+            co_return std::nullopt;
+        auto token = co_await sealer_.open(held->sealed);
+        if (!token)
+            co_return std::nullopt;
+        co_return SavedToken{.token = std::move(*token), .entry = held->sealed};
+    }
     const auto& tokens = content.refreshTokens.value;
     const auto found = tokens.find(profile.id);
     if (found == tokens.end() || names_other_server(content, profile))
@@ -289,6 +325,10 @@ Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token, L
         fail("The desktop's keyring has not answered yet: the sign-in is kept if it answers while {} runs.",
              identity::product_name);
     }
+    if (sealer_.withholds_keys()) {
+        hold_for_run(profile.id, {.sealed = std::move(*sealed), .at_start = at_start});
+        fail_as_withheld();
+    }
     std::string held_up_by;
     try {
         co_await keep_sealed(profile, *sealed, at_start);
@@ -305,6 +345,11 @@ Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token, L
 
 Task<> Store::save_once_sealed(ConnectionProfile profile, std::string token, Listing at_start, std::uint64_t number) {
     auto sealed = co_await sealer_.seal_once_answered(std::move(token));
+    if (sealer_.withholds_keys()) {
+        if (is_latest_token_change(profile.id, number))
+            hold_for_run(profile.id, {.sealed = std::move(sealed), .at_start = at_start});
+        co_return;
+    }
     co_await keep_late(std::move(profile), std::move(sealed), at_start, number, "not finished in time");
 }
 
@@ -357,11 +402,15 @@ std::vector<std::string> Store::finish_late_saves(std::chrono::steady_clock::tim
 
 Task<> Store::remove_saved_refresh_token(std::string profile_id) {
     note_token_change(profile_id);
+    drop_held_for_run(profile_id);
     return update(
         [profile_id = std::move(profile_id)](ProfileStore& content) { content.refreshTokens.value.erase(profile_id); });
 }
 
 Task<bool> Store::remove_saved_token_unless_replaced(std::string profile_id, std::string entry) {
+    // The token saved before is not the one that was sent: it stays for a run that the keyring gives its keys.
+    if (drop_held_for_run(profile_id, entry))
+        co_return false;
     bool replaced = false;
     const Change remove = [&](ProfileStore& content) {
         auto& tokens = content.refreshTokens.value;

@@ -79,11 +79,13 @@ public:
     /// server that issued it. A deletion by another client leaves no trace but the profile's absence, so a profile
     /// that was listed `at_start` of the sign-in and is no longer listed has been deleted.
     ///
-    /// A token is saved only sealed with a key that the keyring keeps. When the keyring is slow to answer, this fails
-    /// at the end of its patience and says so, and the token is sealed and saved once the keyring answers, in this run,
-    /// unless another token has been saved for the profile, or its token removed or the profile deleted, since. That
-    /// save waits out a store that another program holds for longer than the lock patience, and so does one that found
-    /// the store held so at first, which fails all the same, and says so.
+    /// A token is saved only sealed with a key that the keyring keeps. Where the keyring holds the user's keys but
+    /// gives none, the token is held in memory in place of the saved one for the rest of the run, and this fails and
+    /// says so: the saved one waits for the keyring's next run. When the keyring is slow to answer, this fails at the
+    /// end of its patience and says so, and the token is sealed and saved once the keyring answers, in this run, unless
+    /// another token has been saved for the profile, or its token removed or the profile deleted, since. That save
+    /// waits out a store that another program holds for longer than the lock patience, and so does one that found the
+    /// store held so at first, which fails all the same, and says so.
     Task<> save_refresh_token(ConnectionProfile profile, std::string token, Listing at_start);
     /// Waits until `deadline` for the sign-ins that the keyring sealed late and that still wait for the store, and
     /// answers, one line each, what those that did not end were kept from. For any thread but the store's.
@@ -117,6 +119,16 @@ private:
 
     Task<> run_update(Place place, Change change);
     [[nodiscard]] bool is_being_deleted(const std::string& profile_id);
+    /// A sealed token held in place of the saved one while the keyring withholds its keys, and the listing of its
+    /// profile when the token was given.
+    struct HeldToken {
+        std::string sealed;
+        Listing at_start;
+    };
+    void hold_for_run(const std::string& profile_id, HeldToken held);
+    [[nodiscard]] std::optional<HeldToken> held_for_run(const std::string& profile_id);
+    /// Drops the profile's held token, or only the one sealed as `sealed`, and answers whether it did.
+    bool drop_held_for_run(const std::string& profile_id, std::optional<std::string_view> sealed = std::nullopt);
 
     Locator locate_;
     platform::Sealer sealer_;
@@ -132,6 +144,9 @@ private:
     /// In the order of their calls: only the first has the file. Guarded by `mutex_`.
     std::deque<InLine> line_;
     std::uint64_t places_given_ = 0;
+    /// By profile id, the sealed tokens held in place of the saved ones while the keyring withholds its keys. Guarded
+    /// by `mutex_`.
+    std::map<std::string, HeldToken> held_for_run_;
     /// The profiles deleted in this run. Used by the first in line alone.
     std::set<std::string> deleted_ids_;
 };

@@ -20,15 +20,17 @@ SecretSchema schema_of(const KeyringEntry& entry) {
             .attributes = {{"id", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 }
 
-/// The secrets of those items that are not locked.
-std::vector<std::string> secrets_of(const Items& items) {
-    std::vector<std::string> secrets;
+/// The secrets of those items that are not locked, and how many are.
+KeyringSecrets secrets_of(const Items& items) {
+    KeyringSecrets found;
     for (const GList* item = items.get(); item != nullptr; item = item->next) {
         const Value value(secret_retrievable_retrieve_secret_sync(SECRET_RETRIEVABLE(item->data), nullptr, nullptr));
         if (const char* text = value ? secret_value_get_text(value.get()) : nullptr)
-            secrets.emplace_back(text);
+            found.secrets.emplace_back(text);
+        else
+            ++found.withheld;
     }
-    return secrets;
+    return found;
 }
 
 // Storing overwrites an item with the same attributes, and some keyrings hide their items while they are locked.
@@ -42,7 +44,7 @@ bool add_secret(const KeyringEntry& entry, const std::string& secret) {
 
 } // namespace
 
-std::vector<std::string> find_or_add_secrets(const KeyringEntry& entry, const std::string& first_secret) {
+KeyringSecrets find_or_add_secrets(const KeyringEntry& entry, const std::string& first_secret) {
     // A search, because a plain look-up answers the same for a locked item as for none.
     const auto schema = schema_of(entry);
     const auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK);
@@ -54,7 +56,7 @@ std::vector<std::string> find_or_add_secrets(const KeyringEntry& entry, const st
     if (items)
         return secrets_of(items);
     if (add_secret(entry, first_secret))
-        return {first_secret};
+        return {.secrets = {first_secret}};
     return {};
 }
 

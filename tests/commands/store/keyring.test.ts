@@ -2,7 +2,7 @@ import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { expect } from "vitest";
 import type { StandIn } from "../../../tools/stand-in-server";
-import type { Headless } from "../../support/headless";
+import type { Headless, HeadlessOptions } from "../../support/headless";
 import { Keyring } from "../../support/keyring";
 import { until } from "../../support/until";
 import { test as commandTest } from "../fixtures";
@@ -80,8 +80,61 @@ test("a locked keyring keeps its key, and the saved sign-in waits for it", async
   expect(await canRestore(startClient({ env, home: first.home }), server)).toBe(true);
 });
 
+const lockedKeyring = "The desktop's keyring is locked: the sign-in is kept only while TARN Client runs.";
 const lateKeyring =
   "The desktop's keyring has not answered yet: the sign-in is kept if it answers while TARN Client runs.";
+
+/** A client on a home whose saved sign-in is sealed with the key of a keyring that is locked now. */
+async function lockedOutClient(
+  startClient: (options?: HeadlessOptions) => Headless,
+  server: StandIn,
+  keyring: Keyring,
+) {
+  const first = startClient({ env: keyring.env });
+  await signIn(first, server);
+  await first.finish();
+  const saved = readStore(first);
+  await keyring.lock();
+  return { saved, home: first.home };
+}
+
+test("a sign-in while the keyring is locked leaves the saved one, says so, and lasts the run", async ({
+  startClient,
+  server,
+  keyring,
+}) => {
+  const { env } = keyring;
+  const { saved, home } = await lockedOutClient(startClient, server, keyring);
+
+  const lockedOut = startClient({ env, home });
+  expect(await canRestore(lockedOut, server)).toBe(false);
+  expect((await signIn(lockedOut, server)).notKeptReason).toBe(lockedKeyring);
+  expect(readStore(lockedOut)).toBe(saved);
+  // The renewals of this run go on with the token that the sign-in was given, and the server's next one.
+  expect(await canRestore(lockedOut, server)).toBe(true);
+  expect((await lockedOut.commands.restore_owner_session(server.profile))?.notKeptReason).toBe(lockedKeyring);
+  expect(readStore(lockedOut)).toBe(saved);
+  await lockedOut.finish();
+
+  await keyring.logIn();
+  expect(await canRestore(startClient({ env, home }), server)).toBe(true);
+});
+
+test("a locked keyring that answers late leaves the saved sign-in too", async ({ startClient, server, keyring }) => {
+  const { env } = keyring;
+  const { saved, home } = await lockedOutClient(startClient, server, keyring);
+
+  keyring.freeze();
+  const lockedOut = startClient({ env, home, timings: { keyring: 50 } });
+  expect((await signIn(lockedOut, server)).notKeptReason).toBe(lateKeyring);
+  keyring.thaw();
+  await until("the sign-in to be held for the run", () => canRestore(lockedOut, server));
+  expect(readStore(lockedOut)).toBe(saved);
+  await lockedOut.finish();
+
+  await keyring.logIn();
+  expect(await canRestore(startClient({ env, home }), server)).toBe(true);
+});
 const savedSessions = (client: Headless) =>
   existsSync(storePath(client)) ? Object.keys(JSON.parse(readStore(client)).refreshTokens) : [];
 

@@ -12,13 +12,13 @@ namespace tarn::platform {
 namespace {
 
 using namespace std::chrono_literals;
-using Secrets = std::vector<std::string>;
+using Secrets = KeyringSecrets;
 using testing::run_task;
 
 constexpr auto endless = 1h;
 
-Sealer::Keyring holding(Secrets secrets) {
-    return [secrets = std::move(secrets)](const std::string&) { return secrets; };
+Sealer::Keyring holding(std::vector<std::string> secrets) {
+    return [secrets = std::move(secrets)](const std::string&) { return Secrets{.secrets = secrets}; };
 }
 
 // Test case 14 of the GCM paper: what earlier runs sealed must stay readable.
@@ -79,7 +79,7 @@ TEST(Sealer, ASlowKeyringIsNotWaitedForAndNothingIsSealedUntilItAnswers) {
     EXPECT_EQ(run_task(sealer.open(key.seal("earlier"))), std::nullopt);
 
     auto once_answered = std::async(std::launch::async, [&] { return run_task(sealer.seal_once_answered("later")); });
-    answer.set_value({key.to_text()});
+    answer.set_value({.secrets = {key.to_text()}});
     EXPECT_EQ(key.open(once_answered.get()), "later");
     EXPECT_EQ(run_task(sealer.open(key.seal("earlier"))), "earlier");
     EXPECT_EQ(key.open(*run_task(sealer.seal("after"))), "after");

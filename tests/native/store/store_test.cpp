@@ -21,7 +21,7 @@ using testing::failure_of;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using testing::run_task;
-using Secrets = std::vector<std::string>;
+using Secrets = platform::KeyringSecrets;
 /// These tests save tokens for profiles that the file does not list, as a sign-in on an unsaved profile does.
 constexpr auto unlisted = Store::Listing::unlisted;
 
@@ -31,7 +31,7 @@ ConnectionProfile profile(std::string id) {
 
 /// A keyring that is empty at every start.
 Secrets forgetful_keyring(const std::string& first_secret) {
-    return {first_secret};
+    return {.secrets = {first_secret}};
 }
 
 class SavedTokens : public ::testing::Test {
@@ -124,10 +124,10 @@ TEST_F(SavedTokens, ATokenIsSavedOnlyOnceTheKeyringHasAnsweredWithItsKey) {
     EXPECT_EQ(answered(removal), "(no failure)");
     EXPECT_THAT(store.load().refreshTokens.value, ::testing::IsEmpty());
 
-    answer.set_value({key});
+    answer.set_value({.secrets = {key}});
     context.restart();
     context.run();
-    auto next_start = open_store([&](const std::string&) { return Secrets{key}; });
+    auto next_start = open_store([&](const std::string&) { return Secrets{.secrets = {key}}; });
     EXPECT_EQ(run_task(next_start.load_saved_refresh_token(profile("a"))), "latest");
     EXPECT_THAT(next_start.load().refreshTokens.value, ::testing::ElementsAre(::testing::Key("a")));
 }
@@ -283,6 +283,34 @@ TEST_F(SavedTokens, ARefusedTokenIsRemovedOnlyWhileItIsTheOneSaved) {
 
     EXPECT_FALSE(run_task(store.remove_saved_token_unless_replaced("a", newer->entry)));
     EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), std::nullopt);
+}
+
+// The saved token was sealed with the keyring's key: one sealed with a key in memory in its place opens in no later
+// run.
+TEST_F(SavedTokens, WhileTheKeyringWithholdsItsKeysATokenLastsTheRunAndTheSavedOneStays) {
+    const std::string saved = R"({"profiles":[],"refreshTokens":{"a":"sealed v1 00","b":"sealed v1 00"}})";
+    platform::write_text_file(file, saved);
+    auto store = open_store([](const std::string&) { return Secrets{.withheld = 1}; });
+    const auto save = [&](const std::string& id, const std::string& token) {
+        return failure_of([&] { run_task(store.save_refresh_token(profile(id), token, unlisted)); });
+    };
+    const std::string locked = "The desktop's keyring is locked: the sign-in is kept only while TARN Client runs.";
+
+    EXPECT_EQ(save("a", "refused"), locked);
+    const auto refused = run_task(store.load_saved_token(profile("a")));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->token, "refused");
+    EXPECT_FALSE(run_task(store.remove_saved_token_unless_replaced("a", refused->entry)));
+    EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), std::nullopt);
+
+    EXPECT_EQ(save("a", "signed out"), locked);
+    EXPECT_EQ(save("b", "deleted"), locked);
+    EXPECT_EQ(platform::read_text_file(file), saved);
+    run_task(store.remove_saved_refresh_token("a"));
+    run_task(store.delete_profile("b"));
+    EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), std::nullopt);
+    EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("b"))), std::nullopt);
+    EXPECT_THAT(store.load().refreshTokens.value, ::testing::IsEmpty());
 }
 
 } // namespace
