@@ -25,6 +25,15 @@ const job = (fields: Partial<ConsoleJobSummary>) => ({
   ...fields,
 });
 
+/** Bytes on the page's script heap that are still reachable. */
+async function heapInUse(page: Page) {
+  const session = await page.context().newCDPSession(page);
+  await session.send("HeapProfiler.collectGarbage");
+  const { usedSize } = await session.send("Runtime.getHeapUsage");
+  await session.detach();
+  return usedSize;
+}
+
 function print(server: StandIn, from: number, to: number) {
   for (let number = from; number <= to; number++) server.console.print("server", `line ${number}.`);
 }
@@ -116,6 +125,35 @@ test("the output keeps 200 lines, and follows only a reader at its end", async (
   print(server, 261, 270);
   await expect(output(page)).toContainText("line 270.");
   await expectAtEnd(output(page));
+});
+
+test("a line of megabytes is kept and drawn as its start, with a note of what was left out", async ({
+  app,
+  page,
+  server,
+}) => {
+  const huge = (mark: string) => `${mark} ${"y".repeat(2_000_000)} end of ${mark}`;
+  server.console.print("rcon", huge("loaded"));
+  await app.signIn("console");
+  server.console.print("rcon", huge("live"));
+  server.console.print("rcon", "An ordinary line.");
+  const notes = output(page).getByRole("note");
+  await expect(notes).toHaveText(["… 1980021 more characters not shown", "… 1980017 more characters not shown"]);
+  await expect(output(page)).toContainText(/loaded y+….*live y+….*\] rcon: An ordinary line\.\s*$/s);
+  expect(await output(page).evaluate((box) => box.textContent?.length)).toBeLessThan(50_000);
+
+  server.emit({
+    type: "console.state_changed",
+    state: { recentLines: [{ id: "l", timestamp: "", source: "rcon", text: huge("state") }] },
+  });
+  await expect(notes).toHaveText(["… 1980019 more characters not shown"]);
+  expect(await output(page).evaluate((box) => box.textContent?.length)).toBeLessThan(25_000);
+
+  // What is left out is not held either: the start of a line is not a view into the whole of it.
+  const heap = await heapInUse(page);
+  for (let number = 0; number < 20; number++) server.console.print("rcon", huge(`line ${number}`));
+  await expect(notes).toHaveCount(21);
+  expect(await heapInUse(page)).toBeLessThan(heap + 20_000_000);
 });
 
 test("no console, no rights and odd events leave the page whole", async ({ app, page, server }) => {

@@ -2,12 +2,39 @@ import type { ConsoleCommandResponse, ConsoleJobSummary, ConsoleLine, ConsoleSta
 import { humanizeKey, type Tone } from "../../shell";
 
 const keptLines = 200;
+/** A server may send lines of many megabytes: each is kept up to this length, so the 200 hold about 4 million in all. */
+const longestLine = 20_000;
 
-export const emptyConsoleState: ConsoleStateResponse = { currentJob: null, queuedJobs: [], recentLines: [] };
+/** A line as it is kept: the start of its text, and how many of its characters were left out after that. */
+export interface KeptConsoleLine extends ConsoleLine {
+  omitted: number;
+}
 
-export function appendConsoleLine(lines: ConsoleLine[], line: ConsoleLine) {
+export interface KeptConsoleState extends Omit<ConsoleStateResponse, "recentLines"> {
+  recentLines: KeptConsoleLine[];
+}
+
+export const emptyConsoleState: KeptConsoleState = { currentJob: null, queuedJobs: [], recentLines: [] };
+
+export function keptConsoleLine(line: ConsoleLine): KeptConsoleLine {
+  const { text } = line;
+  if (text.length <= longestLine) return { ...line, omitted: 0 };
+  // Not between the two halves of a character.
+  const splits = /[\uD800-\uDBFF]/.test(text.charAt(longestLine - 1));
+  const end = splits ? longestLine - 1 : longestLine;
+  // A slice of a string may be a view that keeps the whole of it: this start is a string of its own.
+  const start = JSON.parse(JSON.stringify(text.slice(0, end))) as string;
+  return { ...line, text: start, omitted: text.length - end };
+}
+
+export const keptConsoleState = (state: ConsoleStateResponse): KeptConsoleState => ({
+  ...state,
+  recentLines: state.recentLines.map(keptConsoleLine),
+});
+
+export function appendConsoleLine(lines: KeptConsoleLine[], line: ConsoleLine) {
   const kept = lines.slice(1 - keptLines);
-  kept.push(line);
+  kept.push(keptConsoleLine(line));
   return kept;
 }
 
