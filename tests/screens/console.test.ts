@@ -2,7 +2,7 @@ import type { Page } from "@playwright/test";
 import type { StandIn } from "../../tools/stand-in-server";
 import type { ConsoleJobSummary } from "../../web/bridge/records.generated";
 import { expect, test } from "./fixtures";
-import { expectAtEnd, lineInSight } from "./support/output";
+import { expectAtEnd, heapInUse, lineInSight } from "./support/output";
 
 test.use({ standIn: { world: "running", pace: "manual" } });
 
@@ -24,15 +24,6 @@ const job = (fields: Partial<ConsoleJobSummary>) => ({
   latestMessage: "Waiting.",
   ...fields,
 });
-
-/** Bytes on the page's script heap that are still reachable. */
-async function heapInUse(page: Page) {
-  const session = await page.context().newCDPSession(page);
-  await session.send("HeapProfiler.collectGarbage");
-  const { usedSize } = await session.send("Runtime.getHeapUsage");
-  await session.detach();
-  return usedSize;
-}
 
 function print(server: StandIn, from: number, to: number) {
   for (let number = from; number <= to; number++) server.console.print("server", `line ${number}.`);

@@ -1,5 +1,6 @@
 import type { ConsoleCommandResponse, ConsoleJobSummary, ConsoleLine, ConsoleStateResponse } from "../../bridge";
 import { humanizeKey, type Tone } from "../../shell";
+import { ownText } from "../output/ownText";
 
 const keptLines = 200;
 /** A server may send lines of many megabytes: each is kept up to this length, so the 200 hold about 4 million in all. */
@@ -22,9 +23,7 @@ export function keptConsoleLine(line: ConsoleLine): KeptConsoleLine {
   // Not between the two halves of a character.
   const splits = /[\uD800-\uDBFF]/.test(text.charAt(longestLine - 1));
   const end = splits ? longestLine - 1 : longestLine;
-  // A slice of a string may be a view that keeps the whole of it: this start is a string of its own.
-  const start = JSON.parse(JSON.stringify(text.slice(0, end))) as string;
-  return { ...line, text: start, omitted: text.length - end };
+  return { ...line, text: ownText(text.slice(0, end)), omitted: text.length - end };
 }
 
 export const keptConsoleState = (state: ConsoleStateResponse): KeptConsoleState => ({
