@@ -2,6 +2,7 @@ import { Fragment, memo } from "react";
 import { formatTimestamp, Panel } from "../../shell";
 import { gapText, type OutputGap } from "../output/gaps";
 import { LiveScroller } from "../output/LiveScroller";
+import { omittedNote } from "../output/ownText";
 import { withKeys } from "../output/rowKeys";
 import type { KeptConsoleLine } from "./rules";
 import { useLiveConsole } from "./store";
@@ -11,7 +12,11 @@ const Line = memo(function Line({ timestamp, source, text, omitted }: KeptConsol
     <span>
       <span className="muted">{`[${formatTimestamp(timestamp)}] ${source}: `}</span>
       {text}
-      {omitted > 0 && <span className="muted" role="note">{`… ${omitted} more characters not shown`}</span>}
+      {omitted > 0 && (
+        <span className="muted" role="note">
+          {omittedNote(omitted)}
+        </span>
+      )}
       {"\n"}
     </span>
   );

@@ -1,6 +1,6 @@
 import type { ConsoleCommandResponse, ConsoleJobSummary, ConsoleLine, ConsoleStateResponse } from "../../bridge";
 import { humanizeKey, type Tone } from "../../shell";
-import { ownText } from "../output/ownText";
+import { startOf } from "../output/ownText";
 
 const keptLines = 200;
 /** A server may send lines of many megabytes: each is kept up to this length, so the 200 hold about 4 million in all. */
@@ -18,12 +18,8 @@ export interface KeptConsoleState extends Omit<ConsoleStateResponse, "recentLine
 export const emptyConsoleState: KeptConsoleState = { currentJob: null, queuedJobs: [], recentLines: [] };
 
 export function keptConsoleLine(line: ConsoleLine): KeptConsoleLine {
-  const { text } = line;
-  if (text.length <= longestLine) return { ...line, omitted: 0 };
-  // Not between the two halves of a character.
-  const splits = /[\uD800-\uDBFF]/.test(text.charAt(longestLine - 1));
-  const end = splits ? longestLine - 1 : longestLine;
-  return { ...line, text: ownText(text.slice(0, end)), omitted: text.length - end };
+  const { start, omitted } = startOf(line.text, longestLine);
+  return { ...line, text: start, omitted };
 }
 
 export const keptConsoleState = (state: ConsoleStateResponse): KeptConsoleState => ({
