@@ -69,6 +69,13 @@ test("a refused or failed command keeps its draft and is not queued", async ({ a
     await expect(app.field(draft)).toHaveValue("Save");
     await expect(jobs(page)).toHaveCount(0);
   }
+
+  const refusal = `Refused: ${"x".repeat(3_000_000)}`;
+  server.traffic.override(submitRoute, { body: { submitted: false, job: job({ errorMessage: refusal }) }, once: true });
+  await app.button("Queue command").click();
+  await app.expectErrorToast(/Refused: x+… 2995913 more characters not shown/);
+  const notices = page.getByRole("region", { name: "System notifications" });
+  expect(await notices.evaluate((region) => region.textContent?.length)).toBeLessThan(5_000);
 });
 
 test("an answered job is queued unless an event has carried it already", async ({ app, page, server, host }) => {

@@ -1,6 +1,6 @@
 import { type AuditEventRecord, type AuditListResponse, type AuditRelatedPlayer, read } from "../../bridge";
+import { omittedNote, startOf } from "../../shell";
 import type { OutputGap } from "../output/gaps";
-import { omittedNote, startOf } from "../output/ownText";
 
 const { text, optionalText, flag, optional, record } = read;
 

@@ -1,4 +1,4 @@
-import { ownText } from "../output/ownText";
+import { ownText } from "../../shell";
 
 // A log on show can be megabytes long and grow many times a frame. It is therefore held in blocks of whole lines, of
 // which only the last ever changes: appending, searching and laying out cost the new text, not all of it.

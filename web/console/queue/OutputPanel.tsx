@@ -1,8 +1,7 @@
 import { Fragment, memo } from "react";
-import { formatTimestamp, Panel } from "../../shell";
+import { formatTimestamp, omittedNote, Panel } from "../../shell";
 import { gapText, type OutputGap } from "../output/gaps";
 import { LiveScroller } from "../output/LiveScroller";
-import { omittedNote } from "../output/ownText";
 import { withKeys } from "../output/rowKeys";
 import type { KeptConsoleLine } from "./rules";
 import { useLiveConsole } from "./store";

@@ -1,6 +1,5 @@
 import type { ConsoleCommandResponse, ConsoleJobSummary, ConsoleLine, ConsoleStateResponse } from "../../bridge";
-import { humanizeKey, type Tone } from "../../shell";
-import { startOf } from "../output/ownText";
+import { humanizeKey, startOf, type Tone } from "../../shell";
 
 const keptLines = 200;
 /** A server may send lines of many megabytes: each is kept up to this length, so the 200 hold about 4 million in all. */
