@@ -1,6 +1,7 @@
 import type { Page } from "@playwright/test";
 import type { StandIn } from "../../tools/stand-in-server";
 import { expect, test } from "./fixtures";
+import { heapInUse } from "./support/output";
 
 const list = (page: Page) => page.getByRole("region", { name: "Audit events" });
 const summaries = (page: Page) => list(page).locator("strong");
@@ -230,4 +231,29 @@ test.describe("with the game server running", () => {
       /After the outage/,
     ]);
   });
+});
+
+test("texts of megabytes are kept and drawn as their start, with a note of what was left out", async ({
+  app,
+  page,
+  server,
+}) => {
+  const huge = (mark: string) => `${mark} ${"y".repeat(2_000_000)} end`;
+  server.auditTrail.add({ actor: null, action: "note", summary: "Listed.", detail: huge("listed") });
+  await app.signIn("audit");
+  await app.button("Refresh audit log").click();
+  await app.expectToast("Activity history loaded.");
+  server.auditTrail.add({ actor: null, action: huge("action"), summary: huge("live") });
+  await expect(summaries(page)).toHaveText([
+    /^live y+… 1980009 more characters not shown$/,
+    "owner signed in.",
+    "Listed.",
+  ]);
+  await expect(list(page)).toContainText(/action y+… 1980011 more characters not shown/);
+  await expect(list(page)).toContainText(/listed y+… 1980011 more characters not shown/);
+  expect(await list(page).evaluate((box) => box.textContent?.length)).toBeLessThan(100_000);
+  const heap = await heapInUse(page);
+  for (let number = 0; number < 10; number++) note(server, huge(`entry ${number}`));
+  await expect(summaries(page)).toHaveCount(13);
+  expect(await heapInUse(page)).toBeLessThan(heap + 10_000_000);
 });

@@ -2,7 +2,7 @@ import type { Page } from "@playwright/test";
 import type { StandIn } from "../../tools/stand-in-server";
 import type { ConsoleJobSummary } from "../../web/bridge/records.generated";
 import { expect, test } from "./fixtures";
-import { expectAtEnd, lineInSight } from "./support/output";
+import { expectAtEnd, heapInUse, lineInSight } from "./support/output";
 
 test.use({ standIn: { world: "running", pace: "manual" } });
 
@@ -69,6 +69,13 @@ test("a refused or failed command keeps its draft and is not queued", async ({ a
     await expect(app.field(draft)).toHaveValue("Save");
     await expect(jobs(page)).toHaveCount(0);
   }
+
+  const refusal = `Refused: ${"x".repeat(3_000_000)}`;
+  server.traffic.override(submitRoute, { body: { submitted: false, job: job({ errorMessage: refusal }) }, once: true });
+  await app.button("Queue command").click();
+  await app.expectErrorToast(/Refused: x+… 2995913 more characters not shown/);
+  const notices = page.getByRole("region", { name: "System notifications" });
+  expect(await notices.evaluate((region) => region.textContent?.length)).toBeLessThan(5_000);
 });
 
 test("an answered job is queued unless an event has carried it already", async ({ app, page, server, host }) => {
@@ -116,6 +123,35 @@ test("the output keeps 200 lines, and follows only a reader at its end", async (
   print(server, 261, 270);
   await expect(output(page)).toContainText("line 270.");
   await expectAtEnd(output(page));
+});
+
+test("a line of megabytes is kept and drawn as its start, with a note of what was left out", async ({
+  app,
+  page,
+  server,
+}) => {
+  const huge = (mark: string) => `${mark} ${"y".repeat(2_000_000)} end of ${mark}`;
+  server.console.print("rcon", huge("loaded"));
+  await app.signIn("console");
+  server.console.print("rcon", huge("live"));
+  server.console.print("rcon", "An ordinary line.");
+  const notes = output(page).getByRole("note");
+  await expect(notes).toHaveText(["… 1980021 more characters not shown", "… 1980017 more characters not shown"]);
+  await expect(output(page)).toContainText(/loaded y+….*live y+….*\] rcon: An ordinary line\.\s*$/s);
+  expect(await output(page).evaluate((box) => box.textContent?.length)).toBeLessThan(50_000);
+
+  server.emit({
+    type: "console.state_changed",
+    state: { recentLines: [{ id: "l", timestamp: "", source: "rcon", text: huge("state") }] },
+  });
+  await expect(notes).toHaveText(["… 1980019 more characters not shown"]);
+  expect(await output(page).evaluate((box) => box.textContent?.length)).toBeLessThan(25_000);
+
+  // What is left out is not held either: the start of a line is not a view into the whole of it.
+  const heap = await heapInUse(page);
+  for (let number = 0; number < 20; number++) server.console.print("rcon", huge(`line ${number}`));
+  await expect(notes).toHaveCount(21);
+  expect(await heapInUse(page)).toBeLessThan(heap + 20_000_000);
 });
 
 test("no console, no rights and odd events leave the page whole", async ({ app, page, server }) => {

@@ -94,3 +94,33 @@ test("an answer for a script that has changed meanwhile is dropped", async ({ ev
   await events.finished("Try script");
   await expect(events.panel).toContainText("Run a dry preview to inspect outputs");
 });
+
+test("a result of many thousand findings draws the first thousand of each, and says so", async ({
+  events,
+  page,
+  server,
+}) => {
+  const many = (count: number, entry: (index: number) => object) =>
+    Array.from({ length: count }, (_, index) => entry(index + 1));
+  server.traffic.override("POST /api/events/preview", {
+    body: {
+      outputs: many(30_000, (line) => ({ kind: "log", line, message: `said ${line}` })),
+      branches: many(1_000, (line) => ({ branch: "if", line, taken: true })),
+      globalChanges: [],
+      locals: many(20_000, (index) => ({ name: `v${index}`, displayValue: "1", kind: "number" })),
+      globals: [],
+    },
+  });
+  await events.open();
+  await events.tab("Preview").click();
+  await events.action("Try script").click();
+  await expect(events.panel).toContainText("Preview completed with 30,000 outputs, 1,000 branch decisions");
+  const findings = events.panel.locator(".events-findings");
+  await expect(findings.nth(0).getByRole("listitem")).toHaveCount(1_000);
+  await expect(findings.nth(0).getByRole("listitem").last()).toContainText("said 1000");
+  await expect(findings.nth(0).getByRole("note")).toHaveText("Only the first 1,000 of 30,000 are shown.");
+  await expect(findings.nth(1).getByRole("listitem")).toHaveCount(1_000);
+  await expect(findings.nth(1).getByRole("note")).toHaveCount(0);
+  await expect(findings.nth(3).getByRole("note")).toHaveText("Only the first 1,000 of 20,000 are shown.");
+  expect(await page.locator("*").count()).toBeLessThan(20_000);
+});

@@ -1,7 +1,7 @@
 import type { Page } from "@playwright/test";
 import type { StandIn } from "../../tools/stand-in-server";
 import { expect, test } from "./fixtures";
-import { distanceFromEnd, expectAtEnd, lineInSight } from "./support/output";
+import { distanceFromEnd, expectAtEnd, heapInUse, lineInSight } from "./support/output";
 
 const readRoute = "GET /api/logs/:id";
 const emptyListText = "Sign in and load logs after saving a server install folder.";
@@ -148,6 +148,18 @@ test("a long tail drops its oldest lines, but not the place or selection", async
   await expect(text(page).locator("span").first()).toHaveText(/^line [12]\d{3} /);
   await expect.poll(() => lineInSight(text(page))).toBe(beingRead);
   expect(await selection()).toBe(selected);
+});
+
+test("a tail chunk of many megabytes keeps no more of itself than the view shows", async ({ app, page, server }) => {
+  const logId = arrangeLogs(server, "");
+  await app.signIn("logs");
+  const heap = await heapInUse(page);
+  tail(server, logId, numberedLines(1, 400_000));
+  await expect(text(page).locator("span").last()).toContainText("line 400000 ");
+  await expect(page.getByText("The oldest lines were dropped")).toBeVisible();
+  expect(await text(page).evaluate((box) => box.textContent?.length)).toBeLessThan(5_100_000);
+  // The 40 million characters of the chunk would be held by the views that the kept lines are cut from.
+  expect(await heapInUse(page)).toBeLessThan(heap + 15_000_000);
 });
 
 test("an empty list is loaded quietly, once for each state of the logs", async ({ app, page, server, host }) => {

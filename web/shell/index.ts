@@ -27,6 +27,7 @@ export * from "./format";
 export { closeAccountMenu } from "./header/accountMenuState";
 export * from "./header/Header";
 export * from "./loadKey";
+export * from "./longText";
 export * from "./notifications/NotificationHost";
 export { isNotificationShown, notify, notifyError, notifyFailure, notifySuccess } from "./notifications/store";
 export * from "./oncePerFrame";

@@ -1,4 +1,4 @@
-import { expect, type Locator } from "@playwright/test";
+import { expect, type Locator, type Page } from "@playwright/test";
 
 /** How far a scrolling box is from its end, in pixels. */
 export const distanceFromEnd = (box: Locator) =>
@@ -15,3 +15,12 @@ export const lineInSight = (box: Locator) =>
     const start = block.lastIndexOf("\n", caret?.offset) + 1;
     return block.slice(start, block.indexOf("\n", start));
   });
+
+/** Bytes on the page's script heap that are still reachable. */
+export async function heapInUse(page: Page) {
+  const session = await page.context().newCDPSession(page);
+  await session.send("HeapProfiler.collectGarbage");
+  const { usedSize } = await session.send("Runtime.getHeapUsage");
+  await session.detach();
+  return usedSize;
+}

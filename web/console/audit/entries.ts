@@ -1,10 +1,10 @@
 import { type AuditEventRecord, type AuditListResponse, type AuditRelatedPlayer, read } from "../../bridge";
+import { omittedNote, startOf } from "../../shell";
 import type { OutputGap } from "../output/gaps";
 
 const { text, optionalText, flag, optional, record } = read;
 
-/** Brings the entry of a live `audit.created` event into shape. */
-export const readAuditEvent = record<AuditEventRecord>({
+const readEvent = record<AuditEventRecord>({
   id: text,
   occurredAt: text,
   actorType: text,
@@ -22,6 +22,30 @@ export const readAuditEvent = record<AuditEventRecord>({
   summary: text,
   detail: optionalText,
 });
+
+/** A server may send texts of many megabytes: each that is only shown is kept up to this length, with a note. */
+const longestText = 20_000;
+
+function shown(text: string) {
+  const { start, omitted } = startOf(text, longestText);
+  return omitted > 0 ? `${start}${omittedNote(omitted)}` : text;
+}
+
+/** The entry as it is kept. Its ids and target, by which entries are told apart and found, stay whole. */
+function keptAuditEvent(event: AuditEventRecord): AuditEventRecord {
+  const { actorLabel, action, summary, detail, relatedPlayer: player } = event;
+  return {
+    ...event,
+    actorLabel: shown(actorLabel),
+    action: shown(action),
+    summary: shown(summary),
+    detail: detail === null ? null : shown(detail),
+    relatedPlayer: player && { ...player, latestDisplayName: shown(player.latestDisplayName) },
+  };
+}
+
+/** Brings the entry of a live `audit.created` event into shape. */
+export const readAuditEvent = (received: unknown) => keptAuditEvent(readEvent(received));
 
 export function auditActorLabel({ actorType, actorLabel }: AuditEventRecord) {
   if (actorType === "owner_user") return `Operator user: ${actorLabel}`;
@@ -61,7 +85,7 @@ export function prependAuditEvent({ events, cursor }: HeldAuditEvents, event: Au
  */
 export function appendAuditPage(events: AuditEventRecord[], { items, nextCursor }: AuditListResponse) {
   const ids = new Set(events.map(({ id }) => id));
-  const held = [...events, ...items.filter(({ id }) => !ids.has(id) && ids.add(id))];
+  const held = [...events, ...items.filter(({ id }) => !ids.has(id) && ids.add(id)).map(keptAuditEvent)];
   if (items.length <= heldAuditLimit) return { events: held, cursor: nextCursor, trimmed: false };
   return { events: held.slice(0, heldAuditLimit), cursor: null, trimmed: true };
 }

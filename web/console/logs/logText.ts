@@ -1,3 +1,5 @@
+import { ownText } from "../../shell";
+
 // A log on show can be megabytes long and grow many times a frame. It is therefore held in blocks of whole lines, of
 // which only the last ever changes: appending, searching and laying out cost the new text, not all of it.
 
@@ -52,6 +54,15 @@ export function dropOldestLines(held: LogText, limit: number): LogText {
     dropped++;
   }
   return dropped === 0 ? held : { closed: held.closed.slice(dropped), closedLength, last: held.last };
+}
+
+/**
+ * The blocks from `from` on as strings of their own. Those cut from one long text would otherwise keep all of it, also
+ * once most of them have been dropped.
+ */
+export function ownBlocks({ closed, closedLength, last }: LogText, from: number): LogText {
+  const copied = (block: LogBlock) => (block.index < from ? block : { index: block.index, text: ownText(block.text) });
+  return { closed: closed.map(copied), closedLength, last: copied(last) };
 }
 
 export const blocksOf = ({ closed, last }: LogText) => (last.text ? [...closed, last] : closed);

@@ -1,6 +1,6 @@
 import type { LogListItem } from "../../bridge";
 import { createServerStore, oncePerFrame } from "../../shell";
-import { appendLogText, dropOldestLines, type LogText } from "./logText";
+import { appendLogText, dropOldestLines, type LogText, ownBlocks } from "./logText";
 
 /** What is shown of the open log: its first section, and every section and tail chunk appended since. */
 export interface OpenLogSection {
@@ -35,6 +35,8 @@ export const selectedLogId = ({ openLogSection }: LogsState) => openLogSection?.
 
 /** Characters, which in a log are nearly all one byte each. */
 const tailLimit = 5_000_000;
+/** A chunk longer than this is not held by the blocks that are cut from it. */
+const copiedChunk = 1_000_000;
 
 const utf8 = new TextEncoder();
 
@@ -45,10 +47,16 @@ export function applyLogTailChunk(logId: string, chunk: string) {
       : item;
 
   // After a truncated section comes the unread middle of the log, not its tail.
-  const extended = (section: OpenLogSection | null) =>
-    section?.logId === logId && !section.truncated
-      ? { ...section, content: dropOldestLines(appendLogText(section.content, chunk), tailLimit) }
-      : section;
+  const extended = (section: OpenLogSection | null) => {
+    if (section?.logId !== logId || section.truncated) return section;
+    const content = dropOldestLines(appendLogText(section.content, chunk), tailLimit);
+    // The blocks that a long chunk was cut into are copied, which costs about as much as cutting them. Those of the
+    // shorter chunks of a flood are left as they are: each keeps at most its own chunk.
+    return {
+      ...section,
+      content: chunk.length > copiedChunk ? ownBlocks(content, section.content.last.index) : content,
+    };
+  };
 
   useLogsStore.setState(({ logList, openLogSection }) => ({
     logList: logList.map(grown),

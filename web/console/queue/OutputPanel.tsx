@@ -1,16 +1,22 @@
 import { Fragment, memo } from "react";
-import type { ConsoleLine } from "../../bridge";
-import { formatTimestamp, Panel } from "../../shell";
+import { formatTimestamp, omittedNote, Panel } from "../../shell";
 import { gapText, type OutputGap } from "../output/gaps";
 import { LiveScroller } from "../output/LiveScroller";
 import { withKeys } from "../output/rowKeys";
+import type { KeptConsoleLine } from "./rules";
 import { useLiveConsole } from "./store";
 
-const Line = memo(function Line({ timestamp, source, text }: ConsoleLine) {
+const Line = memo(function Line({ timestamp, source, text, omitted }: KeptConsoleLine) {
   return (
     <span>
       <span className="muted">{`[${formatTimestamp(timestamp)}] ${source}: `}</span>
-      {`${text}\n`}
+      {text}
+      {omitted > 0 && (
+        <span className="muted" role="note">
+          {omittedNote(omitted)}
+        </span>
+      )}
+      {"\n"}
     </span>
   );
 });

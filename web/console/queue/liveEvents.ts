@@ -1,6 +1,6 @@
 import { type ConsoleJobSummary, type ConsoleLine, type ConsoleStateResponse, read } from "../../bridge";
 import { isBusy } from "../../shell";
-import { appendConsoleLine, jobsOf } from "./rules";
+import { appendConsoleLine, jobsOf, keptConsoleState } from "./rules";
 import { useConsoleStore } from "./store";
 
 const { text, optionalText, list, optional, record } = read;
@@ -28,7 +28,7 @@ const readConsoleState = record<ConsoleStateResponse>({
 });
 
 export function applyConsoleStateChanged(received: object) {
-  const consoleState = readConsoleState(received);
+  const consoleState = keptConsoleState(readConsoleState(received));
   const jobIds = jobsOf(consoleState).map(({ jobId }) => jobId);
   // A whole state holds the lines that an outage kept away: its gaps are filled.
   useConsoleStore.setState(({ carriedJobIds }) => ({

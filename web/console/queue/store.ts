@@ -1,4 +1,4 @@
-import { type ConsoleJobSummary, type ConsoleStateResponse, commandClient, isNotFoundError } from "../../bridge";
+import { type ConsoleJobSummary, commandClient, isNotFoundError } from "../../bridge";
 import type { ServerToolsPartner } from "../../runtime";
 import {
   createServerStore,
@@ -10,11 +10,11 @@ import {
   runAction,
 } from "../../shell";
 import { type OutputGap, withGap } from "../output/gaps";
-import { emptyConsoleState, isRefused, jobsOf, refusalText } from "./rules";
+import { emptyConsoleState, isRefused, jobsOf, type KeptConsoleState, keptConsoleState, refusalText } from "./rules";
 
 interface ConsoleStore {
   /** Empty until it is loaded, and on a server without a console. */
-  consoleState: ConsoleStateResponse;
+  consoleState: KeptConsoleState;
   consoleCommandDraft: string;
   /** The jobs that state events have carried during a submission, whose own job may be over before it is answered. */
   carriedJobIds: string[];
@@ -43,7 +43,8 @@ export const consoleTools: ServerToolsPartner = {
   async afterSnapshot({ session: { profile, accessToken, permissions } }) {
     let consoleState = emptyConsoleState;
     try {
-      if (grants(permissions, "console.view")) consoleState = await commandClient.getConsoleState(profile, accessToken);
+      if (grants(permissions, "console.view"))
+        consoleState = keptConsoleState(await commandClient.getConsoleState(profile, accessToken));
     } catch (failure) {
       if (!isNotFoundError(failure)) throw failure;
     }

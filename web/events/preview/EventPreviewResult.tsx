@@ -8,19 +8,37 @@ import { formatLocalNumber } from "../format";
 import { type TextKey, t } from "../texts";
 import { globalChangeText, orEmpty, previewSummary, runtimeErrorLines } from "./descriptions";
 
-function Findings({ title, none, entries }: { title: TextKey; none: TextKey; entries: ReactNode[] }) {
+/** A server's answer may list any number of findings: more than this many would hold the window while drawn. */
+const shownFindings = 1000;
+
+interface FindingsProps<Item> {
+  title: TextKey;
+  none: TextKey;
+  items: readonly Item[];
+  render: (item: Item) => ReactNode;
+}
+
+function Findings<Item>({ title, none, items, render }: FindingsProps<Item>) {
   return (
     <section className="events-findings">
       <h4>{t(title)}</h4>
-      {entries.length === 0 ? (
+      {items.length === 0 ? (
         <p className="muted small">{t(none)}</p>
       ) : (
         <ul>
-          {entries.map((entry, index) => (
+          {items.slice(0, shownFindings).map((item, index) => (
             // biome-ignore lint/suspicious/noArrayIndexKey: a result is replaced as a whole
-            <li key={index}>{entry}</li>
+            <li key={index}>{render(item)}</li>
           ))}
         </ul>
+      )}
+      {items.length > shownFindings && (
+        <p className="muted small" role="note">
+          {t("preview.firstShown", {
+            shown: formatLocalNumber(shownFindings),
+            count: formatLocalNumber(items.length),
+          })}
+        </p>
       )}
     </section>
   );
@@ -75,15 +93,16 @@ export function EventPreviewResult({ result, stale = false }: { result: ScriptPr
           ))}
         </InlineCallout>
       )}
-      <Findings title="preview.outputs" none="preview.noOutputs" entries={outputs.map(outputCard)} />
-      <Findings title="preview.branches" none="preview.noBranches" entries={branches.map(branchLine)} />
+      <Findings title="preview.outputs" none="preview.noOutputs" items={outputs} render={outputCard} />
+      <Findings title="preview.branches" none="preview.noBranches" items={branches} render={branchLine} />
       <Findings
         title="preview.sharedStateChanges"
         none="preview.noChanges"
-        entries={globalChanges.map(globalChangeText).map(codeLine)}
+        items={globalChanges}
+        render={(change) => codeLine(globalChangeText(change))}
       />
-      <Findings title="preview.finalLocals" none="preview.none" entries={locals.map(variableLine)} />
-      <Findings title="preview.finalGlobals" none="preview.none" entries={globals.map(variableLine)} />
+      <Findings title="preview.finalLocals" none="preview.none" items={locals} render={variableLine} />
+      <Findings title="preview.finalGlobals" none="preview.none" items={globals} render={variableLine} />
     </>
   );
 }

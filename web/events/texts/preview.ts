@@ -11,6 +11,7 @@ export const previewTexts = {
     excerpt: "Excerpt: {{excerpt}}",
     finalGlobals: "Final globals",
     finalLocals: "Final locals",
+    firstShown: "Only the first {{shown}} of {{count}} are shown.",
     lineColumnMessage: "Line {{line}}, column {{column}}: {{message}}",
     noBranches: "No conditional branches were evaluated.",
     noChanges: "Preview would not change any shared globals.",

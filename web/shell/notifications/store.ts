@@ -1,5 +1,6 @@
 import { create } from "zustand";
 import { describeCommandError } from "../../bridge";
+import { omittedNote, startOf } from "../longText";
 
 export type NotificationTone = "error" | "success" | "info";
 
@@ -18,6 +19,8 @@ const notificationLifetime: Record<NotificationTone, number> = { error: 12_000, 
 const mergeWindowMs = 5_000;
 /** Dismissed entries count too, so a flood of messages pushes out even those not yet read. */
 const listLimit = 50;
+/** A server's text in a message can be megabytes long. Past this length it is cut, with a note. */
+const longestMessage = 4_096;
 
 const errorWords = /error|failed|invalid|mismatch|not allowed|timed out|could not|^\d{3}\s/i;
 const successWords =
@@ -60,7 +63,8 @@ export function withoutNotices(report: () => void) {
 }
 
 function add(text: string, tone: NotificationTone) {
-  const message = text.trim();
+  const { start, omitted } = startOf(text.trim(), longestMessage);
+  const message = omitted > 0 ? `${start}${omittedNote(omitted)}` : start;
   if (!message || heldBack > 0) return;
   const now = Date.now();
   update((list) => {
