@@ -245,12 +245,12 @@ test("texts of megabytes are kept and drawn as their start, with a note of what 
   await app.expectToast("Activity history loaded.");
   server.auditTrail.add({ actor: null, action: huge("action"), summary: huge("live") });
   await expect(summaries(page)).toHaveText([
-    /^live y+… 1980009 more characters not shown$/,
+    /^live y+… 1,980,009 more characters not shown$/,
     "owner signed in.",
     "Listed.",
   ]);
-  await expect(list(page)).toContainText(/action y+… 1980011 more characters not shown/);
-  await expect(list(page)).toContainText(/listed y+… 1980011 more characters not shown/);
+  await expect(list(page)).toContainText(/action y+… 1,980,011 more characters not shown/);
+  await expect(list(page)).toContainText(/listed y+… 1,980,011 more characters not shown/);
   expect(await list(page).evaluate((box) => box.textContent?.length)).toBeLessThan(100_000);
   const heap = await heapInUse(page);
   for (let number = 0; number < 10; number++) note(server, huge(`entry ${number}`));

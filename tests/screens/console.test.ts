@@ -73,7 +73,7 @@ test("a refused or failed command keeps its draft and is not queued", async ({ a
   const refusal = `Refused: ${"x".repeat(3_000_000)}`;
   server.traffic.override(submitRoute, { body: { submitted: false, job: job({ errorMessage: refusal }) }, once: true });
   await app.button("Queue command").click();
-  await app.expectErrorToast(/Refused: x+… 2995913 more characters not shown/);
+  await app.expectErrorToast(/Refused: x+… 2,995,913 more characters not shown/);
   const notices = page.getByRole("region", { name: "System notifications" });
   expect(await notices.evaluate((region) => region.textContent?.length)).toBeLessThan(5_000);
 });
@@ -136,7 +136,7 @@ test("a line of megabytes is kept and drawn as its start, with a note of what wa
   server.console.print("rcon", huge("live"));
   server.console.print("rcon", "An ordinary line.");
   const notes = output(page).getByRole("note");
-  await expect(notes).toHaveText(["… 1980021 more characters not shown", "… 1980017 more characters not shown"]);
+  await expect(notes).toHaveText(["… 1,980,021 more characters not shown", "… 1,980,017 more characters not shown"]);
   await expect(output(page)).toContainText(/loaded y+….*live y+….*\] rcon: An ordinary line\.\s*$/s);
   expect(await output(page).evaluate((box) => box.textContent?.length)).toBeLessThan(50_000);
 
@@ -144,7 +144,7 @@ test("a line of megabytes is kept and drawn as its start, with a note of what wa
     type: "console.state_changed",
     state: { recentLines: [{ id: "l", timestamp: "", source: "rcon", text: huge("state") }] },
   });
-  await expect(notes).toHaveText(["… 1980019 more characters not shown"]);
+  await expect(notes).toHaveText(["… 1,980,019 more characters not shown"]);
   expect(await output(page).evaluate((box) => box.textContent?.length)).toBeLessThan(25_000);
 
   // What is left out is not held either: the start of a line is not a view into the whole of it.

@@ -14,4 +14,4 @@ export function startOf(text: string, longest: number) {
   return { start: ownText(text.slice(0, end)), omitted: text.length - end };
 }
 
-export const omittedNote = (omitted: number) => `… ${omitted} more characters not shown`;
+export const omittedNote = (omitted: number) => `… ${omitted.toLocaleString()} more characters not shown`;
