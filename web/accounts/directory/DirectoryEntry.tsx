@@ -28,13 +28,13 @@ export function DirectoryList({ noun, icon, empty, entries }: DirectoryListProps
   if (entries.length === 0 && loading) return <LoadingState>Loading {noun}s...</LoadingState>;
   if (entries.length === 0) return <EmptyState icon={icon}>{empty}</EmptyState>;
   return (
-    <div className="directory-list">
+    <div className="drawn-list">
       <ul className="record-list">
         {entries.slice(0, count).map(({ id, ...entry }) => (
           <DirectoryEntry key={id} noun={noun} {...entry} />
         ))}
       </ul>
-      <div ref={end} className="directory-list-end" />
+      <div ref={end} className="drawn-list-end" />
     </div>
   );
 }

@@ -77,13 +77,13 @@ function LogList() {
 
   return (
     <LiveScroller label="Log files" follow="start" className="live-scroller-flush">
-      <div className="logs-file-list">
+      <div className="drawn-list">
         <ul className="record-list">
           {withKeys(shown.slice(0, count), ({ logId }) => logId).map(({ key, row: item }) => (
             <LogFile key={key} item={item} isOpen={item.logId === openId} />
           ))}
         </ul>
-        <div ref={end} className="logs-file-list-end" />
+        <div ref={end} className="drawn-list-end" />
       </div>
     </LiveScroller>
   );
