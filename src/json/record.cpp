@@ -181,7 +181,7 @@ public:
     }
 
 private:
-    std::uint32_t offset() const {
+    [[nodiscard]] std::uint32_t offset() const {
         const auto from_start = writer_.size() - start_;
         if (from_start > std::numeric_limits<std::uint32_t>::max())
             fail("a JSON object is longer than 4 GB");
