@@ -9,13 +9,14 @@
 namespace tarn {
 namespace {
 
-Task<OperatorListResponse> list_operators(const ConnectionProfile& profile, const std::string& token) {
-    return get_authorized_json<OperatorListResponse>(profile, token, endpoint("/api/operators"));
+Task<json::Written<OperatorListResponse>> list_operators(const ConnectionProfile& profile, const std::string& token) {
+    return get_authorized_json<json::Written<OperatorListResponse>>(profile, token, endpoint("/api/operators"));
 }
 
-Task<OperatorMutationResponse> create_operator(const ConnectionProfile& profile, const std::string& token,
-                                               const CreateOperatorInput& input) {
-    return post_authorized_json<OperatorMutationResponse>(profile, token, endpoint("/api/operators"), input);
+Task<json::Written<OperatorMutationResponse>>
+create_operator(const ConnectionProfile& profile, const std::string& token, const CreateOperatorInput& input) {
+    return post_authorized_json<json::Written<OperatorMutationResponse>>(profile, token, endpoint("/api/operators"),
+                                                                         input);
 }
 
 Task<OperatorMutationResponse> update_operator(Store& store, SessionQueue& queue, const ConnectionProfile& profile,

@@ -7,18 +7,19 @@
 namespace tarn {
 namespace {
 
-Task<RoleListResponse> list_roles(const ConnectionProfile& profile, const std::string& token) {
-    return get_authorized_json<RoleListResponse>(profile, token, endpoint("/api/roles"));
+Task<json::Written<RoleListResponse>> list_roles(const ConnectionProfile& profile, const std::string& token) {
+    return get_authorized_json<json::Written<RoleListResponse>>(profile, token, endpoint("/api/roles"));
 }
 
-Task<RoleMutationResponse> create_role(const ConnectionProfile& profile, const std::string& token,
-                                       const CreateRoleInput& input) {
-    return post_authorized_json<RoleMutationResponse>(profile, token, endpoint("/api/roles"), input);
+Task<json::Written<RoleMutationResponse>> create_role(const ConnectionProfile& profile, const std::string& token,
+                                                      const CreateRoleInput& input) {
+    return post_authorized_json<json::Written<RoleMutationResponse>>(profile, token, endpoint("/api/roles"), input);
 }
 
-Task<RoleMutationResponse> update_role(const ConnectionProfile& profile, const std::string& token,
-                                       const std::string& role_id, const UpdateRoleInput& input) {
-    return put_authorized_json<RoleMutationResponse>(profile, token, endpoint("/api/roles/{}", role_id), input);
+Task<json::Written<RoleMutationResponse>> update_role(const ConnectionProfile& profile, const std::string& token,
+                                                      const std::string& role_id, const UpdateRoleInput& input) {
+    return put_authorized_json<json::Written<RoleMutationResponse>>(profile, token, endpoint("/api/roles/{}", role_id),
+                                                                    input);
 }
 
 Task<json::Compact> delete_role(const ConnectionProfile& profile, const std::string& token, const std::string& role_id,

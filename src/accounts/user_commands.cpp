@@ -9,13 +9,13 @@
 namespace tarn {
 namespace {
 
-Task<UserListResponse> list_users(const ConnectionProfile& profile, const std::string& token) {
-    return get_authorized_json<UserListResponse>(profile, token, endpoint("/api/users"));
+Task<json::Written<UserListResponse>> list_users(const ConnectionProfile& profile, const std::string& token) {
+    return get_authorized_json<json::Written<UserListResponse>>(profile, token, endpoint("/api/users"));
 }
 
-Task<UserMutationResponse> create_user(const ConnectionProfile& profile, const std::string& token,
-                                       const CreateUserInput& input) {
-    return post_authorized_json<UserMutationResponse>(profile, token, endpoint("/api/users"), input);
+Task<json::Written<UserMutationResponse>> create_user(const ConnectionProfile& profile, const std::string& token,
+                                                      const CreateUserInput& input) {
+    return post_authorized_json<json::Written<UserMutationResponse>>(profile, token, endpoint("/api/users"), input);
 }
 
 Task<UserMutationResponse> update_user(Store& store, SessionQueue& queue, const ConnectionProfile& profile,
@@ -34,22 +34,24 @@ Task<json::Compact> delete_user(const ConnectionProfile& profile, const std::str
     return delete_authorized(profile, token, endpoint("/api/users/{}", user_id));
 }
 
-Task<BootstrapOwnerStatusResponse> get_bootstrap_owner_status(const ConnectionProfile& profile,
-                                                              const std::string& token) {
+Task<json::Written<BootstrapOwnerStatusResponse>> get_bootstrap_owner_status(const ConnectionProfile& profile,
+                                                                             const std::string& token) {
     const auto path = endpoint("/api/auth/bootstrap-owner/status");
-    return get_authorized_json<BootstrapOwnerStatusResponse>(profile, token, path);
+    return get_authorized_json<json::Written<BootstrapOwnerStatusResponse>>(profile, token, path);
 }
 
-Task<BootstrapOwnerStatusResponse> resolve_bootstrap_owner(const ConnectionProfile& profile, const std::string& token,
-                                                           const std::string& user_id) {
+Task<json::Written<BootstrapOwnerStatusResponse>>
+resolve_bootstrap_owner(const ConnectionProfile& profile, const std::string& token, const std::string& user_id) {
     const auto path = endpoint("/api/auth/bootstrap-owner/resolve");
-    return post_authorized_json<BootstrapOwnerStatusResponse>(profile, token, path, json::object("userId", user_id));
+    return post_authorized_json<json::Written<BootstrapOwnerStatusResponse>>(profile, token, path,
+                                                                             json::object("userId", user_id));
 }
 
-Task<BootstrapOwnerStatusResponse> recover_bootstrap_owner(const ConnectionProfile& profile, const std::string& token,
-                                                           const std::string& user_id) {
+Task<json::Written<BootstrapOwnerStatusResponse>>
+recover_bootstrap_owner(const ConnectionProfile& profile, const std::string& token, const std::string& user_id) {
     const auto path = endpoint("/api/auth/bootstrap-owner/recover");
-    return post_authorized_json<BootstrapOwnerStatusResponse>(profile, token, path, json::object("userId", user_id));
+    return post_authorized_json<json::Written<BootstrapOwnerStatusResponse>>(profile, token, path,
+                                                                             json::object("userId", user_id));
 }
 
 } // namespace

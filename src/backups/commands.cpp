@@ -7,12 +7,13 @@
 namespace tarn {
 namespace {
 
-Task<BackupListResponse> list_backups(const ConnectionProfile& profile, const std::string& token) {
-    return get_authorized_json<BackupListResponse>(profile, token, endpoint("/api/backups"));
+Task<json::Written<BackupListResponse>> list_backups(const ConnectionProfile& profile, const std::string& token) {
+    return get_authorized_json<json::Written<BackupListResponse>>(profile, token, endpoint("/api/backups"));
 }
 
-Task<BackupRecordSummary> create_backup(const ConnectionProfile& profile, const std::string& token) {
-    return post_authorized_json<BackupRecordSummary>(profile, token, endpoint("/api/backups"), json::object());
+Task<json::Written<BackupRecordSummary>> create_backup(const ConnectionProfile& profile, const std::string& token) {
+    return post_authorized_json<json::Written<BackupRecordSummary>>(profile, token, endpoint("/api/backups"),
+                                                                    json::object());
 }
 
 Task<json::Compact> delete_backup(const ConnectionProfile& profile, const std::string& token,
@@ -20,13 +21,17 @@ Task<json::Compact> delete_backup(const ConnectionProfile& profile, const std::s
     return delete_authorized(profile, token, endpoint("/api/backups/{}", backup_id));
 }
 
-Task<BackupSettingsResponse> get_backup_settings(const ConnectionProfile& profile, const std::string& token) {
-    return get_authorized_json<BackupSettingsResponse>(profile, token, endpoint("/api/backups/settings"));
+Task<json::Written<BackupSettingsResponse>> get_backup_settings(const ConnectionProfile& profile,
+                                                                const std::string& token) {
+    return get_authorized_json<json::Written<BackupSettingsResponse>>(profile, token,
+                                                                      endpoint("/api/backups/settings"));
 }
 
-Task<BackupSettingsResponse> save_backup_settings(const ConnectionProfile& profile, const std::string& token,
-                                                  const BackupSettingsUpdateInput& input) {
-    return patch_authorized_json<BackupSettingsResponse>(profile, token, endpoint("/api/backups/settings"), input);
+Task<json::Written<BackupSettingsResponse>> save_backup_settings(const ConnectionProfile& profile,
+                                                                 const std::string& token,
+                                                                 const BackupSettingsUpdateInput& input) {
+    return patch_authorized_json<json::Written<BackupSettingsResponse>>(profile, token,
+                                                                        endpoint("/api/backups/settings"), input);
 }
 
 } // namespace

@@ -109,6 +109,10 @@ Task<std::string> encode_result(Task<Result> task) {
     if constexpr (std::is_void_v<Result>) {
         co_await std::move(task);
         co_return json::write(nullptr);
+    } else if constexpr (json::is_written<Result>) {
+        // The text that the page gets already, and often the largest thing that the client holds: not copied.
+        auto result = co_await std::move(task);
+        co_return std::move(result.text);
     } else {
         const auto result = co_await std::move(task);
         co_return json::write(result);

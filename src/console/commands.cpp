@@ -7,33 +7,36 @@
 namespace tarn {
 namespace {
 
-Task<ConsoleStateResponse> get_console_state(const ConnectionProfile& profile, const std::string& token) {
-    return get_authorized_json<ConsoleStateResponse>(profile, token, endpoint("/api/console/state"));
+Task<json::Written<ConsoleStateResponse>> get_console_state(const ConnectionProfile& profile,
+                                                            const std::string& token) {
+    return get_authorized_json<json::Written<ConsoleStateResponse>>(profile, token, endpoint("/api/console/state"));
 }
 
-Task<ConsoleCommandResponse> submit_console_command(const ConnectionProfile& profile, const std::string& token,
-                                                    const std::string& command) {
+Task<json::Written<ConsoleCommandResponse>>
+submit_console_command(const ConnectionProfile& profile, const std::string& token, const std::string& command) {
     const auto path = endpoint("/api/console/command");
-    return post_authorized_json<ConsoleCommandResponse>(profile, token, path, json::object("command", command));
+    return post_authorized_json<json::Written<ConsoleCommandResponse>>(profile, token, path,
+                                                                       json::object("command", command));
 }
 
-Task<LogListResponse> list_managed_logs(const ConnectionProfile& profile, const std::string& token) {
-    return get_authorized_json<LogListResponse>(profile, token, endpoint("/api/logs"));
+Task<json::Written<LogListResponse>> list_managed_logs(const ConnectionProfile& profile, const std::string& token) {
+    return get_authorized_json<json::Written<LogListResponse>>(profile, token, endpoint("/api/logs"));
 }
 
-Task<LogReadResponse> read_managed_log(const ConnectionProfile& profile, const std::string& token,
-                                       const std::string& log_id, const std::optional<std::string>& cursor) {
+Task<json::Written<LogReadResponse>> read_managed_log(const ConnectionProfile& profile, const std::string& token,
+                                                      const std::string& log_id,
+                                                      const std::optional<std::string>& cursor) {
     const auto path = endpoint("/api/logs/{}", log_id).with_optional_query("cursor", cursor);
-    return get_authorized_json<LogReadResponse>(profile, token, path);
+    return get_authorized_json<json::Written<LogReadResponse>>(profile, token, path);
 }
 
-Task<AuditListResponse> list_audit_events(const ConnectionProfile& profile, const std::string& token,
-                                          const std::optional<std::string>& cursor,
-                                          const std::optional<std::string>& player_id) {
+Task<json::Written<AuditListResponse>> list_audit_events(const ConnectionProfile& profile, const std::string& token,
+                                                         const std::optional<std::string>& cursor,
+                                                         const std::optional<std::string>& player_id) {
     const auto path = endpoint("/api/audit")
                           .with_optional_query("cursor", cursor, QueryEncoding::form)
                           .with_optional_query("playerId", player_id, QueryEncoding::form);
-    return get_authorized_json<AuditListResponse>(profile, token, path);
+    return get_authorized_json<json::Written<AuditListResponse>>(profile, token, path);
 }
 
 } // namespace

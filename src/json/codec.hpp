@@ -6,6 +6,7 @@
 #include "json/value.hpp"
 #include "json/writer.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <limits>
@@ -26,14 +27,16 @@ struct Codec<std::nullptr_t> {
 
 template <>
 struct Codec<bool> {
-    static constexpr Type type{.kind = Kind::boolean};
+    static void copy(Reader& reader, Writer& writer) { writer.write_boolean(reader.read_boolean()); }
+    static constexpr Type type{.kind = Kind::boolean, .copy = copy};
     static void read(Reader& reader, bool& flag) { flag = reader.read_boolean(); }
     static void write(Writer& writer, bool flag) { writer.write_boolean(flag); }
 };
 
 template <Integer T>
 struct Codec<T> {
-    static constexpr Type type{.kind = Kind::number};
+    static void copy(Reader& reader, Writer& writer);
+    static constexpr Type type{.kind = Kind::number, .copy = copy};
 
     static void read(Reader& reader, T& number) {
         using Limits = std::numeric_limits<T>;
@@ -50,37 +53,50 @@ struct Codec<T> {
     }
 };
 
+template <Integer T>
+void Codec<T>::copy(Reader& reader, Writer& writer) {
+    T number{};
+    read(reader, number);
+    write(writer, number);
+}
+
 template <>
 struct Codec<double> {
-    static constexpr Type type{.kind = Kind::number};
+    static void copy(Reader& reader, Writer& writer) { writer.write_number(reader.read_float()); }
+    static constexpr Type type{.kind = Kind::number, .copy = copy};
     static void read(Reader& reader, double& number) { number = reader.read_float(); }
     static void write(Writer& writer, double number) { writer.write_number(number); }
 };
 
 template <>
 struct Codec<std::string> {
-    static constexpr Type type{.kind = Kind::text};
+    static void copy(Reader& reader, Writer& writer) { writer.write_string(reader.read_string()); }
+    static constexpr Type type{.kind = Kind::text, .copy = copy};
     static void read(Reader& reader, std::string& text) { text = reader.read_string(); }
     static void write(Writer& writer, const std::string& text) { writer.write_string(text); }
 };
 
 template <>
 struct Codec<Value> {
-    static constexpr Type type{.kind = Kind::untyped};
+    /// The text that a `Value` writes, without building one.
+    static void copy(Reader& reader, Writer& writer) { copy_value(reader, writer); }
+    static constexpr Type type{.kind = Kind::untyped, .copy = copy};
     static void read(Reader& reader, Value& value) { value = Value::read(reader); }
     static void write(Writer& writer, const Value& value) { value.write(writer); }
 };
 
 template <>
 struct Codec<Raw> {
-    static constexpr Type type{.kind = Kind::untyped};
+    static void copy(Reader& reader, Writer& writer) { writer.write_raw(reader.skip().text); }
+    static constexpr Type type{.kind = Kind::untyped, .copy = copy};
     static void read(Reader& reader, Raw& raw) { raw.text = reader.skip().text; }
     static void write(Writer& writer, const Raw& raw) { writer.write_raw(raw.text); }
 };
 
 template <>
 struct Codec<Compact> {
-    static constexpr Type type{.kind = Kind::untyped};
+    static void copy(Reader& reader, Writer& writer) { copy_value(reader, writer); }
+    static constexpr Type type{.kind = Kind::untyped, .copy = copy};
     static void read(Reader& reader, Compact& value) {
         Writer writer;
         copy_value(reader, writer);
@@ -91,7 +107,13 @@ struct Codec<Compact> {
 
 template <typename T>
 struct Codec<std::optional<T>> {
-    static constexpr Type type{.kind = Kind::nullable, .element = &Codec<T>::type};
+    static void copy(Reader& reader, Writer& writer) {
+        if (reader.accept_null())
+            writer.write_null();
+        else
+            Codec<T>::type.copy(reader, writer);
+    }
+    static constexpr Type type{.kind = Kind::nullable, .element = &Codec<T>::type, .copy = copy};
 
     static void read(Reader& reader, std::optional<T>& optional) {
         if (reader.accept_null())
@@ -123,7 +145,8 @@ struct Codec<Defaulted<T>> {
 
 template <typename Element>
 struct Codec<std::vector<Element>> {
-    static constexpr Type type{.kind = Kind::list, .element = &Codec<Element>::type};
+    static void copy(Reader& reader, Writer& writer);
+    static constexpr Type type{.kind = Kind::list, .element = &Codec<Element>::type, .copy = copy};
     /// From this length on, moving to fresh memory at every doubling would cost more than the reading or writing
     /// itself. So a long list grows in bigger steps, and its first elements tell the writer how much is to come.
     static constexpr std::size_t long_list = 256;
@@ -152,8 +175,37 @@ struct Codec<std::vector<Element>> {
     }
 };
 
+/// As `write` does, a long list tells the writer how much is to come: what its first elements wrote for the text that
+/// they took, for all the text that is left.
+template <typename Element>
+void Codec<std::vector<Element>>::copy(Reader& reader, Writer& writer) {
+    reader.open_array("a sequence");
+    writer.open_array();
+    const auto start = writer.size();
+    const auto unread_at_start = reader.unread();
+    for (std::size_t index = 0; reader.next_element(); ++index) {
+        if (index == long_list) {
+            const auto taken = std::max<std::size_t>(unread_at_start - reader.unread(), 1);
+            writer.forecast((writer.size() - start) * reader.unread() / taken);
+        }
+        writer.begin_element();
+        Codec<Element>::type.copy(reader, writer);
+    }
+    writer.close_array();
+}
+
 template <typename Element>
 struct Codec<ListOrEmpty<Element>> : Codec<std::vector<Element>> {
+    static void copy(Reader& reader, Writer& writer) {
+        if (!reader.accept_null()) {
+            Codec<std::vector<Element>>::copy(reader, writer);
+            return;
+        }
+        writer.open_array();
+        writer.close_array();
+    }
+    static constexpr Type type{.kind = Kind::list, .element = &Codec<Element>::type, .copy = copy};
+
     static void read(Reader& reader, ListOrEmpty<Element>& list) {
         if (reader.accept_null())
             list.clear();
@@ -165,7 +217,13 @@ struct Codec<ListOrEmpty<Element>> : Codec<std::vector<Element>> {
 /// Of a key that occurs twice, a map keeps the last value.
 template <typename Element, typename Order>
 struct Codec<std::map<std::string, Element, Order>> {
-    static constexpr Type type{.kind = Kind::map, .element = &Codec<Element>::type};
+    /// Through a map: its keys are written in its order, and of a key that occurs twice only the last value.
+    static void copy(Reader& reader, Writer& writer) {
+        std::map<std::string, Element, Order> map;
+        read(reader, map);
+        write(writer, map);
+    }
+    static constexpr Type type{.kind = Kind::map, .element = &Codec<Element>::type, .copy = copy};
 
     static void read(Reader& reader, std::map<std::string, Element, Order>& map) {
         map.clear();

@@ -78,6 +78,11 @@ template <typename T>
 inline constexpr bool is_omittable<Unread<T>> = true;
 
 template <typename Member>
+inline constexpr bool is_defaulted = false;
+template <typename T>
+inline constexpr bool is_defaulted<Defaulted<T>> = true;
+
+template <typename Member>
 inline constexpr bool is_unread = false;
 template <typename T>
 inline constexpr bool is_unread<Unread<T>> = true;

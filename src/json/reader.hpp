@@ -36,6 +36,8 @@ public:
         : begin_(text.data()), next_(part.data()), end_(part.data() + part.size()), source_(source) {}
 
     [[nodiscard]] Source source() const { return source_; }
+    /// How many bytes of the text are left to read.
+    [[nodiscard]] std::size_t unread() const { return static_cast<std::size_t>(end_ - next_); }
 
     /// The kind of the next value, which stays unread.
     Token peek();

@@ -49,6 +49,8 @@ inline constexpr std::size_t max_fields = 64;
 /// Fills `record`, which holds its defaults, from an object or from an array of its fields in order.
 void read_record(Reader& reader, const Type& type, void* record);
 void write_record(Writer& writer, const Type& type, const void* record);
+/// Reads a record and writes it at once, as `read_record` and `write_record` would, holding no more than its text.
+void copy_record(Reader& reader, Writer& writer, const Type& type);
 
 namespace detail {
 
@@ -60,15 +62,21 @@ struct MemberAccess {
     static Member& of(void* record) { return static_cast<Owner*>(record)->*Descriptor::pointer; }
     static void read(Reader& reader, void* record) { Codec<Member>::read(reader, of(record)); }
     static void write(Writer& writer, const void* record) { Codec<Member>::write(writer, of(record)); }
+    static void write_initialiser(Writer& writer) {
+        const Owner record{};
+        write(writer, &record);
+    }
 
     static constexpr Field field() {
-        Field field{Descriptor::name, &Codec<Member>::type, presence_of<Member>, read, write, nullptr};
+        Field field{Descriptor::name, &Codec<Member>::type, presence_of<Member>, read, write, nullptr, nullptr};
         if (field.key.ends_with('_'))
             field.key.remove_suffix(1);
         if constexpr (is_omittable<Member>)
             field.is_omitted = [](const void* record) { return !of(record).has_value(); };
         if constexpr (is_unread<Member>)
             field.read = nullptr;
+        if constexpr (is_defaulted<Member>)
+            field.write_initialiser = write_initialiser;
         return field;
     }
 };
@@ -89,6 +97,11 @@ constexpr auto fields_of(List<Descriptors...> /*members*/) {
     };
     (add(std::type_identity<Descriptors>{}), ...);
     return fields;
+}
+
+template <typename Owner, template <typename...> typename List, typename... Descriptors>
+constexpr bool keeps_others(List<Descriptors...> /*members*/) {
+    return (false || ... || holds_others<Owner, Descriptors>);
 }
 
 /// The record's `OtherMembers`, if it has one, with `mutable_others` for reading and `const_others` for writing.
@@ -117,14 +130,52 @@ struct Codec<T> {
     using Members = boost::describe::describe_members<T, boost::describe::mod_public>;
     static constexpr auto fields = detail::fields_of<T>(Members{});
     static constexpr auto others = detail::others_of<T>(Members{});
+    static void copy(Reader& reader, Writer& writer);
     static constexpr Type type{.kind = Kind::record,
                                .name = record_name(std::type_identity<T>{}),
                                .fields = fields,
                                .others = others.mutable_others,
-                               .const_others = others.const_others};
+                               .const_others = others.const_others,
+                               .copy = copy};
 
     static void read(Reader& reader, T& record) { read_record(reader, type, &record); }
     static void write(Writer& writer, const T& record) { write_record(writer, type, &record); }
+};
+
+template <Record T>
+void Codec<T>::copy(Reader& reader, Writer& writer) {
+    if constexpr (detail::keeps_others<T>(Members{})) {
+        // Members that a record does not declare are written where they stood, which only the record itself knows.
+        T record{};
+        read(reader, record);
+        write(writer, record);
+    } else {
+        copy_record(reader, writer, type);
+    }
+}
+
+/// A record that the client only hands on, such as a server's answer for the page: it is read and checked as `T`, but
+/// kept as the text that `T`'s writer would write, since a record in memory can cost many times its text (a server may
+/// send a million empty strings in 3 MB, each of which would take a `std::string`). Its type is `T`'s.
+template <Record T>
+struct Written {
+    std::string text;
+};
+
+template <typename T>
+inline constexpr bool is_written = false;
+template <typename T>
+inline constexpr bool is_written<Written<T>> = true;
+
+template <Record T>
+struct Codec<Written<T>> {
+    static constexpr const Type& type = Codec<T>::type;
+    static void read(Reader& reader, Written<T>& written) {
+        Writer writer;
+        Codec<T>::copy(reader, writer);
+        written.text = writer.take();
+    }
+    static void write(Writer& writer, const Written<T>& written) { writer.write_raw(written.text); }
 };
 
 } // namespace tarn::json

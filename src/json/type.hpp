@@ -34,6 +34,9 @@ struct Type {
     /// Of a record that keeps the members that it does not declare.
     OtherMembers* (*others)(void* record) = nullptr;
     const OtherMembers* (*const_others)(const void* record) = nullptr;
+    /// Reads a value of this type and writes it at once, as reading it and writing what was read would, and fails as
+    /// that reading would. Null for a type that is never read.
+    void (*copy)(Reader& reader, Writer& writer) = nullptr;
 };
 
 struct Field {
@@ -45,6 +48,8 @@ struct Field {
     void (*write)(Writer& writer, const void* record);
     /// Null for a field that is always written.
     bool (*is_omitted)(const void* record);
+    /// Of a field that keeps its initialiser when its key is absent (`Defaulted`): writes that initialiser.
+    void (*write_initialiser)(Writer& writer);
 };
 
 } // namespace tarn::json

@@ -7,8 +7,9 @@
 namespace tarn {
 namespace {
 
-Task<PlayerRosterListResponse> list_live_players(const ConnectionProfile& profile, const std::string& token) {
-    return get_authorized_json<PlayerRosterListResponse>(profile, token, endpoint("/api/players"));
+Task<json::Written<PlayerRosterListResponse>> list_live_players(const ConnectionProfile& profile,
+                                                                const std::string& token) {
+    return get_authorized_json<json::Written<PlayerRosterListResponse>>(profile, token, endpoint("/api/players"));
 }
 
 Task<> kick_live_player(const ConnectionProfile& profile, const std::string& token, const std::string& player_id,
@@ -28,16 +29,17 @@ Task<> unban_player(const ConnectionProfile& profile, const std::string& token, 
     co_await post_authorized_json<json::Compact>(profile, token, path, json::object());
 }
 
-Task<PlayerHistoryListResponse> list_player_history(const ConnectionProfile& profile, const std::string& token,
-                                                    const std::optional<std::string>& cursor) {
+Task<json::Written<PlayerHistoryListResponse>> list_player_history(const ConnectionProfile& profile,
+                                                                   const std::string& token,
+                                                                   const std::optional<std::string>& cursor) {
     const auto path = endpoint("/api/players/history").with_optional_query("cursor", cursor);
-    return get_authorized_json<PlayerHistoryListResponse>(profile, token, path);
+    return get_authorized_json<json::Written<PlayerHistoryListResponse>>(profile, token, path);
 }
 
-Task<PlayerHistoryDetailResponse> get_player_history_detail(const ConnectionProfile& profile, const std::string& token,
-                                                            const std::string& player_id) {
+Task<json::Written<PlayerHistoryDetailResponse>>
+get_player_history_detail(const ConnectionProfile& profile, const std::string& token, const std::string& player_id) {
     const auto path = endpoint("/api/players/history/{}", player_id);
-    return get_authorized_json<PlayerHistoryDetailResponse>(profile, token, path);
+    return get_authorized_json<json::Written<PlayerHistoryDetailResponse>>(profile, token, path);
 }
 
 } // namespace

@@ -10,61 +10,76 @@
 namespace tarn {
 namespace {
 
-Task<InstallStatusResponse> get_install_status(const ConnectionProfile& profile, const std::string& token) {
-    return get_authorized_json<InstallStatusResponse>(profile, token, endpoint("/api/server/install-status"));
+Task<json::Written<InstallStatusResponse>> get_install_status(const ConnectionProfile& profile,
+                                                              const std::string& token) {
+    return get_authorized_json<json::Written<InstallStatusResponse>>(profile, token,
+                                                                     endpoint("/api/server/install-status"));
 }
 
 // The four jobs answer as soon as the server has taken them on. The page follows them by polling and live events.
 
-Task<InstallStatusResponse> run_managed_install(const ConnectionProfile& profile, const std::string& token) {
-    return post_authorized_json<InstallStatusResponse>(profile, token, endpoint("/api/server/install"), json::object());
+Task<json::Written<InstallStatusResponse>> run_managed_install(const ConnectionProfile& profile,
+                                                               const std::string& token) {
+    return post_authorized_json<json::Written<InstallStatusResponse>>(profile, token, endpoint("/api/server/install"),
+                                                                      json::object());
 }
 
-Task<InstallStatusResponse> run_managed_update(const ConnectionProfile& profile, const std::string& token) {
-    return post_authorized_json<InstallStatusResponse>(profile, token, endpoint("/api/server/update"), json::object());
+Task<json::Written<InstallStatusResponse>> run_managed_update(const ConnectionProfile& profile,
+                                                              const std::string& token) {
+    return post_authorized_json<json::Written<InstallStatusResponse>>(profile, token, endpoint("/api/server/update"),
+                                                                      json::object());
 }
 
-Task<InstallStatusResponse> run_managed_steamcmd(const ConnectionProfile& profile, const std::string& token) {
+Task<json::Written<InstallStatusResponse>> run_managed_steamcmd(const ConnectionProfile& profile,
+                                                                const std::string& token) {
     const auto path = endpoint("/api/server/steamcmd");
-    return post_authorized_json<InstallStatusResponse>(profile, token, path, json::object());
+    return post_authorized_json<json::Written<InstallStatusResponse>>(profile, token, path, json::object());
 }
 
-Task<InstallStatusResponse> run_managed_ue4ss(const ConnectionProfile& profile, const std::string& token) {
-    return post_authorized_json<InstallStatusResponse>(profile, token, endpoint("/api/server/ue4ss"), json::object());
+Task<json::Written<InstallStatusResponse>> run_managed_ue4ss(const ConnectionProfile& profile,
+                                                             const std::string& token) {
+    return post_authorized_json<json::Written<InstallStatusResponse>>(profile, token, endpoint("/api/server/ue4ss"),
+                                                                      json::object());
 }
 
-Task<ServerSnapshotResponse> save_managed_server_setup(const ConnectionProfile& profile, const std::string& token,
-                                                       const ManagedServerSetupInput& input) {
-    return post_authorized_json<ServerSnapshotResponse>(profile, token, endpoint("/api/server/managed-setup"), input);
+Task<json::Written<ServerSnapshotResponse>> save_managed_server_setup(const ConnectionProfile& profile,
+                                                                      const std::string& token,
+                                                                      const ManagedServerSetupInput& input) {
+    return post_authorized_json<json::Written<ServerSnapshotResponse>>(profile, token,
+                                                                       endpoint("/api/server/managed-setup"), input);
 }
 
-Task<AttachValidationResponse> validate_existing_server(const ConnectionProfile& profile, const std::string& token,
-                                                        const ManagedServerSetupInput& input) {
+Task<json::Written<AttachValidationResponse>> validate_existing_server(const ConnectionProfile& profile,
+                                                                       const std::string& token,
+                                                                       const ManagedServerSetupInput& input) {
     const auto path = endpoint("/api/server/validate-existing");
-    return post_authorized_json<AttachValidationResponse>(profile, token, path, input);
+    return post_authorized_json<json::Written<AttachValidationResponse>>(profile, token, path, input);
 }
 
-Task<ServerSettingsDocumentResponse> get_managed_settings(const ConnectionProfile& profile, const std::string& token) {
-    return get_authorized_json<ServerSettingsDocumentResponse>(profile, token, endpoint("/api/server/settings"));
+Task<json::Written<ServerSettingsDocumentResponse>> get_managed_settings(const ConnectionProfile& profile,
+                                                                         const std::string& token) {
+    return get_authorized_json<json::Written<ServerSettingsDocumentResponse>>(profile, token,
+                                                                              endpoint("/api/server/settings"));
 }
 
-Task<ServerSettingsDocumentResponse> save_managed_settings(const ConnectionProfile& profile, const std::string& token,
-                                                           const ServerSettingsUpdateInput& input) {
+Task<json::Written<ServerSettingsDocumentResponse>> save_managed_settings(const ConnectionProfile& profile,
+                                                                          const std::string& token,
+                                                                          const ServerSettingsUpdateInput& input) {
     const auto path = endpoint("/api/server/settings");
-    return post_authorized_json<ServerSettingsDocumentResponse>(profile, token, path, input);
+    return post_authorized_json<json::Written<ServerSettingsDocumentResponse>>(profile, token, path, input);
 }
 
-Task<ManagedStartupArgsDocumentResponse> get_managed_startup_args(const ConnectionProfile& profile,
-                                                                  const std::string& token) {
+Task<json::Written<ManagedStartupArgsDocumentResponse>> get_managed_startup_args(const ConnectionProfile& profile,
+                                                                                 const std::string& token) {
     const auto path = endpoint("/api/server/startup-args");
-    return get_authorized_json<ManagedStartupArgsDocumentResponse>(profile, token, path);
+    return get_authorized_json<json::Written<ManagedStartupArgsDocumentResponse>>(profile, token, path);
 }
 
-Task<ManagedStartupArgsDocumentResponse> save_managed_startup_args(const ConnectionProfile& profile,
-                                                                   const std::string& token,
-                                                                   const ManagedStartupArgsUpdateInput& input) {
+Task<json::Written<ManagedStartupArgsDocumentResponse>>
+save_managed_startup_args(const ConnectionProfile& profile, const std::string& token,
+                          const ManagedStartupArgsUpdateInput& input) {
     const auto path = endpoint("/api/server/startup-args");
-    return post_authorized_json<ManagedStartupArgsDocumentResponse>(profile, token, path, input);
+    return post_authorized_json<json::Written<ManagedStartupArgsDocumentResponse>>(profile, token, path, input);
 }
 
 } // namespace

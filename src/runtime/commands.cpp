@@ -7,28 +7,34 @@
 namespace tarn {
 namespace {
 
-Task<ServerStatusResponse> get_server_status(const ConnectionProfile& profile, const std::string& token) {
-    return get_authorized_json<ServerStatusResponse>(profile, token, endpoint("/api/server/status"));
+Task<json::Written<ServerStatusResponse>> get_server_status(const ConnectionProfile& profile,
+                                                            const std::string& token) {
+    return get_authorized_json<json::Written<ServerStatusResponse>>(profile, token, endpoint("/api/server/status"));
 }
 
-Task<ServerSnapshotResponse> get_server_snapshot(const ConnectionProfile& profile, const std::string& token) {
-    return get_authorized_json<ServerSnapshotResponse>(profile, token, endpoint("/api/server/snapshot"));
+Task<json::Written<ServerSnapshotResponse>> get_server_snapshot(const ConnectionProfile& profile,
+                                                                const std::string& token) {
+    return get_authorized_json<json::Written<ServerSnapshotResponse>>(profile, token, endpoint("/api/server/snapshot"));
 }
 
-Task<ServerSnapshotResponse> start_managed_runtime(const ConnectionProfile& profile, const std::string& token) {
+Task<json::Written<ServerSnapshotResponse>> start_managed_runtime(const ConnectionProfile& profile,
+                                                                  const std::string& token) {
     const auto path = endpoint("/api/server/runtime/start");
-    return post_authorized_json<ServerSnapshotResponse>(profile, token, path, json::object());
+    return post_authorized_json<json::Written<ServerSnapshotResponse>>(profile, token, path, json::object());
 }
 
-Task<ServerSnapshotResponse> stop_managed_runtime(const ConnectionProfile& profile, const std::string& token,
-                                                  const std::optional<RuntimeStopRequest>& request) {
+Task<json::Written<ServerSnapshotResponse>> stop_managed_runtime(const ConnectionProfile& profile,
+                                                                 const std::string& token,
+                                                                 const std::optional<RuntimeStopRequest>& request) {
     const auto body = request.value_or(RuntimeStopRequest{});
-    return post_authorized_json<ServerSnapshotResponse>(profile, token, endpoint("/api/server/runtime/stop"), body);
+    return post_authorized_json<json::Written<ServerSnapshotResponse>>(profile, token,
+                                                                       endpoint("/api/server/runtime/stop"), body);
 }
 
-Task<ServerSnapshotResponse> restart_managed_runtime(const ConnectionProfile& profile, const std::string& token) {
+Task<json::Written<ServerSnapshotResponse>> restart_managed_runtime(const ConnectionProfile& profile,
+                                                                    const std::string& token) {
     const auto path = endpoint("/api/server/runtime/restart");
-    return post_authorized_json<ServerSnapshotResponse>(profile, token, path, json::object());
+    return post_authorized_json<json::Written<ServerSnapshotResponse>>(profile, token, path, json::object());
 }
 
 Task<> save_world(const ConnectionProfile& profile, const std::string& token) {

@@ -7,8 +7,10 @@
 namespace tarn {
 namespace {
 
-Task<ScheduledTaskListResponse> list_scheduled_tasks(const ConnectionProfile& profile, const std::string& token) {
-    return get_authorized_json<ScheduledTaskListResponse>(profile, token, endpoint("/api/scheduler/tasks"));
+Task<json::Written<ScheduledTaskListResponse>> list_scheduled_tasks(const ConnectionProfile& profile,
+                                                                    const std::string& token) {
+    return get_authorized_json<json::Written<ScheduledTaskListResponse>>(profile, token,
+                                                                         endpoint("/api/scheduler/tasks"));
 }
 
 Task<ScheduledTask> create_scheduled_task(const ConnectionProfile& profile, const std::string& token,

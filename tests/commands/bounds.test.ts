@@ -93,6 +93,49 @@ describe("an answer that the client passes on", () => {
   });
 });
 
+describe("an answer that the client reads as records", () => {
+  const size = 8 * megabyte;
+  /** Repeated, with commas between, to about `bytes`. */
+  const repeated = (item: string, bytes: number) =>
+    Array(Math.floor(bytes / (item.length + 1)))
+      .fill(item)
+      .join(",");
+  /** A backup in the array shape, every text empty: the least text for a record of thirteen members. */
+  const bareBackup = '["","","","","","",null,0,0,[],0,0,[]]';
+  const coverage = '["","",[]]';
+  // The page gets each backup with its keys, some five times the text of the array; nothing else need be held long.
+  const answers = [
+    {
+      shape: "many records in the array shape",
+      body: `[${coverage},[${repeated(bareBackup, size)}],false]`,
+      times: 10,
+    },
+    {
+      shape: "a list of empty texts",
+      body: `[${coverage},[["","","","","","",null,0,0,[${repeated('""', size)}],0,0,[]]],false]`,
+      times: 5,
+    },
+  ];
+
+  test.for(answers)("costs a few times its size: $shape", async (answer, { client, server, session }) => {
+    server.traffic.override("GET /api/backups", { body: answer.body, headers: { "content-type": "application/json" } });
+    await client.commands.list_connection_profiles();
+    boundToTimes(client, answer.times, answer.body.length);
+
+    const listed = await client.commands.list_backups(session.profile, session.accessToken);
+    const [, items] = JSON.parse(answer.body) as [unknown, unknown[][]];
+    expect(listed.items.length).toBe(items.length);
+    const warnings = listed.items.at(-1)?.warnings ?? [];
+    expect(warnings.length).toBe(((items.at(-1) ?? [])[9] as string[]).length);
+    expect(warnings.every((warning) => warning === "")).toBe(true);
+    expect(listed.items[0]).toEqual({
+      ...{ backupId: "", name: "", kind: "", status: "", createdAt: "", createdBy: "", primaryArtifactPath: null },
+      ...{ totalSizeBytes: 0, warningCount: 0, warnings: listed.items[0]?.warnings, copyCount: 0 },
+      ...{ availableCopyCount: 0, copies: [] },
+    });
+  });
+});
+
 describe("a server's value that the page sends back", () => {
   const size = 8 * megabyte;
   const values = JSON.parse(zeros(size)) as number[];

@@ -64,6 +64,8 @@ void check(const std::string_view bytes) {
             "a compact value reads and writes as a value does");
     if (const auto value = try_to_read<json::Value>(bytes))
         check_value(bytes, *value);
+    require(outcome_of_reading<json::Written<Outer>>(bytes) == outcome_of_reading<Outer>(bytes),
+            "a record handed on reads and writes as the record does");
     if (const auto record = try_to_read<Outer>(bytes))
         check_record(*record);
 

@@ -273,3 +273,20 @@ test("a long history draws the cards near the view, and scrolls to its end", asy
   await expect.poll(() => scrollToEnd().then(() => cards.count()), { intervals: [50] }).toBe(400);
   await expect(cards.last()).toContainText(server.backups.items[399]?.name ?? "");
 });
+
+test("a backup of many copies draws those near the view, and scrolls to its last", async ({ app, page, server }) => {
+  const copy = (number: number) => ({
+    ...{ copyId: `copy-${number}`, destinationFolder: `folder-${number}`, resolvedPath: `/backups/${number}` },
+    ...{ artifactPath: `/backups/${number}/world.zip`, available: true, sizeBytes: 1, error: null },
+  });
+  Object.assign(server.backups.add({}), { copies: Array.from({ length: 400 }, (_, number) => copy(number)) });
+  await app.signIn("backups");
+  const copies = page.locator("li.backup-copy");
+  await expect(copies.first()).toContainText("/backups/0/world.zip");
+  // Each copy holds some twenty elements, and a server may name any number of them.
+  expect(await page.locator("body *").count()).toBeLessThan(5_000);
+
+  const scrollToEnd = () => page.locator(".app-shell-main").evaluate((main) => main.scrollTo(0, main.scrollHeight));
+  await expect.poll(() => scrollToEnd().then(() => copies.count()), { intervals: [50] }).toBe(400);
+  await expect(copies.last()).toContainText("/backups/399/world.zip");
+});

@@ -198,3 +198,23 @@ test("a guided shutdown is checked and sent, and the announcement is the dashboa
   await app.goTo("dashboard");
   await expect(app.field("Announcement message")).toHaveValue("Last call");
 });
+
+test("a long queue of jobs draws those near the view, and scrolls to its end", async ({ app, page, server }) => {
+  const job = (number: number) => ({
+    ...{ jobId: `job-${number}`, command: `say ${number}`, state: "queued", summary: "", submittedBy: "owner" },
+    ...{ queuedAt: "2026-01-01T00:00:00Z", startedAt: null, updatedAt: "2026-01-01T00:00:00Z", completedAt: null },
+    ...{ latestMessage: "", errorMessage: null },
+  });
+  const queuedJobs = Array.from({ length: 400 }, (_, number) => job(number));
+  server.traffic.override("GET /api/console/state", { body: { currentJob: null, queuedJobs, recentLines: [] } });
+  await app.signIn("console");
+  const jobs = page.getByRole("region", { name: "Console jobs" }).getByRole("listitem");
+  await expect(jobs.first()).toContainText("say 0");
+  // Each job holds some fifteen elements: a queue of thousands, drawn whole, would hold the window.
+  expect(await page.locator("body *").count()).toBeLessThan(5_000);
+
+  const region = page.getByRole("region", { name: "Console jobs" });
+  const scrollToEnd = () => region.evaluate((scroller) => scroller.scrollTo(0, scroller.scrollHeight));
+  await expect.poll(() => scrollToEnd().then(() => jobs.count()), { intervals: [50] }).toBe(400);
+  await expect(jobs.last()).toContainText("say 399");
+});

@@ -177,3 +177,24 @@ test("an empty list is loaded quietly, once for each state of the logs", async (
   server.emit({ type: "server.capabilities_changed", capabilities: { managedLogs: { status: "just available" } } });
   await expect(text(page)).toHaveText("at last");
 });
+
+test("a long list of log files draws those near the view, scrolls to its end, and filters all", async ({
+  app,
+  page,
+  server,
+}) => {
+  for (let number = 0; number < 400; number++) server.logs.add({ name: `server-${number}.log` });
+  await app.signIn("logs");
+  await expect(files(page).first()).toBeVisible();
+  // Each file holds some thirty elements: a folder of thousands of logs, drawn whole, would hold the window.
+  expect(await page.locator("body *").count()).toBeLessThan(5_000);
+  await app.expectWellFormed();
+
+  const list = page.getByRole("region", { name: "Log files" });
+  const scrollToEnd = () => list.evaluate((region) => region.scrollTo(0, region.scrollHeight));
+  await expect.poll(() => scrollToEnd().then(() => files(page).count()), { intervals: [50] }).toBe(400);
+
+  await app.field("Filter logs").fill("server-399.");
+  await expect(files(page)).toHaveCount(1);
+  await expect(files(page)).toContainText("server-399.log");
+});

@@ -283,3 +283,17 @@ for (const { what, arrange, open, typed, confirm, done } of [
     await expect(app.dialog).toBeHidden();
   });
 }
+
+test("a long list of users draws the entries near the view, and scrolls to its end", async ({ app, page, server }) => {
+  for (let number = 0; number < 400; number++) server.directory.addUser({ username: `user-${number}` });
+  await app.signIn("operators");
+  const users = page.locator("li.directory-entry-user");
+  await expect(users.first()).toContainText("owner");
+  // Each entry holds some thirty elements: a directory of thousands, drawn whole, would hold the window.
+  expect(await page.locator("body *").count()).toBeLessThan(5_000);
+  await app.expectWellFormed();
+
+  const scrollToEnd = () => page.locator(".app-shell-main").evaluate((main) => main.scrollTo(0, main.scrollHeight));
+  await expect.poll(() => scrollToEnd().then(() => users.count()), { intervals: [50] }).toBe(401);
+  await expect(users.last()).toContainText("user-399");
+});

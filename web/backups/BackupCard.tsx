@@ -9,10 +9,26 @@ import {
   openLocalPathWithNotice,
   Pill,
   useBusy,
+  useDrawnCount,
   usePermission,
 } from "../shell";
 import { deleteBackup, deleteBusyKey } from "./actions";
 import { backupStatusTone, formatBytes } from "./labels";
+
+/** A backup's copies, drawn as the history's cards are: a server may name any number of them for one backup. */
+function BackupCopies({ copies }: { copies: BackupCopySummary[] }) {
+  const { count, end } = useDrawnCount(copies.length, { first: 10, further: 40 });
+  return (
+    <div className="drawn-list">
+      <ul className="record-list backup-copies">
+        {copies.slice(0, count).map((copy) => (
+          <BackupCopy key={copy.copyId} copy={copy} />
+        ))}
+      </ul>
+      <div ref={end} className="drawn-list-end" />
+    </div>
+  );
+}
 
 function BackupCopy({ copy }: { copy: BackupCopySummary }) {
   return (
@@ -80,13 +96,7 @@ export const BackupCard = memo(function BackupCard({ item }: { item: BackupRecor
       >
         {deleting ? "Deleting..." : "Delete backup"}
       </Button>
-      {item.copies.length > 0 && (
-        <ul className="record-list backup-copies">
-          {item.copies.map((copy) => (
-            <BackupCopy key={copy.copyId} copy={copy} />
-          ))}
-        </ul>
-      )}
+      {item.copies.length > 0 && <BackupCopies copies={item.copies} />}
     </li>
   );
 });

@@ -63,13 +63,18 @@ TARN_RECORD(KeptOuter, items, others)
 
 using Cases = std::vector<std::pair<std::string, std::string>>;
 
-/// Each text is expected to give either the record, written again, or the failure's message.
+/// Each text is expected to give either the record, written again, or the failure's message; and so is it when the
+/// record is only handed on, written as it is read.
 template <typename Record>
 void expect_outcomes(const Cases& cases) {
     for (const auto& each : cases) {
         std::string written;
         const auto failure = testing::failure_of([&] { written = write(decode_record_text<Record>(each.first)); });
         EXPECT_EQ(written.empty() ? failure : written, each.second) << each.first.substr(0, 100);
+        std::string copied;
+        const auto copy_failure =
+            testing::failure_of([&] { copied = write(decode_record_text<Written<Record>>(each.first)); });
+        EXPECT_EQ(copied.empty() ? copy_failure : copied, each.second) << "handed on: " << each.first.substr(0, 100);
     }
 }
 
@@ -139,6 +144,16 @@ TEST(JsonRecord, KeepsEachPresenceRule) {
         {R"({"values":1,"operator":{}})", "missing field `enabled` at line 1 column 25"},
         {R"({"values":1,"tokens":[]})", "invalid type: sequence, expected a map at line 1 column 21"},
         {R"({"values":)" + std::string(127, '['), "recursion limit exceeded at line 1 column 137"},
+        // Keys out of the declared order, around absent ones.
+        {R"({"tokens":{"a":"1"},"force":true,"values":[1]})",
+         R"({"values":[1],"output":null,"force":true,"tokens":{"a":"1"},)" + defaults},
+        {R"({"force":null,"operator":{"days":[2],"enabled":false},"values":{}})",
+         R"({"values":{},"output":null,"tokens":{},"operator":{"enabled":false,"width":352,"days":[2]}})"},
+    });
+    expect_outcomes<Roster>({
+        {R"({"status":"s","items":[{"expiresAt":"e","ticket":"t"},["u",null]]})",
+         R"({"items":[{"ticket":"t","expiresAt":"e"},{"ticket":"u","expiresAt":null}],"status":"s","summary":null})"},
+        {R"({"summary":"m","status":"s"})", R"({"items":[],"status":"s","summary":"m"})"},
     });
     // What the client notes for itself cannot be set, nor refused, by what it reads.
     expect_outcomes<Answer>({

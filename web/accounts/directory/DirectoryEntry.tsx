@@ -1,6 +1,6 @@
 import { type LucideIcon, SlidersHorizontal, Trash2 } from "lucide-react";
 import type { ReactNode } from "react";
-import { Button, EmptyState, LoadingState, MetaGrid, MetaItem, useBusy } from "../../shell";
+import { Button, EmptyState, LoadingState, MetaGrid, MetaItem, useBusy, useDrawnCount } from "../../shell";
 
 interface DirectoryEntryProps {
   noun: "user" | "role";
@@ -23,14 +23,19 @@ interface DirectoryListProps {
 /** The users or the roles, or what stands in their place while there are none. */
 export function DirectoryList({ noun, icon, empty, entries }: DirectoryListProps) {
   const loading = useBusy("rbac-refresh");
+  // Each entry holds some forty elements, and a server may keep thousands of accounts.
+  const { count, end } = useDrawnCount(entries.length, { first: 20, further: 40 });
   if (entries.length === 0 && loading) return <LoadingState>Loading {noun}s...</LoadingState>;
   if (entries.length === 0) return <EmptyState icon={icon}>{empty}</EmptyState>;
   return (
-    <ul className="record-list">
-      {entries.map(({ id, ...entry }) => (
-        <DirectoryEntry key={id} noun={noun} {...entry} />
-      ))}
-    </ul>
+    <div className="drawn-list">
+      <ul className="record-list">
+        {entries.slice(0, count).map(({ id, ...entry }) => (
+          <DirectoryEntry key={id} noun={noun} {...entry} />
+        ))}
+      </ul>
+      <div ref={end} className="drawn-list-end" />
+    </div>
   );
 }
 

@@ -14,6 +14,7 @@ import {
   Panel,
   TextField,
   useBusy,
+  useDrawnCount,
   useEventStreamStatus,
 } from "../../shell";
 import { LiveScroller } from "../output/LiveScroller";
@@ -65,6 +66,9 @@ function LogList() {
   const openId = useLiveLogs(selectedLogId);
   const shown = useMemo(() => filterLogs(logList, filterText), [logList, filterText]);
   const loading = useBusy("managed-logs");
+  // Each file holds some thirty elements, and a server's folder may hold thousands of logs. A reload keeps the count,
+  // and so the reader's place; a new filter starts again from the top.
+  const { count, end } = useDrawnCount(shown.length, { first: 20, further: 40, since: filterText });
 
   if (logList.length === 0 && loading) return <LoadingState>Loading logs...</LoadingState>;
   if (logList.length === 0)
@@ -73,11 +77,14 @@ function LogList() {
 
   return (
     <LiveScroller label="Log files" follow="start" className="live-scroller-flush">
-      <ul className="record-list">
-        {withKeys(shown, ({ logId }) => logId).map(({ key, row: item }) => (
-          <LogFile key={key} item={item} isOpen={item.logId === openId} />
-        ))}
-      </ul>
+      <div className="drawn-list">
+        <ul className="record-list">
+          {withKeys(shown.slice(0, count), ({ logId }) => logId).map(({ key, row: item }) => (
+            <LogFile key={key} item={item} isOpen={item.logId === openId} />
+          ))}
+        </ul>
+        <div ref={end} className="drawn-list-end" />
+      </div>
     </LiveScroller>
   );
 }

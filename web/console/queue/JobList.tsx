@@ -1,6 +1,6 @@
 import { ListChecks } from "lucide-react";
 import type { ConsoleJobSummary } from "../../bridge";
-import { EmptyState, formatTimestamp, MetaGrid, MetaItem, Pill } from "../../shell";
+import { EmptyState, formatTimestamp, MetaGrid, MetaItem, Pill, useDrawnCount } from "../../shell";
 import { LiveScroller } from "../output/LiveScroller";
 import { withKeys } from "../output/rowKeys";
 import { jobStateLabel, jobStateTone, jobsOf } from "./rules";
@@ -30,15 +30,20 @@ export function JobList() {
   const currentJob = useLiveConsole((state) => state.consoleState.currentJob);
   const queuedJobs = useLiveConsole((state) => state.consoleState.queuedJobs);
   const jobs = jobsOf({ currentJob, queuedJobs });
+  // Each job holds some fifteen elements, and a server may queue thousands of them.
+  const { count, end } = useDrawnCount(jobs.length, { first: 20, further: 40 });
 
   if (jobs.length === 0) return <EmptyState icon={ListChecks}>No console commands are queued right now.</EmptyState>;
   return (
     <LiveScroller label="Console jobs" follow="start" className="live-scroller-flush">
-      <ul className="record-list">
-        {withKeys(jobs, ({ jobId }) => jobId).map(({ key, row: job }) => (
-          <Job key={key} job={job} messageLabel={job === currentJob ? "Latest update" : "Status"} />
-        ))}
-      </ul>
+      <div className="drawn-list">
+        <ul className="record-list">
+          {withKeys(jobs.slice(0, count), ({ jobId }) => jobId).map(({ key, row: job }) => (
+            <Job key={key} job={job} messageLabel={job === currentJob ? "Latest update" : "Status"} />
+          ))}
+        </ul>
+        <div ref={end} className="drawn-list-end" />
+      </div>
     </LiveScroller>
   );
 }
