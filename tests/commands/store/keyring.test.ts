@@ -6,7 +6,7 @@ import type { Headless, HeadlessOptions } from "../../support/headless";
 import { Keyring } from "../../support/keyring";
 import { until } from "../../support/until";
 import { test as commandTest } from "../fixtures";
-import { holdStoreLock, openFiles, profileNamed, readStore, storePath } from "./store-file";
+import { holdStoreLock, openFiles, profileNamed, readStore, storePath, writeStore } from "./store-file";
 
 const test = commandTest.extend<{ keyring: Keyring }>({
   // biome-ignore lint/correctness/noEmptyPattern: Vitest reads a fixture's dependencies from this pattern.
@@ -261,4 +261,49 @@ test("a sealed sign-in that still waits for another program's hold on the store 
     await held.release();
   }
   expect(savedSessions(hurried)).toEqual([]);
+});
+
+const keptOnceFree =
+  "Another running TARN Client is using profiles.json: the sign-in is kept if it lets go while TARN Client runs.";
+
+test("renewals while another program holds the store go on with the newest token, which is kept once it lets go", async ({
+  startClient,
+  server,
+  keyring,
+}) => {
+  const client = startClient({ env: keyring.env, timings: { storeLock: 200 } });
+  await signIn(client, server);
+  const lock = await holdStoreLock(client);
+  try {
+    // Each renewal outlasts the hold's patience: the server has taken the token in the file, and the next needs its own.
+    for (let round = 0; round < 3; round++)
+      expect((await client.commands.restore_owner_session(server.profile))?.notKeptReason).toBe(keptOnceFree);
+  } finally {
+    await lock.release();
+  }
+  // A close waits for the newest token's save.
+  expect(await client.signal("SIGTERM")).toEqual({ exitCode: 0, signalCode: null, report: "" });
+
+  expect(await canRestore(startClient({ env: keyring.env, home: client.home }), server)).toBe(true);
+});
+
+test("a sign-in sealed late while an editor has cut profiles.json short is kept once the file is whole again", async ({
+  startClient,
+  server,
+  keyring,
+}) => {
+  const client = startClient({ env: keyring.env, timings: { keyring: 50 } });
+  await client.commands.save_connection_profile(server.profile);
+  const whole = readStore(client);
+  const lock = await signInSealedBehindLock(client, server, keyring);
+  writeStore(client, "");
+  await lock.release();
+  await until("the save to have met the cut file", () =>
+    openFiles(client.pid).every((path) => !path.endsWith("profiles.json.lock")),
+  );
+  writeStore(client, whole);
+  expect(await client.signal("SIGTERM")).toEqual({ exitCode: 0, signalCode: null, report: "" });
+
+  expect(savedSessions(client)).toEqual([server.profile.id]);
+  expect(await canRestore(startClient({ env: keyring.env, home: client.home }), server)).toBe(true);
 });
