@@ -254,9 +254,12 @@ Task<std::optional<Store::SavedToken>> Store::load_saved_token(ConnectionProfile
     if (is_being_deleted(profile.id))
         co_return std::nullopt;
     const auto content = load();
-    // The server has taken the token in the file in exchange for this one, whose save has not landed yet.
+    // The server has taken the token in the file in exchange for this one, whose save has not landed yet. A token held
+    // in memory, as this one or the one below, belongs to the server that issued it, also once its profile has been
+    // saved with another.
     const auto unsaved = unsaved_token(profile.id);
-    if (unsaved && (lists(content, profile.id) || unsaved->at_start == Listing::unlisted)) {
+    if (unsaved && names_same_server(unsaved->issuer, profile) &&
+        (lists(content, profile.id) || unsaved->at_start == Listing::unlisted)) {
         if (names_other_server(content, profile))
             co_return std::nullopt;
         co_return SavedToken{.token = unsaved->token, .entry = {}, .unsaved = unsaved->number};
@@ -264,7 +267,8 @@ Task<std::optional<Store::SavedToken>> Store::load_saved_token(ConnectionProfile
     // Whatever the file holds for it was sealed with a key that the keyring withholds in this run. A profile listed
     // when the token was given and no longer listed has been deleted by another client.
     const auto held = held_for_run(profile.id);
-    if (held && (lists(content, profile.id) || held->at_start == Listing::unlisted)) {
+    if (held && names_same_server(held->issuer, profile) &&
+        (lists(content, profile.id) || held->at_start == Listing::unlisted)) {
         if (names_other_server(content, profile))
             co_return std::nullopt;
         auto token = co_await sealer_.open(held->sealed);
@@ -300,10 +304,11 @@ std::uint64_t Store::note_token_change(const std::string& profile_id) {
     return token_changes_[profile_id] = ++last_token_change_;
 }
 
-std::uint64_t Store::note_new_token(const std::string& profile_id, const std::string& token, Listing at_start) {
+std::uint64_t Store::note_new_token(const ConnectionProfile& issuer, const std::string& token, Listing at_start) {
     const std::scoped_lock lock(mutex_);
-    const auto number = token_changes_[profile_id] = ++last_token_change_;
-    unsaved_.insert_or_assign(profile_id, UnsavedToken{.number = number, .token = token, .at_start = at_start});
+    const auto number = token_changes_[issuer.id] = ++last_token_change_;
+    unsaved_.insert_or_assign(issuer.id,
+                              UnsavedToken{.number = number, .token = token, .at_start = at_start, .issuer = issuer});
     return number;
 }
 
@@ -349,7 +354,7 @@ Task<> Store::keep_sealed(ConnectionProfile profile, std::string sealed, Listing
 
 Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token, Listing at_start) {
     require_keepable("The refresh token", token);
-    const auto number = note_new_token(profile.id, token, at_start);
+    const auto number = note_new_token(profile, token, at_start);
     auto sealed = co_await sealer_.seal(token);
     const auto executor = co_await asio::this_coro::executor;
     if (!sealed) {
@@ -359,7 +364,7 @@ Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token, L
              identity::product_name);
     }
     if (sealer_.withholds_keys()) {
-        hold_for_run(profile.id, {.sealed = std::move(*sealed), .at_start = at_start});
+        hold_for_run(profile.id, {.sealed = std::move(*sealed), .at_start = at_start, .issuer = profile});
         settle_unsaved(profile.id, number);
         fail_as_withheld();
     }
@@ -383,7 +388,7 @@ Task<> Store::save_once_sealed(ConnectionProfile profile, std::string token, Lis
     auto sealed = co_await sealer_.seal_once_answered(std::move(token));
     if (sealer_.withholds_keys()) {
         if (is_latest_token_change(profile.id, number))
-            hold_for_run(profile.id, {.sealed = std::move(sealed), .at_start = at_start});
+            hold_for_run(profile.id, {.sealed = std::move(sealed), .at_start = at_start, .issuer = profile});
         settle_unsaved(profile.id, number);
         co_return;
     }

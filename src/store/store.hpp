@@ -105,13 +105,15 @@ private:
         std::uint64_t number;
         std::string token;
         Listing at_start;
+        /// The profile as the server that issued the token was reached: the only one that may be sent it.
+        ConnectionProfile issuer;
     };
     /// Counts the calls that save or remove the profile's token, deletions of the profile included, and answers this
     /// call's number.
     std::uint64_t note_token_change(const std::string& profile_id);
     /// As `note_token_change`, for a token that the server has just handed out: until its save lands, it is the one
     /// that the profile's next renewal sends.
-    std::uint64_t note_new_token(const std::string& profile_id, const std::string& token, Listing at_start);
+    std::uint64_t note_new_token(const ConnectionProfile& issuer, const std::string& token, Listing at_start);
     [[nodiscard]] bool is_latest_token_change(const std::string& profile_id, std::uint64_t number);
     /// Forgets the unsaved token of call `number`, once the file holds it or another place keeps it.
     void settle_unsaved(const std::string& profile_id, std::uint64_t number);
@@ -141,6 +143,7 @@ private:
     struct HeldToken {
         std::string sealed;
         Listing at_start;
+        ConnectionProfile issuer;
     };
     void hold_for_run(const std::string& profile_id, HeldToken held);
     [[nodiscard]] std::optional<HeldToken> held_for_run(const std::string& profile_id);

@@ -1,7 +1,7 @@
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { expect } from "vitest";
-import type { StandIn } from "../../../tools/stand-in-server";
+import { type StandIn, startStandIn } from "../../../tools/stand-in-server";
 import type { Headless, HeadlessOptions } from "../../support/headless";
 import { Keyring } from "../../support/keyring";
 import { until } from "../../support/until";
@@ -307,3 +307,33 @@ test("a sign-in sealed late while an editor has cut profiles.json short is kept 
   expect(savedSessions(client)).toEqual([server.profile.id]);
   expect(await canRestore(startClient({ env: keyring.env, home: client.home }), server)).toBe(true);
 });
+
+/** Leaves the client with a token that the file does not hold: the keyring withholds its key, or has not answered. */
+const tokensInMemory: [keyring: string, withhold: (keyring: Keyring) => Promise<void>, expected: string][] = [
+  ["locked", (keyring) => keyring.lock(), lockedKeyring],
+  ["slow", async (keyring) => keyring.freeze(), lateKeyring],
+];
+
+test.for(tokensInMemory)(
+  "a sign-in held in memory while the keyring is %s is never sent to the server that its profile is moved to",
+  async ([, withhold, expected], { startClient, server, keyring }) => {
+    const other = await startStandIn();
+    try {
+      const first = startClient({ env: keyring.env });
+      await first.commands.save_connection_profile(server.profile);
+      await signIn(first, server);
+      await first.finish();
+      await withhold(keyring);
+      const client = startClient({ env: keyring.env, home: first.home, timings: { keyring: 50 } });
+      expect((await signIn(client, server)).notKeptReason).toBe(expected);
+
+      const moved = { ...server.profile, baseUrl: other.baseUrl, pinnedServerIdentity: other.fingerprint };
+      await client.commands.save_connection_profile(moved);
+      expect(await client.commands.restore_owner_session(moved)).toBeNull();
+      expect(other.traffic.requestsTo("POST /api/auth/refresh")).toEqual([]);
+    } finally {
+      keyring.thaw();
+      await other.close();
+    }
+  },
+);
