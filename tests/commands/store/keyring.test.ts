@@ -309,14 +309,14 @@ test("a sign-in sealed late while an editor has cut profiles.json short is kept 
 });
 
 /** Leaves the client with a token that the file does not hold: the keyring withholds its key, or has not answered. */
-const tokensInMemory: [keyring: string, withhold: (keyring: Keyring) => Promise<void>, expected: string][] = [
-  ["locked", (keyring) => keyring.lock(), lockedKeyring],
-  ["slow", async (keyring) => keyring.freeze(), lateKeyring],
+const tokensInMemory: [keyring: string, withhold: (keyring: Keyring) => Promise<void>, patience?: number][] = [
+  ["locked", (keyring) => keyring.lock()],
+  ["slow", async (keyring) => keyring.freeze(), 50],
 ];
 
 test.for(tokensInMemory)(
   "a sign-in held in memory while the keyring is %s is never sent to the server that its profile is moved to",
-  async ([, withhold, expected], { startClient, server, keyring }) => {
+  async ([, withhold, patience], { startClient, server, keyring }) => {
     const other = await startStandIn();
     try {
       const first = startClient({ env: keyring.env });
@@ -324,8 +324,8 @@ test.for(tokensInMemory)(
       await signIn(first, server);
       await first.finish();
       await withhold(keyring);
-      const client = startClient({ env: keyring.env, home: first.home, timings: { keyring: 50 } });
-      expect((await signIn(client, server)).notKeptReason).toBe(expected);
+      const client = startClient({ env: keyring.env, home: first.home, timings: { keyring: patience } });
+      expect((await signIn(client, server)).notKeptReason).toBe(patience ? lateKeyring : lockedKeyring);
 
       const moved = { ...server.profile, baseUrl: other.baseUrl, pinnedServerIdentity: other.fingerprint };
       await client.commands.save_connection_profile(moved);
