@@ -337,3 +337,22 @@ test.for(tokensInMemory)(
     }
   },
 );
+
+test("a renewal before a slow keyring answers goes on with the sign-in's token, and the newest is kept once it answers", async ({
+  startClient,
+  server,
+  keyring,
+}) => {
+  keyring.freeze();
+  const client = startClient({ env: keyring.env, timings: { keyring: 50 } });
+  try {
+    expect((await signIn(client, server)).notKeptReason).toBe(lateKeyring);
+    expect((await client.commands.restore_owner_session(server.profile))?.notKeptReason).toBe(lateKeyring);
+  } finally {
+    keyring.thaw();
+  }
+  await until("the sign-in to be kept", () => savedSessions(client).length > 0);
+  expect(await client.signal("SIGTERM")).toEqual({ exitCode: 0, signalCode: null, report: "" });
+
+  expect(await canRestore(startClient({ env: keyring.env, home: client.home }), server)).toBe(true);
+});
