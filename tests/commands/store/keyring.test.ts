@@ -287,12 +287,8 @@ test("renewals while another program holds the store go on with the newest token
   expect(await canRestore(startClient({ env: keyring.env, home: client.home }), server)).toBe(true);
 });
 
-test("a sign-in sealed late while an editor has cut profiles.json short is kept once the file is whole again", async ({
-  startClient,
-  server,
-  keyring,
-}) => {
-  const client = startClient({ env: keyring.env, timings: { keyring: 50 } });
+/** A sign-in sealed late whose save, once another program let go of the store, found the file cut short by an editor. */
+async function signInSealedOverCutFile(client: Headless, server: StandIn, keyring: Keyring) {
   await client.commands.save_connection_profile(server.profile);
   const whole = readStore(client);
   const lock = await signInSealedBehindLock(client, server, keyring);
@@ -301,11 +297,35 @@ test("a sign-in sealed late while an editor has cut profiles.json short is kept 
   await until("the save to have met the cut file", () =>
     openFiles(client.pid).every((path) => !path.endsWith("profiles.json.lock")),
   );
-  writeStore(client, whole);
+  return whole;
+}
+
+test("a sign-in sealed late while an editor has cut profiles.json short is kept once the file is whole again", async ({
+  startClient,
+  server,
+  keyring,
+}) => {
+  const client = startClient({ env: keyring.env, timings: { keyring: 50 } });
+  writeStore(client, await signInSealedOverCutFile(client, server, keyring));
   expect(await client.signal("SIGTERM")).toEqual({ exitCode: 0, signalCode: null, report: "" });
 
   expect(savedSessions(client)).toEqual([server.profile.id]);
   expect(await canRestore(startClient({ env: keyring.env, home: client.home }), server)).toBe(true);
+});
+
+test("a sign-in sealed late whose file is still cut short at a stop is named", async ({
+  startClient,
+  server,
+  keyring,
+}) => {
+  const client = startClient({ env: keyring.env, timings: { keyring: 50, storeLock: 200 } });
+  await signInSealedOverCutFile(client, server, keyring);
+  expect(await client.signal("SIGTERM")).toEqual({
+    exitCode: 1,
+    signalCode: null,
+    report: `Unfinished at exit: the sign-in kept late for profile ${JSON.stringify(server.profile.id)}: EOF while parsing a value at line 1 column 0\n`,
+  });
+  expect(readStore(client)).toBe("");
 });
 
 /** Leaves the client with a token that the file does not hold: the keyring withholds its key, or has not answered. */
