@@ -87,8 +87,10 @@ public:
     /// says so: the saved one waits for the keyring's next run. When the keyring is slow to answer, this fails at the
     /// end of its patience and says so, and the token is sealed and saved once the keyring answers, in this run, unless
     /// another token has been saved for the profile, or its token removed or the profile deleted, since. That save
-    /// waits out a store that another program holds for longer than the lock patience, and so does one that found the
-    /// store held so at first, which fails all the same, and says so.
+    /// waits out a store that another program holds for longer than the lock patience, or a file that cannot be read or
+    /// replaced, and so does one that found the store held so at first, which fails all the same, and says so. Until
+    /// the file holds the token, or when its save failed otherwise, `load_saved_token` gives this one, which the server
+    /// has handed out last, in place of the one in the file, which it has taken.
     Task<> save_refresh_token(ConnectionProfile profile, std::string token, Listing at_start);
     /// Waits until `deadline` for the sign-ins that the keyring sealed late and that still wait for the store, and
     /// answers, one line each, what those that did not end were kept from. For any thread but the store's.
