@@ -421,7 +421,7 @@ Task<> Store::keep_sealed_late(const ConnectionProfile& profile, const std::stri
                                std::uint64_t number) {
     asio::steady_timer pause(co_await asio::this_coro::executor);
     while (is_latest_token_change(profile.id, number)) {
-        auto next_try = Clock::now() + pause_after_busy_store;
+        std::chrono::milliseconds next_try_after = pause_after_busy_store;
         try {
             co_await keep_sealed(profile, sealed, at_start, number);
             co_return;
@@ -431,9 +431,9 @@ Task<> Store::keep_sealed_late(const ConnectionProfile& profile, const std::stri
         } catch (const Failure& failure) {
             const std::scoped_lock lock(mutex_);
             late_saves_[number].second = failure.text();
-            next_try = Clock::now() + pause_after_failed_save;
+            next_try_after = pause_after_failed_save;
         }
-        pause.expires_at(next_try);
+        pause.expires_after(next_try_after);
         co_await pause.async_wait(asio::use_awaitable);
     }
 }
