@@ -50,7 +50,7 @@ Task<LoginResponse> login_owner(Store& store, SessionQueue& queue, ConnectionPro
 /// After a refused refresh. Best-effort: a store that cannot be changed now must not hide why the refresh failed.
 Task<bool> removed_unless_replaced(Store& store, const ConnectionProfile& profile, const Store::SavedToken& sent) {
     try {
-        co_return !co_await store.remove_saved_token_unless_replaced(profile.id, sent.entry);
+        co_return !co_await store.remove_saved_token_unless_replaced(profile.id, sent);
     } catch (const Failure&) {
         co_return true;
     }

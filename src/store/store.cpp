@@ -77,6 +77,8 @@ public:
 
 /// Between the tries of a save that no one waits for, so that the updates that the page waits for come in between.
 constexpr std::chrono::milliseconds pause_after_busy_store{100};
+/// Between the tries of such a save on a file that could not be read or replaced, which is read whole each time.
+constexpr std::chrono::seconds pause_after_failed_save{1};
 
 /// Waits a moment before the next try for the file, holding no thread. Fails as busy once the deadline has passed.
 Task<> pause_before_next_try(asio::steady_timer& pause, Clock::time_point deadline) {
@@ -252,10 +254,21 @@ Task<std::optional<Store::SavedToken>> Store::load_saved_token(ConnectionProfile
     if (is_being_deleted(profile.id))
         co_return std::nullopt;
     const auto content = load();
+    // The server has taken the token in the file in exchange for this one, whose save has not landed yet. A token held
+    // in memory, as this one or the one below, belongs to the server that issued it, also once its profile has been
+    // saved with another.
+    const auto unsaved = unsaved_token(profile.id);
+    if (unsaved && names_same_server(unsaved->issuer, profile) &&
+        (lists(content, profile.id) || unsaved->at_start == Listing::unlisted)) {
+        if (names_other_server(content, profile))
+            co_return std::nullopt;
+        co_return SavedToken{.token = unsaved->token, .entry = {}, .unsaved = unsaved->number};
+    }
     // Whatever the file holds for it was sealed with a key that the keyring withholds in this run. A profile listed
     // when the token was given and no longer listed has been deleted by another client.
     const auto held = held_for_run(profile.id);
-    if (held && (lists(content, profile.id) || held->at_start == Listing::unlisted)) {
+    if (held && names_same_server(held->issuer, profile) &&
+        (lists(content, profile.id) || held->at_start == Listing::unlisted)) {
         if (names_other_server(content, profile))
             co_return std::nullopt;
         auto token = co_await sealer_.open(held->sealed);
@@ -287,7 +300,29 @@ void require_keepable(std::string_view what, std::string_view text) {
 
 std::uint64_t Store::note_token_change(const std::string& profile_id) {
     const std::scoped_lock lock(mutex_);
+    unsaved_.erase(profile_id);
     return token_changes_[profile_id] = ++last_token_change_;
+}
+
+std::uint64_t Store::note_new_token(const ConnectionProfile& issuer, const std::string& token, Listing at_start) {
+    const std::scoped_lock lock(mutex_);
+    const auto number = token_changes_[issuer.id] = ++last_token_change_;
+    unsaved_.insert_or_assign(issuer.id,
+                              UnsavedToken{.number = number, .token = token, .at_start = at_start, .issuer = issuer});
+    return number;
+}
+
+void Store::settle_unsaved(const std::string& profile_id, std::uint64_t number) {
+    const std::scoped_lock lock(mutex_);
+    const auto unsaved = unsaved_.find(profile_id);
+    if (unsaved != unsaved_.end() && unsaved->second.number == number)
+        unsaved_.erase(unsaved);
+}
+
+std::optional<Store::UnsavedToken> Store::unsaved_token(const std::string& profile_id) {
+    const std::scoped_lock lock(mutex_);
+    const auto unsaved = unsaved_.find(profile_id);
+    return unsaved == unsaved_.end() ? std::nullopt : std::optional(unsaved->second);
 }
 
 bool Store::is_latest_token_change(const std::string& profile_id, std::uint64_t number) {
@@ -303,8 +338,10 @@ Store::Listing Store::listing(const std::string& profile_id) const {
     }
 }
 
-Task<> Store::keep_sealed(ConnectionProfile profile, std::string sealed, Listing at_start) {
+Task<> Store::keep_sealed(ConnectionProfile profile, std::string sealed, Listing at_start, std::uint64_t number) {
     const Change keep = [&](ProfileStore& content) {
+        if (!is_latest_token_change(profile.id, number))
+            return;
         const bool kept = lists(content, profile.id)
                               ? !names_other_server(content, profile)
                               : at_start == Listing::unlisted && !deleted_ids_.contains(profile.id);
@@ -312,11 +349,12 @@ Task<> Store::keep_sealed(ConnectionProfile profile, std::string sealed, Listing
             content.refreshTokens.value[profile.id] = std::string(sealed_marker) + sealed;
     };
     co_await update(keep);
+    settle_unsaved(profile.id, number);
 }
 
 Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token, Listing at_start) {
     require_keepable("The refresh token", token);
-    const auto number = note_token_change(profile.id);
+    const auto number = note_new_token(profile, token, at_start);
     auto sealed = co_await sealer_.seal(token);
     const auto executor = co_await asio::this_coro::executor;
     if (!sealed) {
@@ -326,12 +364,15 @@ Task<> Store::save_refresh_token(ConnectionProfile profile, std::string token, L
              identity::product_name);
     }
     if (sealer_.withholds_keys()) {
-        hold_for_run(profile.id, {.sealed = std::move(*sealed), .at_start = at_start});
+        hold_for_run(profile.id, {.sealed = std::move(*sealed), .at_start = at_start, .issuer = profile});
+        settle_unsaved(profile.id, number);
         fail_as_withheld();
     }
+    // On any other failure, which the answer tells of, the token stays unsaved: the next renewal sends it, and saves
+    // what it is given.
     std::string held_up_by;
     try {
-        co_await keep_sealed(profile, *sealed, at_start);
+        co_await keep_sealed(profile, *sealed, at_start, number);
         co_return;
     } catch (const Busy& busy) {
         held_up_by = busy.text();
@@ -347,15 +388,18 @@ Task<> Store::save_once_sealed(ConnectionProfile profile, std::string token, Lis
     auto sealed = co_await sealer_.seal_once_answered(std::move(token));
     if (sealer_.withholds_keys()) {
         if (is_latest_token_change(profile.id, number))
-            hold_for_run(profile.id, {.sealed = std::move(sealed), .at_start = at_start});
+            hold_for_run(profile.id, {.sealed = std::move(sealed), .at_start = at_start, .issuer = profile});
+        settle_unsaved(profile.id, number);
         co_return;
     }
     co_await keep_late(std::move(profile), std::move(sealed), at_start, number, "not finished in time");
 }
 
 // The sign-in that gave the token has answered already, and said that it is kept while the program runs: a busy store
-// is waited out, however long another program holds it, until a later save or removal of the profile's token, or its
-// deletion, makes this one stale. Any other failure has no one to be told to. An exit waits for it, or names it.
+// is waited out, however long another program holds it, and so is a file that cannot be read or replaced (an editor may
+// have cut it short, or put another in its place, for a moment), until a later save or removal of the profile's token,
+// or its deletion, makes this one stale. Meanwhile the profile's renewals send this token. An exit waits for it, or
+// names it with what held it up last.
 Task<> Store::keep_late(ConnectionProfile profile, std::string sealed, Listing at_start, std::uint64_t number,
                         std::string held_up_by) {
     {
@@ -377,16 +421,19 @@ Task<> Store::keep_sealed_late(const ConnectionProfile& profile, const std::stri
                                std::uint64_t number) {
     asio::steady_timer pause(co_await asio::this_coro::executor);
     while (is_latest_token_change(profile.id, number)) {
+        std::chrono::milliseconds next_try_after = pause_after_busy_store;
         try {
-            co_await keep_sealed(profile, sealed, at_start);
+            co_await keep_sealed(profile, sealed, at_start, number);
             co_return;
         } catch (const Busy& busy) {
             const std::scoped_lock lock(mutex_);
             late_saves_[number].second = busy.text();
-        } catch (const Failure&) {
-            co_return;
+        } catch (const Failure& failure) {
+            const std::scoped_lock lock(mutex_);
+            late_saves_[number].second = failure.text();
+            next_try_after = pause_after_failed_save;
         }
-        pause.expires_after(pause_after_busy_store);
+        pause.expires_after(next_try_after);
         co_await pause.async_wait(asio::use_awaitable);
     }
 }
@@ -407,7 +454,18 @@ Task<> Store::remove_saved_refresh_token(std::string profile_id) {
         [profile_id = std::move(profile_id)](ProfileStore& content) { content.refreshTokens.value.erase(profile_id); });
 }
 
-Task<bool> Store::remove_saved_token_unless_replaced(std::string profile_id, std::string entry) {
+Task<bool> Store::remove_saved_token_unless_replaced(std::string profile_id, SavedToken sent) {
+    // The newest token is refused: its save must not land. The one in the file is older, and was spent for it.
+    if (sent.unsaved) {
+        const std::scoped_lock lock(mutex_);
+        auto& last = token_changes_[profile_id];
+        if (last != *sent.unsaved)
+            co_return true;
+        last = ++last_token_change_;
+        unsaved_.erase(profile_id);
+        co_return false;
+    }
+    const auto& entry = sent.entry;
     // The token saved before is not the one that was sent: it stays for a run that the keyring gives its keys.
     if (drop_held_for_run(profile_id, entry))
         co_return false;

@@ -34,6 +34,9 @@ public:
     struct SavedToken {
         std::string token;
         std::string entry;
+        /// Set for a token that the server handed out in this run and that the file does not hold yet: the number of
+        /// the call that saves it.
+        std::optional<std::uint64_t> unsaved;
     };
 
     using Locator = std::function<std::filesystem::path()>;
@@ -84,23 +87,41 @@ public:
     /// says so: the saved one waits for the keyring's next run. When the keyring is slow to answer, this fails at the
     /// end of its patience and says so, and the token is sealed and saved once the keyring answers, in this run, unless
     /// another token has been saved for the profile, or its token removed or the profile deleted, since. That save
-    /// waits out a store that another program holds for longer than the lock patience, and so does one that found the
-    /// store held so at first, which fails all the same, and says so.
+    /// waits out a store that another program holds for longer than the lock patience, or a file that cannot be read or
+    /// replaced, and so does one that found the store held so at first, which fails all the same, and says so. Until
+    /// the file holds the token, or when its save failed otherwise, `load_saved_token` gives this one, which the server
+    /// has handed out last, in place of the one in the file, which it has taken.
     Task<> save_refresh_token(ConnectionProfile profile, std::string token, Listing at_start);
     /// Waits until `deadline` for the sign-ins that the keyring sealed late and that still wait for the store, and
     /// answers, one line each, what those that did not end were kept from. For any thread but the store's.
     std::vector<std::string> finish_late_saves(std::chrono::steady_clock::time_point deadline);
     Task<> remove_saved_refresh_token(std::string profile_id);
-    /// Removes the saved token if it is still the one in `entry`, and answers false. When another client has saved
-    /// another token in its place meanwhile, leaves that one and answers true.
-    Task<bool> remove_saved_token_unless_replaced(std::string profile_id, std::string entry);
+    /// Removes the saved token if it is still the one that was `sent`, and answers false. When another token has been
+    /// saved in its place meanwhile, by this client or another, leaves that one and answers true.
+    Task<bool> remove_saved_token_unless_replaced(std::string profile_id, SavedToken sent);
 
 private:
+    /// A token that the server handed out and that the file does not hold yet, because the keyring or the file kept
+    /// its save waiting: the server has taken the one in the file in exchange.
+    struct UnsavedToken {
+        std::uint64_t number;
+        std::string token;
+        Listing at_start;
+        /// The profile as the server that issued the token was reached: the only one that may be sent it.
+        ConnectionProfile issuer;
+    };
     /// Counts the calls that save or remove the profile's token, deletions of the profile included, and answers this
     /// call's number.
     std::uint64_t note_token_change(const std::string& profile_id);
+    /// As `note_token_change`, for a token that the server has just handed out: until its save lands, it is the one
+    /// that the profile's next renewal sends.
+    std::uint64_t note_new_token(const ConnectionProfile& issuer, const std::string& token, Listing at_start);
     [[nodiscard]] bool is_latest_token_change(const std::string& profile_id, std::uint64_t number);
-    Task<> keep_sealed(ConnectionProfile profile, std::string sealed, Listing at_start);
+    /// Forgets the unsaved token of call `number`, once the file holds it or another place keeps it.
+    void settle_unsaved(const std::string& profile_id, std::uint64_t number);
+    [[nodiscard]] std::optional<UnsavedToken> unsaved_token(const std::string& profile_id);
+    /// Saves the token sealed by call `number`, unless another call has saved or removed the profile's token since.
+    Task<> keep_sealed(ConnectionProfile profile, std::string sealed, Listing at_start, std::uint64_t number);
     Task<> save_once_sealed(ConnectionProfile profile, std::string token, Listing at_start, std::uint64_t number);
     /// `held_up_by` says what kept it from the file so far.
     Task<> keep_late(ConnectionProfile profile, std::string sealed, Listing at_start, std::uint64_t number,
@@ -124,6 +145,7 @@ private:
     struct HeldToken {
         std::string sealed;
         Listing at_start;
+        ConnectionProfile issuer;
     };
     void hold_for_run(const std::string& profile_id, HeldToken held);
     [[nodiscard]] std::optional<HeldToken> held_for_run(const std::string& profile_id);
@@ -147,6 +169,8 @@ private:
     /// By profile id, the sealed tokens held in place of the saved ones while the keyring withholds its keys. Guarded
     /// by `mutex_`.
     std::map<std::string, HeldToken> held_for_run_;
+    /// By profile id, the tokens handed out whose save has not landed. Guarded by `mutex_`.
+    std::map<std::string, UnsavedToken> unsaved_;
     /// The profiles deleted in this run. Used by the first in line alone.
     std::set<std::string> deleted_ids_;
 };

@@ -172,6 +172,7 @@ test("a sign-in or refresh that the server accepted answers its session, also wh
 }) => {
   const client = startClient({ timings: { storeLock: 0 } });
   await signIn(client, server);
+  const before = readFileSync(storeFile(client), "utf8");
   const lock = await holdStoreLock(client);
   const restored = await client.commands.restore_owner_session(server.profile);
   expect(restored?.accessToken).toBeTruthy();
@@ -186,6 +187,9 @@ test("a sign-in or refresh that the server accepted answers its session, also wh
     "Saved session refresh failed. 401 spent",
   );
   await lock.release();
+  // The token that the server refused is not saved once the store is free, nor one handed out before it.
+  expect(await client.signal("SIGTERM")).toEqual({ exitCode: 0, signalCode: null, report: "" });
+  expect(readFileSync(storeFile(client), "utf8")).toBe(before);
 });
 
 test("a password change that the server accepted is answered as made, also when the store is busy", async ({

@@ -307,6 +307,18 @@ test.describe("a session on a running server", () => {
     await app.expectToast("Save request sent.");
   });
 
+  test("is renewed ahead of its token's expiry after the wall clock was set back", async ({ app, page, server }) => {
+    await page.clock.install();
+    await app.signIn("dashboard");
+    const renewals = () => server.traffic.requestsTo("POST /api/auth/refresh").length;
+    const before = renewals();
+    // The time of day goes back an hour, as a correction of the clock may move it; the token's life goes on.
+    await page.clock.setSystemTime((await page.evaluate(() => Date.now())) - 60 * 60_000);
+    await page.clock.fastForward(13 * 60_000);
+    await expect.poll(renewals).toBe(before + 1);
+    await app.expectRoute("dashboard");
+  });
+
   test("renewed while another program holds the store saves its new token once it lets go, for the renewals to come", async ({
     app,
     client,

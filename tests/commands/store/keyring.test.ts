@@ -1,12 +1,12 @@
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { expect } from "vitest";
-import type { StandIn } from "../../../tools/stand-in-server";
+import { type StandIn, startStandIn } from "../../../tools/stand-in-server";
 import type { Headless, HeadlessOptions } from "../../support/headless";
 import { Keyring } from "../../support/keyring";
 import { until } from "../../support/until";
 import { test as commandTest } from "../fixtures";
-import { holdStoreLock, openFiles, profileNamed, readStore, storePath } from "./store-file";
+import { holdStoreLock, openFiles, profileNamed, readStore, storePath, writeStore } from "./store-file";
 
 const test = commandTest.extend<{ keyring: Keyring }>({
   // biome-ignore lint/correctness/noEmptyPattern: Vitest reads a fixture's dependencies from this pattern.
@@ -261,4 +261,118 @@ test("a sealed sign-in that still waits for another program's hold on the store 
     await held.release();
   }
   expect(savedSessions(hurried)).toEqual([]);
+});
+
+const keptOnceFree =
+  "Another running TARN Client is using profiles.json: the sign-in is kept if it lets go while TARN Client runs.";
+
+test("renewals while another program holds the store go on with the newest token, which is kept once it lets go", async ({
+  startClient,
+  server,
+  keyring,
+}) => {
+  const client = startClient({ env: keyring.env, timings: { storeLock: 200 } });
+  await signIn(client, server);
+  const lock = await holdStoreLock(client);
+  try {
+    // Each renewal outlasts the hold's patience: the server has taken the token in the file, and the next needs its own.
+    for (let round = 0; round < 3; round++)
+      expect((await client.commands.restore_owner_session(server.profile))?.notKeptReason).toBe(keptOnceFree);
+  } finally {
+    await lock.release();
+  }
+  // A close waits for the newest token's save.
+  expect(await client.signal("SIGTERM")).toEqual({ exitCode: 0, signalCode: null, report: "" });
+
+  expect(await canRestore(startClient({ env: keyring.env, home: client.home }), server)).toBe(true);
+});
+
+/** A sign-in sealed late whose save, once another program let go of the store, found the file cut short by an editor. */
+async function signInSealedOverCutFile(client: Headless, server: StandIn, keyring: Keyring) {
+  await client.commands.save_connection_profile(server.profile);
+  const whole = readStore(client);
+  const lock = await signInSealedBehindLock(client, server, keyring);
+  writeStore(client, "");
+  await lock.release();
+  await until("the save to have met the cut file", () =>
+    openFiles(client.pid).every((path) => !path.endsWith("profiles.json.lock")),
+  );
+  return whole;
+}
+
+test("a sign-in sealed late while an editor has cut profiles.json short is kept once the file is whole again", async ({
+  startClient,
+  server,
+  keyring,
+}) => {
+  const client = startClient({ env: keyring.env, timings: { keyring: 50 } });
+  writeStore(client, await signInSealedOverCutFile(client, server, keyring));
+  expect(await client.signal("SIGTERM")).toEqual({ exitCode: 0, signalCode: null, report: "" });
+
+  expect(savedSessions(client)).toEqual([server.profile.id]);
+  expect(await canRestore(startClient({ env: keyring.env, home: client.home }), server)).toBe(true);
+});
+
+test("a sign-in sealed late whose file is still cut short at a stop is named", async ({
+  startClient,
+  server,
+  keyring,
+}) => {
+  const client = startClient({ env: keyring.env, timings: { keyring: 50, storeLock: 200 } });
+  await signInSealedOverCutFile(client, server, keyring);
+  expect(await client.signal("SIGTERM")).toEqual({
+    exitCode: 1,
+    signalCode: null,
+    report: `Unfinished at exit: the sign-in kept late for profile ${JSON.stringify(server.profile.id)}: EOF while parsing a value at line 1 column 0\n`,
+  });
+  expect(readStore(client)).toBe("");
+});
+
+/** Leaves the client with a token that the file does not hold: the keyring withholds its key, or has not answered. */
+const tokensInMemory: [keyring: string, withhold: (keyring: Keyring) => Promise<void>, patience?: number][] = [
+  ["locked", (keyring) => keyring.lock()],
+  ["slow", async (keyring) => keyring.freeze(), 50],
+];
+
+test.for(tokensInMemory)(
+  "a sign-in held in memory while the keyring is %s is never sent to the server that its profile is moved to",
+  async ([, withhold, patience], { startClient, server, keyring }) => {
+    const other = await startStandIn();
+    try {
+      const first = startClient({ env: keyring.env });
+      await first.commands.save_connection_profile(server.profile);
+      await signIn(first, server);
+      await first.finish();
+      await withhold(keyring);
+      const client = startClient({ env: keyring.env, home: first.home, timings: { keyring: patience } });
+      expect((await signIn(client, server)).notKeptReason).toBe(patience ? lateKeyring : lockedKeyring);
+
+      const moved = { ...server.profile, baseUrl: other.baseUrl, pinnedServerIdentity: other.fingerprint };
+      await client.commands.save_connection_profile(moved);
+      expect(await client.commands.restore_owner_session(moved)).toBeNull();
+      expect(other.traffic.requestsTo("POST /api/auth/refresh")).toEqual([]);
+    } finally {
+      keyring.thaw();
+      await other.close();
+    }
+  },
+);
+
+test("a renewal before a slow keyring answers goes on with the sign-in's token, and the newest is kept once it answers", async ({
+  startClient,
+  server,
+  keyring,
+}) => {
+  keyring.freeze();
+  const client = startClient({ env: keyring.env, timings: { keyring: 50 } });
+  try {
+    expect((await signIn(client, server)).notKeptReason).toBe(lateKeyring);
+    expect((await client.commands.restore_owner_session(server.profile))?.notKeptReason).toBe(lateKeyring);
+  } finally {
+    keyring.thaw();
+  }
+  await until("the sign-in to be kept", () => savedSessions(client).length > 0);
+  expect(await client.signal("SIGTERM")).toEqual({ exitCode: 0, signalCode: null, report: "" });
+
+  expect(await canRestore(startClient({ env: keyring.env, home: client.home }), server)).toBe(true);
 });

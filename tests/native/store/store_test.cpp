@@ -276,12 +276,12 @@ TEST_F(SavedTokens, ARefusedTokenIsRemovedOnlyWhileItIsTheOneSaved) {
     ASSERT_TRUE(sent);
     run_task(store.save_refresh_token(profile("a"), "newer", unlisted));
 
-    EXPECT_TRUE(run_task(store.remove_saved_token_unless_replaced("a", sent->entry)));
+    EXPECT_TRUE(run_task(store.remove_saved_token_unless_replaced("a", *sent)));
     const auto newer = run_task(store.load_saved_token(profile("a")));
     ASSERT_TRUE(newer);
     EXPECT_EQ(newer->token, "newer");
 
-    EXPECT_FALSE(run_task(store.remove_saved_token_unless_replaced("a", newer->entry)));
+    EXPECT_FALSE(run_task(store.remove_saved_token_unless_replaced("a", *newer)));
     EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), std::nullopt);
 }
 
@@ -300,7 +300,7 @@ TEST_F(SavedTokens, WhileTheKeyringWithholdsItsKeysATokenLastsTheRunAndTheSavedO
     const auto refused = run_task(store.load_saved_token(profile("a")));
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->token, "refused");
-    EXPECT_FALSE(run_task(store.remove_saved_token_unless_replaced("a", refused->entry)));
+    EXPECT_FALSE(run_task(store.remove_saved_token_unless_replaced("a", *refused)));
     EXPECT_EQ(run_task(store.load_saved_refresh_token(profile("a"))), std::nullopt);
 
     EXPECT_EQ(save("a", "signed out"), locked);

@@ -12,7 +12,12 @@ const renewalShare = 0.8;
  */
 const clockCheckMs = 10_000;
 
+/**
+ * The renewal point by the wall clock, which goes on across a sleep of the machine, and by the monotonic one, which
+ * goes on when the time of day is set back: whichever comes first.
+ */
 let renewAt = Number.POSITIVE_INFINITY;
+let renewAtUptime = Number.POSITIVE_INFINITY;
 let timer: ReturnType<typeof setTimeout> | undefined;
 let renewal: Promise<void> | null = null;
 
@@ -29,12 +34,17 @@ onResetServerState(() => {
 function planRenewal(loginResult: LoginResponse | null) {
   clearTimeout(timer);
   renewAt = Number.POSITIVE_INFINITY;
+  renewAtUptime = Number.POSITIVE_INFINITY;
   const expiresAt = loginResult ? Date.parse(loginResult.accessTokenExpiresAt) : Number.NaN;
   const now = Date.now();
   if (!(expiresAt > now)) return;
-  renewAt = now + (expiresAt - now) * renewalShare;
-  timer = setTimeout(renewIfDue, renewAt - now);
+  const untilRenewal = (expiresAt - now) * renewalShare;
+  renewAt = now + untilRenewal;
+  renewAtUptime = performance.now() + untilRenewal;
+  timer = setTimeout(renewIfDue, untilRenewal);
 }
+
+const isRenewalDue = () => Date.now() >= renewAt || performance.now() >= renewAtUptime;
 
 /**
  * Starts the renewal once the token is past its renewal point, and gives the one under way, if any. The server rotates
@@ -43,7 +53,7 @@ function planRenewal(loginResult: LoginResponse | null) {
  */
 function renewIfDue(): Promise<void> | null {
   const session = currentSession();
-  if (!renewal && session && Date.now() >= renewAt) {
+  if (!renewal && session && isRenewalDue()) {
     renewal = renewSessionAhead(session).then(() => {
       renewal = null;
     });
