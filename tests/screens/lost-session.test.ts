@@ -130,26 +130,37 @@ test("typed work that a lost session left is never shown to another operator", a
   await expect(startupOptions(app)).toHaveValue("");
 });
 
-test("typed work that a lost session left waits for its own profile, and is back even if the first load fails", async ({
+/** The server forgets every session, and the next page's load meets that. */
+async function loseSessionOnNextPage(app: App, server: StandIn) {
+  server.sessions.revoke();
+  await app.goTo("events");
+  await app.expectErrorToast("Sign in again for this server profile.");
+  await app.dismissToast();
+}
+
+test("typed work that a lost session left waits for its own profile, outlives a loss with typed work on another, and is back even if the first load fails", async ({
   app,
   client,
+  host,
   page,
   server,
 }) => {
   await client.commands.save_connection_profile({ ...server.profile, id: "twin", label: "Same server again" });
   await app.signIn();
   await typeSettingsAndStartupOptions(app);
-  server.sessions.revoke();
-  await app.goTo("events");
-  await app.expectErrorToast("Sign in again for this server profile.");
-  await app.dismissToast();
+  await loseSessionOnNextPage(app, server);
 
   await app.goTo("profiles");
   await page.getByRole("button", { name: "Same server again" }).click();
   await signInOnLoginPage(app, server.owner);
   await app.expectToast(/^Operator sign-in succeeded\.$/);
+  await app.dismissToast();
   await app.goTo("settings");
   await expect(startupOptions(app)).toHaveValue("");
+  // The other profile's session is lost too, with work of its own typed under it.
+  await page.getByRole("tab", { name: "Server settings", exact: true }).click();
+  await app.field("Server Name").fill("Twin Hollow");
+  await loseSessionOnNextPage(app, server);
 
   await app.goTo("profiles");
   await page.getByRole("button", { name: server.profile.label }).click();
@@ -159,9 +170,22 @@ test("typed work that a lost session left waits for its own profile, and is back
     /Initial server data load failed: .* Your unsaved work from before the session ended is back: the server settings and the startup options\./,
   );
   await app.goTo("settings");
-  await expect(startupOptions(app)).toHaveValue("-mine");
-  await page.getByRole("tab", { name: "Server settings", exact: true }).click();
   await expect(app.field("Server Name")).toHaveValue("Juniper Valley");
+  await page.getByRole("tab", { name: "Startup options", exact: true }).click();
+  await expect(startupOptions(app)).toHaveValue("-mine");
+
+  // The other profile's work still waits for its own next sign-in.
+  await app.dismissToast();
+  await app.goTo("profiles");
+  host.answerNextDialog(true);
+  await page.getByRole("button", { name: "Same server again" }).click();
+  await signInOnLoginPage(app, server.owner);
+  await app.expectToast(
+    "Operator sign-in succeeded. Your unsaved work from before the session ended is back: the server settings.",
+  );
+  await app.goTo("settings");
+  await page.getByRole("tab", { name: "Server settings", exact: true }).click();
+  await expect(app.field("Server Name")).toHaveValue("Twin Hollow");
 });
 
 /** The server forgets every session, and the live stream finds that before any request does. */

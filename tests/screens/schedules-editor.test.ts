@@ -296,3 +296,37 @@ test("what is typed while a save runs stays in the editor as unsaved, and the ne
     ["Fresh", "typed during the save"],
   ]);
 });
+
+test("the editor gives the focus back to the task that opened it once closed or saved, by keyboard and by mouse", async ({
+  app,
+  page,
+  server,
+  schedules,
+}) => {
+  for (const name of ["First", "Second"]) server.schedules.add({ name, script: "log(1)" });
+  await app.signIn("schedules");
+  const row = (name: string) => schedules.rows.filter({ hasText: name });
+
+  await row("Second").focus();
+  await page.keyboard.press("Enter");
+  await expect(app.field("Task Name")).toHaveValue("Second");
+  await app.button("Close").focus();
+  await page.keyboard.press("Enter");
+  await expect(schedules.editor).toBeHidden();
+  await expect(row("Second")).toBeFocused();
+  await page.keyboard.press("Enter");
+  await app.field("Description").fill("Typed");
+  await app.field("Description").press("Enter");
+  await app.expectToast('Task "Second" updated.');
+  await expect(schedules.editor).toBeHidden();
+  await expect(row("Second")).toBeFocused();
+
+  await row("First").click();
+  await app.button("Close").click();
+  await expect(row("First")).toBeFocused();
+  await row("First").click();
+  await app.field("Description").fill("Clicked");
+  await app.button("Save Task").click();
+  await app.expectToast('Task "First" updated.');
+  await expect(row("First")).toBeFocused();
+});

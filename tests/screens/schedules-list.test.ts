@@ -232,3 +232,27 @@ test("a list load that meets a session that cannot be renewed ends it", async ({
   await expect(app.banner).toContainText("Sign-in required");
   await expect(page.getByText(/session_invalid/)).toHaveCount(0);
 });
+
+test("a reload after an outage keeps the list on show, and the focus on its row", async ({
+  app,
+  page,
+  server,
+  schedules,
+}) => {
+  for (const name of ["First", "Second"]) server.schedules.add({ name });
+  await app.signIn("schedules");
+  const second = schedules.rows.filter({ hasText: "Second" });
+  await second.focus();
+  const load = server.traffic.override(`GET ${tasksRoute}`, { hold: true, once: true });
+  // Missed while the stream was away.
+  server.schedules.add({ name: "Third" });
+  server.listener.goAway();
+  await expect(app.banner).toBeVisible();
+  server.listener.comeBack();
+  await load.reached;
+  await expect(page.getByText("Loading...")).toBeHidden();
+  await expect(second).toBeFocused();
+  load.release();
+  await expect(schedules.names).toHaveText(["First", "Second", "Third"]);
+  await expect(second).toBeFocused();
+});

@@ -22,6 +22,8 @@ test("a task's time and zone are set by pointer and by keyboard", async ({ start
   await press(window, "Save Task");
   await waitForText(window, 'Task "Nightly" updated.');
   expect(task.recurrence).toMatchObject({ at: "19:45", timezone: "Asia/Tokyo" });
+  // The editor closes on its save, and gives the focus back to the task's row that opened it.
+  await window.waitFor("document.activeElement?.matches('.schedule-task')");
 
   await click(window, ".schedule-task");
   await press(window, "Timezone");

@@ -1,5 +1,5 @@
 import { CalendarClock, Lock, Plus } from "lucide-react";
-import { useLayoutEffect, useRef } from "react";
+import { useLayoutEffect, useRef, useState } from "react";
 import {
   Button,
   EmptyState,
@@ -24,22 +24,24 @@ import "./schedules.css";
 
 /**
  * Starts each visit afresh, and loads the list for it, for every new token and after each outage of the live stream,
- * which may have kept changes of the tasks away.
+ * which may have kept changes of the tasks away. Gives whether a load of this visit has ended.
  */
 function useVisit() {
   const profileId = useSelectedProfile()?.id ?? "";
   const accessToken = useLoginResult()?.accessToken ?? "";
   const loading = useBusy("schedules-load");
+  const [listed, setListed] = useState(false);
 
   useLayoutEffect(() => endVisit, []);
-  useAutomaticLoad(() => void reloadTasks(), {
+  useAutomaticLoad(() => void reloadTasks().finally(() => setListed(true)), {
     parts: [profileId, accessToken],
     ready: profileId !== "" && accessToken !== "" && !loading,
   });
+  return listed;
 }
 
 export function SchedulesPage() {
-  useVisit();
+  const listed = useVisit();
   const completionData = useCompletionCatalog();
   const mayView = usePermission("scheduler.view");
   const mayManage = usePermission("scheduler.manage");
@@ -66,7 +68,7 @@ export function SchedulesPage() {
       <div className="schedules-columns">
         <Panel className="schedules-sidebar">
           <MonthCalendar />
-          <TaskRows />
+          <TaskRows listed={listed} />
           {mayManage && (
             <Button
               ref={newTaskButton}

@@ -63,10 +63,17 @@ function useFocusReturn(fallback: TaskEditorProps["fallbackFocus"]) {
   useEffect(() => {
     function giveBack() {
       const target = opener.current?.isConnected ? opener.current : fallback.current;
-      if (document.activeElement === document.body && target instanceof HTMLElement) target.focus();
+      if (target instanceof HTMLElement) target.focus();
     }
-    // Not at once: the delete dialog closes in the same render, and keeps the page inert until it has.
-    return () => queueMicrotask(giveBack);
+    return () => {
+      // Read as the editor goes. The focus that went with its controls is on the body by then, and the page's nearest
+      // control takes it before this gives it back to the opener; where the user had put it outside the editor, it stays.
+      const holder = document.activeElement;
+      // Not at once: the delete dialog closes in the same render, and keeps the page inert until it has.
+      queueMicrotask(() => {
+        if (holder === document.body || !holder?.isConnected || document.activeElement === document.body) giveBack();
+      });
+    };
   }, [fallback]);
 }
 

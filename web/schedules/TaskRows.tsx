@@ -32,9 +32,14 @@ function TaskRow({ task }: { task: Task }) {
   );
 }
 
-function Rows({ dayFilter }: { dayFilter: string | null }) {
+/** Once a load of the visit has ended, a reload (a new token, the end of an outage) keeps the list and its focus. */
+interface RowsProps {
+  listed: boolean;
+}
+
+function Rows({ dayFilter, listed }: RowsProps & { dayFilter: string | null }) {
   const tasks = useTaskList((state) => state.scheduledTasks);
-  const loading = useBusy("schedules-load");
+  const loading = useBusy("schedules-load") && (!listed || tasks.length === 0);
   // The page says why above; the list only must not claim that there are none.
   const failed = useSchedulesPage((state) => state.loadError !== null) && tasks.length === 0;
   const shown = dayFilter ? tasks.filter((task) => taskOccursOn(task, dayFilter)) : tasks;
@@ -57,7 +62,7 @@ function Rows({ dayFilter }: { dayFilter: string | null }) {
   );
 }
 
-export function TaskRows() {
+export function TaskRows({ listed }: RowsProps) {
   const dayFilter = useSchedulesPage((state) => state.dayFilter);
   return (
     <>
@@ -69,7 +74,7 @@ export function TaskRows() {
           </Button>
         )}
       </div>
-      <Rows dayFilter={dayFilter} />
+      <Rows dayFilter={dayFilter} listed={listed} />
     </>
   );
 }

@@ -19,8 +19,11 @@ export interface UnsavedForm {
 
 const forms: UnsavedForm[] = [];
 
-/** The work of one operator on one profile, in memory only. A newer loss of unsaved work takes its place. */
-let held: { profileId: string; userId: string; work: HeldWork[] } | null = null;
+/**
+ * The work of one operator on each profile, in memory only, so that a session lost on another profile meanwhile keeps
+ * it. A newer loss of unsaved work on the same profile takes its place.
+ */
+const held = new Map<string, { userId: string; work: HeldWork[] }>();
 
 /** A form registers itself as its module is loaded: one that was never loaded holds nothing. */
 export function registerUnsavedForm(form: UnsavedForm) {
@@ -41,7 +44,7 @@ export function holdUnsavedWork() {
   const userId = userIdOf(useSessionStore.getState().loginResult);
   if (!profile || !userId) return;
   const work = forms.flatMap((form) => (form.hold && form.isUnsaved() ? [form.hold()] : []));
-  if (work.length > 0) held = { profileId: profile.id, userId, work };
+  if (work.length > 0) held.set(profile.id, { userId, work });
 }
 
 /**
@@ -49,9 +52,10 @@ export function holdUnsavedWork() {
  * the text that says so, or an empty one. Another operator's sign-in on the profile ends what was held for it.
  */
 export async function bringBackUnsavedWork(profile: ConnectionProfile, loginResult: LoginResponse, session: Session) {
-  if (!held || held.profileId !== profile.id) return "";
-  const { userId, work } = held;
-  held = null;
+  const kept = held.get(profile.id);
+  if (!kept) return "";
+  held.delete(profile.id);
+  const { userId, work } = kept;
   if (userId !== userIdOf(loginResult)) return "";
   for (const { restore } of work) await Promise.resolve(restore(session)).catch(() => {});
   return `Your unsaved work from before the session ended is back: ${listed(work.map(({ name }) => name))}.`;
