@@ -15,7 +15,12 @@ namespace {
 
 std::string parse_method(std::string_view text) {
     std::string method;
-    icu::UnicodeString::fromUTF8(trim(text)).toUpper(icu::Locale::getRoot()).toUTF8String(method);
+    // Letters outside ASCII may have capitals in it, but an ASCII text's capitals are its own ASCII capitals: only
+    // other texts need the case rules of Unicode, whose code and tables would otherwise be loaded for every request.
+    if (const auto trimmed = trim(text); std::ranges::all_of(trimmed, net::is_ascii))
+        method = net::to_ascii_upper(trimmed);
+    else
+        icu::UnicodeString::fromUTF8(trimmed).toUpper(icu::Locale::getRoot()).toUTF8String(method);
     if (!net::is_http_token(method))
         fail("Unsupported request method: invalid HTTP method");
     return method;

@@ -20,6 +20,10 @@ constexpr char to_ascii_lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+constexpr char to_ascii_upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 constexpr bool is_letter(char c) {
     return to_ascii_lower(c) >= 'a' && to_ascii_lower(c) <= 'z';
 }
@@ -41,6 +45,13 @@ inline std::string to_ascii_lower(std::string_view text) {
     for (auto& c : lower)
         c = to_ascii_lower(c);
     return lower;
+}
+
+inline std::string to_ascii_upper(std::string_view text) {
+    std::string upper(text);
+    for (auto& c : upper)
+        c = to_ascii_upper(c);
+    return upper;
 }
 
 inline bool equals_ignoring_case(std::string_view a, std::string_view b) {

@@ -36,6 +36,9 @@ std::string declared_charset(std::string_view content_type) {
 
 /// Always a name out of ICU's own table: given any other, ICU would look for a file of that name.
 std::string_view encoding_named(const std::string& label) {
+    // What nearly every answer says, or leaves to the default: known without loading ICU's tables of names.
+    if (label.empty() || label == "utf-8")
+        return utf8;
     auto status = U_ZERO_ERROR;
     const char* name = ucnv_getAlias(label.c_str(), 0, &status);
     if (name == nullptr)

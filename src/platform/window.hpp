@@ -94,6 +94,6 @@ void prepare_page_processes();
 /// Opens the window and runs the window system's event loop on the calling thread until the window has closed, by its
 /// close button, by `Window::request_close`, or when the process was asked to end (`on_stop_request`). The window
 /// disappears at once, and the caller may then finish its work.
-void run_window(const WindowOptions& options, const WindowHandlers& handlers);
+void run_window(WindowOptions options, const WindowHandlers& handlers);
 
 } // namespace tarn::platform

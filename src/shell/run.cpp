@@ -35,7 +35,7 @@ public:
                                                 .on_new_window = std::bind_front(&WindowHost::open_outside, this),
                                                 .on_page_lost = std::bind_front(&WindowHost::end_live_updates, this)};
         try {
-            platform::run_window(options, handlers);
+            platform::run_window(std::move(options), handlers);
         } catch (const Failure& cause) {
             fail("the application cannot be run: {}", cause.text());
         }

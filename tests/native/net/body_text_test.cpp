@@ -16,6 +16,7 @@ TEST(BodyText, GoesByTheMarkThenTheCharsetThenUtf8) {
     for (const auto& [bytes, content_type, text] : std::vector<Case>{
              {"é\0"s, "", "é\0"s},
              {"é\xff", "text/plain; charset=utf8", "é\ufffd"},
+             {"é\xff", "application/json; charset=UTF-8", "é\ufffd"},
              {"é", "text/plain; charset=../no/such", "é"},
              {"\xe9\x80", "text/plain;x=y; CharSet=\"ISO-8859-1\"", "é€"},
              {"\xe9", "text/plain; charset=us-ascii", "é"},

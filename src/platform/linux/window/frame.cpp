@@ -1,6 +1,9 @@
 #include "platform/linux/window/frame.hpp"
 
 #include "platform/icon.hpp"
+#include "platform/linux/window/signals.hpp"
+
+#include <gdk/gdkx.h>
 
 #include <fmt/core.h>
 
@@ -30,6 +33,20 @@ void set_icon(std::string_view ico) {
 }
 
 } // namespace
+
+void hear_back_after_each_frame(GtkWindow* frame) {
+    auto* window = gtk_widget_get_window(GTK_WIDGET(frame));
+    if (!GDK_IS_X11_WINDOW(window))
+        return;
+    // Cairo sends each frame's image to the X server through shared memory, and takes that memory back only once it
+    // has heard from the server after the frame. A window that gets no event between two frames would send the next
+    // one through fresh memory, and keep both resident. A change of a property of its own is answered with an event.
+    on_signal(gdk_window_get_frame_clock(window), "after-paint",
+              [window, mark = gdk_atom_intern_static_string("_TARN_FRAME_PAINTED")] {
+                  const guchar none = 0;
+                  gdk_property_change(window, mark, mark, 8, GDK_PROP_MODE_REPLACE, &none, 1);
+              });
+}
 
 Owned<GtkWindow> create_frame(const WindowOptions& options) {
     set_icon(options.icon);

@@ -36,6 +36,7 @@ public:
         });
         on_signal(frame_.get(), "destroy", gtk_main_quit);
         gtk_widget_show_all(GTK_WIDGET(frame_.get()));
+        hear_back_after_each_frame(frame_.get());
         gtk_main();
         view_.reset();
         frame_.reset();
@@ -147,7 +148,7 @@ void prepare_page_processes() {
     interpret_page_scripts();
 }
 
-void run_window(const WindowOptions& options, const WindowHandlers& handlers) {
+void run_window(WindowOptions options, const WindowHandlers& handlers) {
     // The desktop finds the window's launcher by this name.
     g_set_prgname(options.program_name.c_str());
     g_set_application_name(options.title.c_str());
@@ -155,6 +156,8 @@ void run_window(const WindowOptions& options, const WindowHandlers& handlers) {
         fail("no display can be opened");
 
     const auto window = std::make_shared<WebViewWindow>(options, handlers);
+    // The desktop has the icon's images now, and the window needs its file no more.
+    std::string().swap(options.icon);
     handlers.on_created(window);
     // Asked to end, the program closes its window as its close button would, and so finishes its work first.
     on_stop_request([window] { post_to_main_thread([window] { window->close(); }); });
