@@ -44,8 +44,7 @@ export class Keyring {
     const daemon = this.#launch("gnome-keyring-daemon", options, "the user's password");
     this.#daemon = daemon;
 
-    const isUnlocked = async () => (await this.#property("Locked").catch(() => "")).includes("false");
-    await until("the unlocked keyring", () => daemon.assertRunning() ?? isUnlocked());
+    await until("the unlocked keyring", () => daemon.assertRunning() ?? this.#isUnlocked());
   }
 
   async lock() {
@@ -84,9 +83,18 @@ export class Keyring {
     return new BackgroundProcess(program, args, env, input);
   }
 
-  #property(name: string) {
-    const names = ["string:org.freedesktop.Secret.Collection", `string:${name}`];
-    return this.#call(loginCollection, "org.freedesktop.DBus.Properties.Get", ...names);
+  /**
+   * Asked as a method of the service, which answers the collections that are unlocked and needs no prompt for those.
+   * Not as the collection's property: a daemon that is still starting can take a property's read before it knows the
+   * caller, and then ends itself on GLib's assertion that the read failed without an error.
+   */
+  async #isUnlocked() {
+    const unlocked = this.#call(
+      "/org/freedesktop/secrets",
+      "org.freedesktop.Secret.Service.Unlock",
+      `array:objpath:${loginCollection}`,
+    );
+    return (await unlocked.catch(() => "")).includes(`object path "${loginCollection}"`);
   }
 
   async #call(object: string, method: string, ...values: string[]) {
