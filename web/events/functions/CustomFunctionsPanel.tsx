@@ -1,5 +1,5 @@
 import { Braces, Pencil, Plus } from "lucide-react";
-import { Button, EmptyState, LoadingState, TextField } from "../../shell";
+import { Button, EmptyState, LoadingState, TextField, useDrawnCount } from "../../shell";
 import type { ReusableFunction } from "../api/records";
 import { Badge } from "../controls/Badge";
 import { EntryCard, EntryList } from "../controls/EntryCard";
@@ -41,6 +41,21 @@ function FunctionCard({ stored }: { stored: ReusableFunction }) {
   );
 }
 
+function FunctionList({ listed, search }: { listed: ReusableFunction[]; search: string }) {
+  // A card holds some seventeen elements, and a server may keep thousands of functions.
+  const { count, end } = useDrawnCount(listed.length, { first: 20, further: 40, since: search });
+  return (
+    <div className="drawn-list">
+      <EntryList>
+        {listed.slice(0, count).map((stored) => (
+          <FunctionCard key={stored.id} stored={stored} />
+        ))}
+      </EntryList>
+      <div ref={end} className="drawn-list-end" />
+    </div>
+  );
+}
+
 export function CustomFunctionsPanel() {
   const functions = useWorkspace((state) => state.reference?.reusableFunctions);
   const loading = useWorkspace((state) => state.referenceLoading);
@@ -79,11 +94,7 @@ export function CustomFunctionsPanel() {
       {listed.length === 0 ? (
         <EmptySection filtered={functions.length > 0}>{t("reference.reusable.empty")}</EmptySection>
       ) : (
-        <EntryList>
-          {listed.map((stored) => (
-            <FunctionCard key={stored.id} stored={stored} />
-          ))}
-        </EntryList>
+        <FunctionList listed={listed} search={search} />
       )}
     </>
   );
