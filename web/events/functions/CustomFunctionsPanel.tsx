@@ -1,8 +1,8 @@
 import { Braces, Pencil, Plus } from "lucide-react";
-import { Button, EmptyState, LoadingState, TextField, useDrawnCount } from "../../shell";
+import { Button, EmptyState, LoadingState, TextField } from "../../shell";
 import type { ReusableFunction } from "../api/records";
 import { Badge } from "../controls/Badge";
-import { EntryCard, EntryList } from "../controls/EntryCard";
+import { DrawnEntryList, EntryCard } from "../controls/EntryCard";
 import { formatLocalNumber } from "../format";
 import { EmptySection } from "../reference/EmptySection";
 import { matchesSearch, searchTerm } from "../search";
@@ -38,21 +38,6 @@ function FunctionCard({ stored }: { stored: ReusableFunction }) {
         <Badge color="gray" label={t("reference.reusable.whereUsed", usageCounts(stored))} />
       </div>
     </EntryCard>
-  );
-}
-
-function FunctionList({ listed, search }: { listed: ReusableFunction[]; search: string }) {
-  // A card holds some seventeen elements, and a server may keep thousands of functions.
-  const { count, end } = useDrawnCount(listed.length, { first: 20, further: 40, since: search });
-  return (
-    <div className="drawn-list">
-      <EntryList>
-        {listed.slice(0, count).map((stored) => (
-          <FunctionCard key={stored.id} stored={stored} />
-        ))}
-      </EntryList>
-      <div ref={end} className="drawn-list-end" />
-    </div>
   );
 }
 
@@ -94,7 +79,11 @@ export function CustomFunctionsPanel() {
       {listed.length === 0 ? (
         <EmptySection filtered={functions.length > 0}>{t("reference.reusable.empty")}</EmptySection>
       ) : (
-        <FunctionList listed={listed} search={search} />
+        <DrawnEntryList
+          items={listed}
+          since={search}
+          card={(stored) => <FunctionCard key={stored.id} stored={stored} />}
+        />
       )}
     </>
   );
