@@ -100,3 +100,29 @@ test("deleting a function asks first, and shows what it does to the open event",
   await events.tab("Problems").click();
   await expect(events.panel).toContainText("There is no function named greet.");
 });
+
+test("a long list of functions draws those near the view, and reaches the last one", async ({
+  app,
+  events,
+  page,
+  server,
+}) => {
+  for (let number = 0; number < 400; number++)
+    server.events.library.addFunction({
+      name: `helper${number}`,
+      description: "",
+      script: `function helper${number}() {}`,
+    });
+  await events.open();
+  await events.tab("Custom Functions").click();
+  const cards = events.panel.locator(".event-entry");
+  await expect(cards.first()).toContainText("helper0");
+  // A card holds some seventeen elements, and a server may keep thousands of functions.
+  expect(await page.locator("body *").count()).toBeLessThan(5_000);
+  const { before, after } = await app.focusLastDrawn(".event-entry button");
+  expect(after).toBeGreaterThan(before);
+
+  const revealLast = () => cards.last().evaluate((card) => card.scrollIntoView());
+  await expect.poll(() => revealLast().then(() => cards.count()), { intervals: [50] }).toBe(400);
+  await expect(cards.last()).toContainText("helper399");
+});

@@ -87,3 +87,33 @@ test("the splitter moves by keyboard and by pointer, and the columns fit at ever
   await page.setViewportSize({ width: 1200, height: 720 });
   await expect(splitter).toBeHidden();
 });
+
+test("a long list draws the events near the view in every style, and reaches the last one", async ({
+  app,
+  events,
+  page,
+  server,
+}) => {
+  for (let number = 0; number < 400; number++) server.events.add({ name: `Greeting ${number}` });
+  await events.open();
+  const rows = events.list.locator(".events-row");
+  const scroller = events.list.locator(".events-list-scroller");
+  const scrollToEnd = () => scroller.evaluate((list) => list.scrollTo(0, list.scrollHeight));
+  await events.list.getByRole("button", { name: /^Player joined \d/ }).click();
+
+  for (const style of ["Default", "Comfortable", "Compact"]) {
+    await events.tab(style).click();
+    await expect(events.row("Greeting 0")).toBeVisible();
+    // A card holds some twenty elements, and a server may keep thousands of events.
+    expect(await page.locator("body *").count()).toBeLessThan(5_000);
+  }
+  await events.tab("Comfortable").click();
+  const { before, after } = await app.focusLastDrawn(".events-row");
+  expect(after).toBeGreaterThan(before);
+  await expect.poll(() => scrollToEnd().then(() => rows.count()), { intervals: [50] }).toBeGreaterThan(400);
+  await events.select("Greeting 399");
+
+  // The chosen event is drawn wherever it stands, so that the list can show it.
+  await events.tab("Default").click();
+  await expect(events.row("Greeting 399")).toBeInViewport();
+});

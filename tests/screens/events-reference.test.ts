@@ -154,3 +154,28 @@ test("a viewer reads the reference and the functions, and can change nothing", a
   await app.goTo("events-import-review");
   await expect(page.getByText("Your operator account is not allowed to manage Events.")).toBeVisible();
 });
+
+test("a long list of shared globals draws those near the view, and reaches the last one", async ({
+  app,
+  events,
+  page,
+  server,
+}) => {
+  const global = (number: number) => ({ name: `counter${number}`, kind: "number", displayValue: `${number}` });
+  server.events.library.globals = Array.from({ length: 400 }, (_, number) => ({
+    ...global(number),
+    updatedAt: "2026-03-14T19:02:11Z",
+  }));
+  await events.open();
+  await events.tab("Shared state").click();
+  const cards = page.locator(".reference-section .event-entry");
+  await expect(cards.first()).toContainText("counter0");
+  // A card holds some fifteen elements, and the server keeps whatever the scripts set.
+  expect(await page.locator("body *").count()).toBeLessThan(5_000);
+  const { before, after } = await app.focusLastDrawn(".reference-section .event-entry button");
+  expect(after).toBeGreaterThan(before);
+
+  const revealLast = () => cards.last().evaluate((card) => card.scrollIntoView());
+  await expect.poll(() => revealLast().then(() => cards.count()), { intervals: [50] }).toBe(400);
+  await expect(cards.last()).toContainText("counter399");
+});

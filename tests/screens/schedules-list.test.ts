@@ -256,3 +256,29 @@ test("a reload after an outage keeps the list on show, and the focus on its row"
   await expect(schedules.names).toHaveText(["First", "Second", "Third"]);
   await expect(second).toBeFocused();
 });
+
+test("a long list of tasks draws those near the view, and reaches its last by scrolling and by Tab", async ({
+  app,
+  page,
+  server,
+  schedules,
+}) => {
+  const name = (number: number) => `Task ${String(number).padStart(4, "0")}`;
+  for (let number = 0; number < 1_000; number++) server.schedules.add({ name: name(number) });
+  await app.signIn("schedules");
+  await expect(schedules.names.first()).toHaveText(name(0));
+  // Each task holds some eight elements, and a server may keep thousands of them.
+  expect(await page.locator("body *").count()).toBeLessThan(5_000);
+  await app.expectWellFormed();
+
+  await schedules.rows.first().focus();
+  for (let step = 0; step < 60; step++) await page.keyboard.press("Tab");
+  await expect(schedules.rows.nth(60)).toBeFocused();
+  const { before, after } = await app.focusLastDrawn(".schedule-task");
+  expect(after).toBeGreaterThan(before);
+
+  const list = page.getByRole("list", { name: "Tasks" });
+  const scrollToEnd = () => list.evaluate((tasks) => tasks.scrollTo(0, tasks.scrollHeight));
+  await expect.poll(() => scrollToEnd().then(() => schedules.rows.count()), { intervals: [50] }).toBe(1_000);
+  expect(await schedules.names.allTextContents()).toEqual(Array.from({ length: 1_000 }, (_, number) => name(number)));
+});

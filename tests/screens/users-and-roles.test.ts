@@ -292,6 +292,8 @@ test("a long list of users draws the entries near the view, and scrolls to its e
   // Each entry holds some thirty elements: a directory of thousands, drawn whole, would hold the window.
   expect(await page.locator("body *").count()).toBeLessThan(5_000);
   await app.expectWellFormed();
+  const { before, after } = await app.focusLastDrawn("li.directory-entry-user button:enabled");
+  expect(after).toBeGreaterThan(before);
 
   const scrollToEnd = () => page.locator(".app-shell-main").evaluate((main) => main.scrollTo(0, main.scrollHeight));
   await expect.poll(() => scrollToEnd().then(() => users.count()), { intervals: [50] }).toBe(401);

@@ -1,5 +1,5 @@
 import { CalendarOff, CloudOff, X } from "lucide-react";
-import { Button, classNames, EmptyState, LoadingState, Pill, useBusy } from "../shell";
+import { Button, classNames, EmptyState, LoadingState, Pill, useBusy, useDrawnCount } from "../shell";
 import { taskOccursOn } from "./calendar";
 import { draftOf } from "./draft";
 import { replaceDraft, setDayFilter, useSchedulesPage } from "./store";
@@ -32,6 +32,19 @@ function TaskRow({ task }: { task: Task }) {
   );
 }
 
+function TaskList({ tasks, dayFilter }: { tasks: Task[]; dayFilter: string | null }) {
+  // A server may keep thousands of tasks. The list scrolls itself, so its mark is an item of its own.
+  const { count, end } = useDrawnCount<HTMLLIElement>(tasks.length, { first: 20, further: 40, since: dayFilter });
+  return (
+    <ul className="record-list schedule-tasks" aria-label="Tasks">
+      {tasks.slice(0, count).map((task) => (
+        <TaskRow key={task.id} task={task} />
+      ))}
+      {count < tasks.length && <li ref={end} className="drawn-list-end-item" aria-hidden />}
+    </ul>
+  );
+}
+
 /** Once a load of the visit has ended, a reload (a new token, the end of an outage) keeps the list and its focus. */
 interface RowsProps {
   listed: boolean;
@@ -53,13 +66,7 @@ function Rows({ dayFilter, listed }: RowsProps & { dayFilter: string | null }) {
       </EmptyState>
     );
   }
-  return (
-    <ul className="record-list schedule-tasks" aria-label="Tasks">
-      {shown.map((task) => (
-        <TaskRow key={task.id} task={task} />
-      ))}
-    </ul>
-  );
+  return <TaskList tasks={shown} dayFilter={dayFilter} />;
 }
 
 export function TaskRows({ listed }: RowsProps) {

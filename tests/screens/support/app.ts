@@ -151,6 +151,20 @@ export class App {
     if (size) await this.page.setViewportSize(size);
   }
 
+  /**
+   * Focuses the last of the `focusable` entries drawn, as a Tab does, and counts them again before the page can show a
+   * frame: the next key may come before that, so the entries after it must be drawn by then.
+   */
+  focusLastDrawn(focusable: string) {
+    return this.page.evaluate(async (selector) => {
+      const drawn = () => document.querySelectorAll<HTMLElement>(selector);
+      const before = drawn().length;
+      drawn()[before - 1]?.focus();
+      for (let turn = 0; turn < 10; turn++) await Promise.resolve();
+      return { before, after: drawn().length };
+    }, focusable);
+  }
+
   /** What is on show has its rules, no serious accessibility fault, and fits the width of the smallest window. */
   async expectWellFormed() {
     expect(await unstyledClasses(this.page)).toEqual([]);

@@ -1,10 +1,31 @@
 import type { ReactNode } from "react";
-import { classNames } from "../../shell";
+import { classNames, useDrawnCount } from "../../shell";
 import "./entry-card.css";
 
 /** A column of `EntryCard`s, or several columns where there is room. */
 export function EntryList({ children }: { children: ReactNode }) {
   return <ul className="record-list event-entries">{children}</ul>;
+}
+
+/**
+ * An `EntryList` of a server's records, drawn in parts: a card holds some fifteen elements, and a server may keep
+ * thousands of records. It starts from the top again when `since` changes, such as the search.
+ */
+export function DrawnEntryList<Item>({ items, since, card }: DrawnEntryListProps<Item>) {
+  const { count, end } = useDrawnCount(items.length, { first: 20, further: 40, since });
+  return (
+    <div className="drawn-list">
+      <EntryList>{items.slice(0, count).map(card)}</EntryList>
+      <div ref={end} className="drawn-list-end" />
+    </div>
+  );
+}
+
+interface DrawnEntryListProps<Item> {
+  items: Item[];
+  since: unknown;
+  /** The card of one item, with its key. */
+  card: (item: Item) => ReactNode;
 }
 
 type EntryCardProps = {

@@ -2,7 +2,7 @@ import { Braces, Pencil, Plus } from "lucide-react";
 import { Button, EmptyState, LoadingState, TextField } from "../../shell";
 import type { ReusableFunction } from "../api/records";
 import { Badge } from "../controls/Badge";
-import { EntryCard, EntryList } from "../controls/EntryCard";
+import { DrawnEntryList, EntryCard } from "../controls/EntryCard";
 import { formatLocalNumber } from "../format";
 import { EmptySection } from "../reference/EmptySection";
 import { matchesSearch, searchTerm } from "../search";
@@ -79,11 +79,11 @@ export function CustomFunctionsPanel() {
       {listed.length === 0 ? (
         <EmptySection filtered={functions.length > 0}>{t("reference.reusable.empty")}</EmptySection>
       ) : (
-        <EntryList>
-          {listed.map((stored) => (
-            <FunctionCard key={stored.id} stored={stored} />
-          ))}
-        </EntryList>
+        <DrawnEntryList
+          items={listed}
+          since={search}
+          card={(stored) => <FunctionCard key={stored.id} stored={stored} />}
+        />
       )}
     </>
   );

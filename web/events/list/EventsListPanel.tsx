@@ -7,6 +7,7 @@ import { formatLocalNumber } from "../format";
 import { t } from "../texts";
 import { useWorkspace } from "../workspace/store";
 import { compareEventsCompact, filterEvents } from "./arrangement";
+import { DrawnRows } from "./DrawnRows";
 import { ComfortableCard, CompactRow } from "./EventRows";
 import { GroupedList } from "./GroupedList";
 import { ListFilters } from "./ListFilters";
@@ -52,13 +53,7 @@ function StyledList({ events }: { events: EventDefinition[] }) {
   if (style === "grouped") return <GroupedList events={events} />;
   const [Row, rows] =
     style === "compact" ? [CompactRow, events.toSorted(compareEventsCompact)] : [ComfortableCard, events];
-  return (
-    <div className="events-rows">
-      {rows.map((definition) => (
-        <Row key={definition.id} definition={definition} />
-      ))}
-    </div>
-  );
+  return <DrawnRows events={rows} Row={Row} />;
 }
 
 export function EventsListPanel() {

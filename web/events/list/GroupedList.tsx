@@ -5,6 +5,7 @@ import type { EventDefinition } from "../api/records";
 import { countText, formatLocalNumber } from "../format";
 import { selectedDefinition, selectedId, useWorkspace } from "../workspace/store";
 import { type EventGroup, groupEventsByType, reconcileOpenGroups } from "./arrangement";
+import { DrawnRows } from "./DrawnRows";
 import { GroupedCard } from "./EventRows";
 import { toggleGroup, useListState } from "./store";
 
@@ -32,13 +33,7 @@ const Group = memo(({ group: { key, label, attentionCount, items } }: { group: E
         )}
         <ChevronRight className="events-group-caret" size={15} aria-hidden />
       </button>
-      {open && (
-        <div className="events-rows">
-          {items.map((definition) => (
-            <GroupedCard key={definition.id} definition={definition} />
-          ))}
-        </div>
-      )}
+      {open && <DrawnRows events={items} Row={GroupedCard} />}
     </section>
   );
 });

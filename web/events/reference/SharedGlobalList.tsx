@@ -1,7 +1,7 @@
 import { Trash2 } from "lucide-react";
 import { Button } from "../../shell";
 import type { SharedGlobal } from "../api/records";
-import { EntryCard, EntryList } from "../controls/EntryCard";
+import { DrawnEntryList, EntryCard } from "../controls/EntryCard";
 import { formatEventTimestamp } from "../format";
 import { matchesSearch } from "../search";
 import { t } from "../texts";
@@ -57,10 +57,6 @@ export function SharedGlobalList({ globals }: { globals: SharedGlobal[] }) {
     return <EmptySection filtered={globals.length > 0}>{t("reference.emptySharedState")}</EmptySection>;
   }
   return (
-    <EntryList>
-      {listed.map((global) => (
-        <GlobalCard key={global.name} global={global} />
-      ))}
-    </EntryList>
+    <DrawnEntryList items={listed} since={term} card={(global) => <GlobalCard key={global.name} global={global} />} />
   );
 }
