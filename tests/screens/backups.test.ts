@@ -285,6 +285,12 @@ test("a backup of many copies draws those near the view, and scrolls to its last
   await expect(copies.first()).toContainText("/backups/0/world.zip");
   // Each copy holds some twenty elements, and a server may name any number of them.
   expect(await page.locator("body *").count()).toBeLessThan(5_000);
+  // Beneath the backup's own details, across the whole card: in one of its columns, a path stood a letter a line.
+  const card = page.locator("li.backup-card").filter({ has: copies.first() });
+  const [copyWidth, cardWidth] = await Promise.all(
+    [copies.first(), card].map(async (box) => (await box.boundingBox())?.width),
+  );
+  expect(copyWidth).toBeGreaterThan((cardWidth ?? 0) * 0.9);
 
   const scrollToEnd = () => page.locator(".app-shell-main").evaluate((main) => main.scrollTo(0, main.scrollHeight));
   await expect.poll(() => scrollToEnd().then(() => copies.count()), { intervals: [50] }).toBe(400);

@@ -2,7 +2,7 @@ import type { Page } from "@playwright/test";
 import type { StandIn } from "../../tools/stand-in-server";
 import type { ConsoleJobSummary } from "../../web/bridge/records.generated";
 import { expect, test } from "./fixtures";
-import { expectAtEnd, heapInUse, lineInSight } from "./support/output";
+import { expectAtEnd, heapInUse, lineInSight, wheelToNextPart } from "./support/output";
 
 test.use({ standIn: { world: "running", pace: "manual" } });
 
@@ -213,7 +213,11 @@ test("a long queue of jobs draws those near the view, and scrolls to its end", a
   // Each job holds some fifteen elements: a queue of thousands, drawn whole, would hold the window.
   expect(await page.locator("body *").count()).toBeLessThan(5_000);
 
+  // Nearing the last job drawn, the reader stays on the job being read while the next ones are drawn below it.
   const region = page.getByRole("region", { name: "Console jobs" });
+  const { before, after, drawn } = await wheelToNextPart(page, region);
+  expect({ moved: after - before <= 2, drawn }).toEqual({ moved: true, drawn: 60 });
+
   const scrollToEnd = () => region.evaluate((scroller) => scroller.scrollTo(0, scroller.scrollHeight));
   await expect.poll(() => scrollToEnd().then(() => jobs.count()), { intervals: [50] }).toBe(400);
   await expect(jobs.last()).toContainText("say 399");

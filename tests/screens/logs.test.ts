@@ -1,7 +1,7 @@
 import type { Page } from "@playwright/test";
 import type { StandIn } from "../../tools/stand-in-server";
 import { expect, test } from "./fixtures";
-import { distanceFromEnd, expectAtEnd, heapInUse, lineInSight } from "./support/output";
+import { distanceFromEnd, expectAtEnd, heapInUse, lineInSight, wheelToNextPart } from "./support/output";
 
 const readRoute = "GET /api/logs/:id";
 const emptyListText = "Sign in and load logs after saving a server install folder.";
@@ -190,7 +190,11 @@ test("a long list of log files draws those near the view, scrolls to its end, an
   expect(await page.locator("body *").count()).toBeLessThan(5_000);
   await app.expectWellFormed();
 
+  // Nearing the last file drawn, the reader stays on the file being read while the next ones are drawn below it.
   const list = page.getByRole("region", { name: "Log files" });
+  const { before, after, drawn } = await wheelToNextPart(page, list);
+  expect({ moved: after - before <= 2, drawn }).toEqual({ moved: true, drawn: 60 });
+
   const scrollToEnd = () => list.evaluate((region) => region.scrollTo(0, region.scrollHeight));
   await expect.poll(() => scrollToEnd().then(() => files(page).count()), { intervals: [50] }).toBe(400);
 

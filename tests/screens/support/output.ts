@@ -6,6 +6,32 @@ export const distanceFromEnd = (box: Locator) =>
 
 export const expectAtEnd = (box: Locator) => expect.poll(() => distanceFromEnd(box)).toBeLessThan(3);
 
+/**
+ * Scrolls a list drawn in parts by the wheel, as a reader does, until its next part is drawn, and says which rows were
+ * the first in sight just before and once that part was in: the place of the row being read.
+ */
+export async function wheelToNextPart(page: Page, box: Locator) {
+  const rows = box.getByRole("listitem");
+  const drawn = await rows.count();
+  const firstInSight = () =>
+    box.evaluate(async (element) => {
+      // The next part is laid out, and the place restored, by the frame after the one that drew it.
+      await new Promise((settled) => requestAnimationFrame(() => requestAnimationFrame(settled)));
+      const top = element.getBoundingClientRect().top;
+      return [...element.querySelectorAll("li")].findIndex((row) => row.getBoundingClientRect().bottom > top + 1);
+    });
+  await box.hover();
+  let before = await firstInSight();
+  for (let step = 0; (await rows.count()) === drawn; step++) {
+    expect(step, "the next part was drawn within 100 steps of the wheel").toBeLessThan(100);
+    before = await firstInSight();
+    const scrolled = await box.evaluate(({ scrollTop }) => scrollTop);
+    await page.mouse.wheel(0, 200);
+    await expect.poll(() => box.evaluate(({ scrollTop }) => scrollTop)).toBeGreaterThan(scrolled);
+  }
+  return { before, after: await firstInSight(), drawn: await rows.count() };
+}
+
 /** The line near the top of a box: the one that the reader is looking at. */
 export const lineInSight = (box: Locator) =>
   box.evaluate((element) => {

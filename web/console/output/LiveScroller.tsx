@@ -8,12 +8,20 @@ interface LiveScrollerProps {
   /** Where rows arrive by themselves. The box starts there, and stays there until the reader scrolls away. */
   follow: GrowingEdge | null;
   className?: string;
-  /** One element, whose children are the rows. */
+  /** One element, whose children are the rows, or a list drawn in parts (`drawn-list`) around that element. */
   children: ReactElement;
 }
 
 const headings: Record<string, GrowingEdge> = { ArrowUp: "start", PageUp: "start", ArrowDown: "end", PageDown: "end" };
 const jumps: Record<string, GrowingEdge> = { Home: "start", End: "end" };
+
+/**
+ * A list drawn in parts holds its rows beside the mark that draws the next part. Taken for a row, that mark, which moves
+ * down with each part, would carry the reader along to the new end, and so draw every part at once.
+ */
+function rowsIn(child: Element | null | undefined) {
+  return child?.classList.contains("drawn-list") ? child.firstElementChild : child;
+}
 
 /** A scrolling box that keeps the reader's place while its rows change. */
 export function LiveScroller({ label, follow, className, children }: LiveScrollerProps) {
@@ -23,7 +31,7 @@ export function LiveScroller({ label, follow, className, children }: LiveScrolle
 
   useLayoutEffect(() => {
     const box = boxRef.current;
-    const rows = box?.firstElementChild;
+    const rows = rowsIn(box?.firstElementChild);
     if (!box || !(rows instanceof HTMLElement)) return;
     const place = new ReadingPlace(box, rows, firstFollow.current);
     placeRef.current = place;
