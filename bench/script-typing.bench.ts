@@ -27,7 +27,8 @@ async function keyPressSampler(desktop: Desktop, server: StandIn, lines: number,
   // The first edit collapses the list, which is to be on show.
   await pressKeys();
   await (await window.waitFor<WebElement>(`document.querySelector('[aria-label="Expand event list"]')`)).click();
-  await window.waitFor(`document.querySelectorAll('.events-row').length === ${definitions}`);
+  // A long list draws its first part, and more only as the reader nears its end.
+  await window.waitFor(`document.querySelectorAll('.events-row').length > 0`);
   await window.evaluate("document.querySelector('.cm-content').focus()");
   return pressKeys;
 }
