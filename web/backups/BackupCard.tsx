@@ -3,6 +3,7 @@ import { memo } from "react";
 import type { BackupCopySummary, BackupRecordSummary } from "../bridge";
 import {
   Button,
+  DrawnList,
   formatTimestamp,
   MetaGrid,
   MetaItem,
@@ -19,14 +20,13 @@ import { backupStatusTone, formatBytes } from "./labels";
 function BackupCopies({ copies }: { copies: BackupCopySummary[] }) {
   const { count, end } = useDrawnCount(copies.length, { first: 10, further: 40 });
   return (
-    <div className="drawn-list">
+    <DrawnList end={end}>
       <ul className="record-list backup-copies">
         {copies.slice(0, count).map((copy) => (
           <BackupCopy key={copy.copyId} copy={copy} />
         ))}
       </ul>
-      <div ref={end} className="drawn-list-end" />
-    </div>
+    </DrawnList>
   );
 }
 

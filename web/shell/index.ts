@@ -7,6 +7,7 @@ export * from "./clientSettings";
 export * from "./controls/AppNotice";
 export * from "./controls/Button";
 export * from "./controls/controlled";
+export * from "./controls/DrawnList";
 export * from "./controls/drawnCount";
 export * from "./controls/EmptyState";
 export * from "./controls/Field";

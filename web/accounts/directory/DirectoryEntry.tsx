@@ -1,6 +1,6 @@
 import { type LucideIcon, SlidersHorizontal, Trash2 } from "lucide-react";
 import type { ReactNode } from "react";
-import { Button, EmptyState, LoadingState, MetaGrid, MetaItem, useBusy, useDrawnCount } from "../../shell";
+import { Button, DrawnList, EmptyState, LoadingState, MetaGrid, MetaItem, useBusy, useDrawnCount } from "../../shell";
 
 interface DirectoryEntryProps {
   noun: "user" | "role";
@@ -28,14 +28,13 @@ export function DirectoryList({ noun, icon, empty, entries }: DirectoryListProps
   if (entries.length === 0 && loading) return <LoadingState>Loading {noun}s...</LoadingState>;
   if (entries.length === 0) return <EmptyState icon={icon}>{empty}</EmptyState>;
   return (
-    <div className="drawn-list">
+    <DrawnList end={end}>
       <ul className="record-list">
         {entries.slice(0, count).map(({ id, ...entry }) => (
           <DirectoryEntry key={id} noun={noun} {...entry} />
         ))}
       </ul>
-      <div ref={end} className="drawn-list-end" />
-    </div>
+    </DrawnList>
   );
 }
 

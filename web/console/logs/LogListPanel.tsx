@@ -4,6 +4,7 @@ import type { LogListItem } from "../../bridge";
 import {
   Button,
   classNames,
+  DrawnList,
   EmptyState,
   formatTimestamp,
   LoadingState,
@@ -77,14 +78,13 @@ function LogList() {
 
   return (
     <LiveScroller label="Log files" follow="start" className="live-scroller-flush">
-      <div className="drawn-list">
+      <DrawnList end={end}>
         <ul className="record-list">
           {withKeys(shown.slice(0, count), ({ logId }) => logId).map(({ key, row: item }) => (
             <LogFile key={key} item={item} isOpen={item.logId === openId} />
           ))}
         </ul>
-        <div ref={end} className="drawn-list-end" />
-      </div>
+      </DrawnList>
     </LiveScroller>
   );
 }

@@ -1,6 +1,6 @@
 import { ListChecks } from "lucide-react";
 import type { ConsoleJobSummary } from "../../bridge";
-import { EmptyState, formatTimestamp, MetaGrid, MetaItem, Pill, useDrawnCount } from "../../shell";
+import { DrawnList, EmptyState, formatTimestamp, MetaGrid, MetaItem, Pill, useDrawnCount } from "../../shell";
 import { LiveScroller } from "../output/LiveScroller";
 import { withKeys } from "../output/rowKeys";
 import { jobStateLabel, jobStateTone, jobsOf } from "./rules";
@@ -36,14 +36,13 @@ export function JobList() {
   if (jobs.length === 0) return <EmptyState icon={ListChecks}>No console commands are queued right now.</EmptyState>;
   return (
     <LiveScroller label="Console jobs" follow="start" className="live-scroller-flush">
-      <div className="drawn-list">
+      <DrawnList end={end}>
         <ul className="record-list">
           {withKeys(jobs.slice(0, count), ({ jobId }) => jobId).map(({ key, row: job }) => (
             <Job key={key} job={job} messageLabel={job === currentJob ? "Latest update" : "Status"} />
           ))}
         </ul>
-        <div ref={end} className="drawn-list-end" />
-      </div>
+      </DrawnList>
     </LiveScroller>
   );
 }

@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { classNames, useDrawnCount } from "../../shell";
+import { classNames, DrawnList, useDrawnCount } from "../../shell";
 import "./entry-card.css";
 
 /** A column of `EntryCard`s, or several columns where there is room. */
@@ -14,10 +14,9 @@ export function EntryList({ children }: { children: ReactNode }) {
 export function DrawnEntryList<Item>({ items, since, card }: DrawnEntryListProps<Item>) {
   const { count, end } = useDrawnCount(items.length, { first: 20, further: 40, since });
   return (
-    <div className="drawn-list">
+    <DrawnList end={end}>
       <EntryList>{items.slice(0, count).map(card)}</EntryList>
-      <div ref={end} className="drawn-list-end" />
-    </div>
+    </DrawnList>
   );
 }
 
