@@ -274,6 +274,20 @@ test("a long history draws the cards near the view, and scrolls to its end", asy
   await expect(cards.last()).toContainText(server.backups.items[399]?.name ?? "");
 });
 
+test("many destinations draw the notices near the view, and scroll to their last", async ({ app, page, server }) => {
+  server.backups.settings.destinationFolders = Array.from({ length: 2_000 }, (_, number) => `D:\\Backups\\${number}`);
+  await app.signIn("backups");
+  await expect(page.getByText("D:\\Backups\\0 is ready for backups.")).toBeVisible();
+  // A server may name any number of destinations.
+  expect(await page.locator("body *").count()).toBeLessThan(5_000);
+  const scrollToEnd = () => page.locator(".app-shell-main").evaluate((main) => main.scrollTo(0, main.scrollHeight));
+  await expect
+    .poll(() => scrollToEnd().then(() => page.getByText("D:\\Backups\\1999 is ready for backups.").count()), {
+      intervals: [50],
+    })
+    .toBe(1);
+});
+
 test("a backup of many copies draws those near the view, and scrolls to its last", async ({ app, page, server }) => {
   const copy = (number: number) => ({
     ...{ copyId: `copy-${number}`, destinationFolder: `folder-${number}`, resolvedPath: `/backups/${number}` },

@@ -239,3 +239,24 @@ test("a roster load that meets a session that cannot be renewed ends it", async 
   await expect(app.banner).toContainText("Sign-in required");
   await expect(page.getByText(/session_invalid/)).toHaveCount(0);
 });
+
+test("a long run of prior names draws those near the view, and scrolls to the first taken", async ({
+  app,
+  page,
+  server,
+}) => {
+  const priorNames = Array.from({ length: 2_000 }, (_, number) => ({
+    displayName: `Name ${number}`,
+    observedAt: new Date(Date.UTC(2026, 0, 1, 0, number)).toISOString(),
+  }));
+  server.players.add({ name: "Moss", priorNames });
+  await app.signIn("players");
+  await pressIn(page, "Moss", "Details");
+  const names = page.locator(".player-prior-name");
+  await expect(names.first()).toContainText("Name 0");
+  // A player who is renamed again and again has a name for each time.
+  expect(await page.locator("body *").count()).toBeLessThan(5_000);
+  const scrollToEnd = () => page.locator(".app-shell-main").evaluate((main) => main.scrollTo(0, main.scrollHeight));
+  await expect.poll(() => scrollToEnd().then(() => names.count()), { intervals: [50] }).toBe(2_000);
+  await expect(names.last()).toContainText("Name 1999");
+});

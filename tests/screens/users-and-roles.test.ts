@@ -209,6 +209,22 @@ for (const [way, hostLocalRecoveryAllowed, outcome] of [
   });
 }
 
+test("a long choice of bootstrap owners draws the buttons near the view, and goes on by keyboard", async ({
+  app,
+  page,
+  server,
+}) => {
+  Object.assign(server.users.bootstrapOwner, { required: true });
+  for (let number = 0; number < 2_000; number++) server.directory.addUser({ username: `owner-${number}` });
+  await app.signIn("operators");
+  const choices = page.locator(".bootstrap-owner button");
+  await expect(choices.first()).toBeVisible();
+  // Each choice is a button of a few elements, and a server may name any number of owners.
+  expect(await page.locator("body *").count()).toBeLessThan(5_000);
+  const { before, after } = await app.focusLastDrawn(".bootstrap-owner button:enabled");
+  expect(after).toBeGreaterThan(before);
+});
+
 test("the lists say that they are loading until they are in", async ({ app, page, server }) => {
   await app.signIn("dashboard");
   const users = server.traffic.override("GET /api/users", { hold: true });

@@ -1,8 +1,10 @@
 import { CloudOff, Download, Folder, FolderOpen } from "lucide-react";
+import type { BackupDestinationStatus } from "../bridge";
 import {
   AppNotice,
   Button,
   Checkbox,
+  DrawnList,
   EmptyState,
   Form,
   formatTimestamp,
@@ -11,6 +13,7 @@ import {
   Panel,
   TextField,
   useBusy,
+  useDrawnCount,
   usePermission,
 } from "../shell";
 import { browseDestination, saveBackupSettings } from "./actions";
@@ -25,6 +28,23 @@ const switches = [
   { key: "enabled", label: labels.enabled },
   { key: "deleteBackups", label: labels.deleteBackups },
 ] as const;
+
+function ResolvedDestinations({ destinations }: { destinations: readonly BackupDestinationStatus[] }) {
+  const { count, end } = useDrawnCount(destinations.length, { first: 20, further: 40 });
+  return (
+    <DrawnList end={end}>
+      <div className="stack stack-tight">
+        {destinations.slice(0, count).map(({ destinationFolder, resolvedPath, status, summary, detail }) => (
+          <AppNotice
+            key={`${destinationFolder}|${resolvedPath}`}
+            tone={status === "available" ? "success" : "important"}
+            message={detail ? `${summary} ${detail}` : summary}
+          />
+        ))}
+      </div>
+    </DrawnList>
+  );
+}
 
 const title = "Backup settings";
 const subtitle = "Scheduled backups use the last successful completion time as the interval anchor.";
@@ -124,13 +144,7 @@ function LoadedSettingsPanel() {
           Last successful backup:{" "}
           {settings?.lastSuccessfulBackupAt ? formatTimestamp(settings.lastSuccessfulBackupAt) : "none yet"}
         </p>
-        {settings?.resolvedDestinations.map(({ destinationFolder, resolvedPath, status, summary, detail }) => (
-          <AppNotice
-            key={`${destinationFolder}|${resolvedPath}`}
-            tone={status === "available" ? "success" : "important"}
-            message={detail ? `${summary} ${detail}` : summary}
-          />
-        ))}
+        <ResolvedDestinations destinations={settings?.resolvedDestinations ?? []} />
       </div>
     </Panel>
   );

@@ -1,23 +1,37 @@
 import { CloudOff, Download, ShieldBan } from "lucide-react";
 import type { PlayerHistoryDetail, PlayerRosterRow } from "../bridge";
 import { AuditEntry, AuditFact, auditActorLabel } from "../console";
-import { Button, Card, EmptyState, formatTimestamp, LoadingState, MetaGrid, MetaItem, Pill } from "../shell";
+import {
+  Button,
+  Card,
+  DrawnList,
+  EmptyState,
+  formatTimestamp,
+  LoadingState,
+  MetaGrid,
+  MetaItem,
+  Pill,
+  useDrawnCount,
+} from "../shell";
 import { PlayerPlatformLink } from "./PlayerPlatformLink";
 import { formatLocation, playerStatusLabel, playerStatusTone } from "./rules";
 import { loadMorePlayerAudit } from "./selection";
 import { useSelectionStore } from "./store";
 
 function PriorNames({ detail: { priorNames } }: { detail: PlayerHistoryDetail }) {
+  const { count, end } = useDrawnCount(priorNames.length, { first: 20, further: 40 });
   if (priorNames.length === 0) return <p className="muted">No prior names recorded yet.</p>;
   return (
-    <ul className="record-list">
-      {priorNames.map(({ displayName, observedAt }) => (
-        <li key={`${observedAt}|${displayName}`} className="player-prior-name">
-          <bdi>{displayName}</bdi>
-          <time className="muted small">{formatTimestamp(observedAt)}</time>
-        </li>
-      ))}
-    </ul>
+    <DrawnList end={end}>
+      <ul className="record-list">
+        {priorNames.slice(0, count).map(({ displayName, observedAt }) => (
+          <li key={`${observedAt}|${displayName}`} className="player-prior-name">
+            <bdi>{displayName}</bdi>
+            <time className="muted small">{formatTimestamp(observedAt)}</time>
+          </li>
+        ))}
+      </ul>
+    </DrawnList>
   );
 }
 

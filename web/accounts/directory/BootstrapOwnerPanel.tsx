@@ -1,7 +1,38 @@
 import { UserCheck } from "lucide-react";
-import { Button, Card, useBusy, usePermission } from "../../shell";
+import { Button, Card, DrawnList, useBusy, useDrawnCount, usePermission } from "../../shell";
 import { recoverBootstrapOwner, resolveBootstrapOwner } from "./actions";
 import { useDirectory } from "./store";
+
+interface CandidateButtonsProps {
+  candidates: readonly { id: string; username: string }[];
+  verb: string;
+  busy: boolean;
+  choose: (id: string) => void;
+}
+
+/** A server may name any number of owners to choose from. */
+function CandidateButtons({ candidates, verb, busy, choose }: CandidateButtonsProps) {
+  const { count, end } = useDrawnCount(candidates.length, { first: 20, further: 40 });
+  return (
+    <DrawnList end={end}>
+      <div className="button-row">
+        {candidates.slice(0, count).map(({ id, username }) => (
+          <Button
+            key={id}
+            variant="secondary"
+            size="small"
+            icon={UserCheck}
+            accent="warning"
+            disabled={busy}
+            onClick={() => choose(id)}
+          >
+            {verb} as {username}
+          </Button>
+        ))}
+      </div>
+    </DrawnList>
+  );
+}
 
 export function BootstrapOwnerPanel() {
   const status = useDirectory((state) => state.bootstrapOwnerStatus);
@@ -20,21 +51,7 @@ export function BootstrapOwnerPanel() {
         <p className="muted">Blocked until resolved: {status.blockedActions.join(", ")}</p>
       ) : null}
       {mayEditUsers && status.mayResolve && (
-        <div className="button-row">
-          {status.candidates.map(({ id, username }) => (
-            <Button
-              key={id}
-              variant="secondary"
-              size="small"
-              icon={UserCheck}
-              accent="warning"
-              disabled={busy}
-              onClick={() => choose(id)}
-            >
-              {verb} as {username}
-            </Button>
-          ))}
-        </div>
+        <CandidateButtons candidates={status.candidates} verb={verb} busy={busy} choose={choose} />
       )}
     </Card>
   );
