@@ -57,9 +57,23 @@ const firstScreenSheet: Plugin = {
   },
 };
 
+/**
+ * Each icon module of the kit hands its drawing to the kit's factory, whose icons redo at every render what depends
+ * only on the icon. `web/shell/lucideIcons.ts` makes the same `svg` and does that once; the unit tests hold the two
+ * to the same markup.
+ */
+const iconFactory: Plugin = {
+  name: "icon-factory",
+  enforce: "pre",
+  resolveId(source, importer) {
+    if (source === "../createLucideIcon.mjs" && importer?.includes("/node_modules/lucide-react/"))
+      return fileURLToPath(new URL("web/shell/lucideIcons.ts", import.meta.url));
+  },
+};
+
 export default defineConfig({
   ...preactForReact,
-  plugins: [firstScreenSheet],
+  plugins: [iconFactory, firstScreenSheet],
   root: "web",
   cacheDir: "../.cache/vite",
   css: {
