@@ -2,6 +2,7 @@
 
 #include "embedded/page_bridge_js.hpp"
 #include "platform/linux/window/main_loop.hpp"
+#include "platform/linux/window/signals.hpp"
 
 #include <string_view>
 #include <utility>
@@ -90,12 +91,19 @@ PageBridge::PageBridge(Origin origin, decltype(WindowHandlers::on_call) on_call)
         reader_ = std::string(origin_.name());
 }
 
-void PageBridge::install(WebKitWebView* view) const {
+void PageBridge::install(WebKitWebView* view) {
     auto* manager = webkit_web_view_get_user_content_manager(view);
     const Owned<WebKitUserScript, webkit_user_script_unref> script(
         webkit_user_script_new(embedded::page_bridge_js, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
     webkit_user_content_manager_add_script(manager, script.get());
+
+    // The view holds its context, and with it the bridge, for as long as it sends these.
+    on_signal(view, "load-changed", [this](WebKitLoadEvent event) {
+        if (event == WEBKIT_LOAD_COMMITTED)
+            forget_page();
+    });
+    on_signal(view, "web-process-terminated", [this](WebKitWebProcessTerminationReason /*reason*/) { forget_page(); });
 }
 
 bool PageBridge::take(WebKitURISchemeRequest* request) {

@@ -20,8 +20,8 @@ class PageBridge {
 public:
     PageBridge(Origin origin, decltype(WindowHandlers::on_call) on_call);
 
-    /// Gives the pages of the view their `__TARN_BRIDGE__`.
-    void install(WebKitWebView* view) const;
+    /// Gives the pages of the view their `__TARN_BRIDGE__`, and follows the view from one page to the next.
+    void install(WebKitWebView* view);
 
     /// Deals with a request of the own scheme if it is one of the bridge's, and says whether it was.
     bool take(WebKitURISchemeRequest* request);
@@ -30,11 +30,11 @@ public:
     /// and asks for more, or once a new page asks.
     void hand_over(std::string batch, std::function<void()> dealt_with);
 
+private:
     /// The page has been replaced, or its process has died: the request that it kept open will never be read, and
     /// the next batch waits for the next page to ask.
     void forget_page();
 
-private:
     void take_call(WebKitURISchemeRequest* request);
     void take_request_for_events(WebKitURISchemeRequest* request);
 

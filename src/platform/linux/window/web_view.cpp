@@ -96,14 +96,7 @@ WebPage create_web_view(const WindowOptions& options, const WindowHandlers& hand
 
     confine_view(view.get(), origin, handlers.on_new_window);
     bridge->install(view.get());
-    on_signal(view.get(), "load-changed", [bridge](WebKitLoadEvent event) {
-        if (event == WEBKIT_LOAD_COMMITTED)
-            bridge->forget_page();
-    });
-    recover_from_crashes(view.get(), origin, [bridge, on_page_lost = handlers.on_page_lost] {
-        bridge->forget_page();
-        on_page_lost();
-    });
+    recover_from_crashes(view.get(), origin, handlers.on_page_lost);
     webkit_web_view_load_uri(view.get(), origin.entry_page().c_str());
     return {std::move(view), bridge};
 }
