@@ -23,7 +23,15 @@ test("a call resolves with its result or rejects with its text, whatever charact
   expect(await window.evaluate("__TARN_BRIDGE__.invoke('open_local_path', new Uint8Array(1)).catch(String)")).toMatch(
     /but the IPC call used a bytes payload$/,
   );
-  expect(await window.evaluate("__TARN_BRIDGE__.invoke('close_client\\0\\ud800').catch(JSON.stringify)")).toBe(
-    JSON.stringify("Command close_client\0\ufffd not found"),
+  expect(await window.evaluate("__TARN_BRIDGE__.invoke('close_client\\0\\n\\ud800').catch(JSON.stringify)")).toBe(
+    JSON.stringify("Command close_client\0\n\ufffd not found"),
   );
+});
+
+test("calls are taken in the order that the page made them, however many are under way", async ({ window }) => {
+  // Each subscription's number is given out as its call is taken.
+  const numbers = await window.evaluate<number[]>(
+    "Promise.all(Array.from({ length: 300 }, () => __TARN_BRIDGE__.invoke('plugin:event|listen', { event: 'x' })))",
+  );
+  expect(numbers).toEqual(numbers.toSorted((first, second) => first - second));
 });

@@ -42,8 +42,8 @@ test("links and new windows go to the system's browser, within the URL scope", a
 });
 
 test("neither the page nor a frame in it can load another origin, and so reach the bridge", async ({ window }) => {
-  const intruder = `<script>webkit.messageHandlers.tarn.postMessage(["write_local_text_file",
-    '{"path": "intruded", "text": ""}'])</script>`;
+  const intruder = `<script>const call = new XMLHttpRequest(); call.open("POST", "tarn://localhost/bridge/call");
+    call.send('{"path": "intruded", "text": ""}\\nwrite_local_text_file')</script>`;
   const intruderUrl = `data:text/html,${encodeURIComponent(intruder)}`;
   const addFrame = `document.body.appendChild(Object.assign(document.createElement("iframe"), arguments[0]))`;
 

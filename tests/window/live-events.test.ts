@@ -32,6 +32,46 @@ test("a flood of events arrives whole, in order and in batches", async ({ window
   expect(await window.evaluate<number>("batches.length")).toBeLessThan(count);
 });
 
+test("a page that replaces another gets the events from its start, whether the last one waited or was busy", async ({
+  window,
+  server,
+  session,
+}) => {
+  await window.call("plugin:event|listen", { event: "tarn-server-event" });
+  await window.call("start_event_stream", session);
+  await server.stream.connected();
+  let sent = 0;
+  const emit = (count: number, size: number) => {
+    for (const end = sent + count; sent < end; sent++) server.emit({ index: sent, text: "x".repeat(size) });
+  };
+  const replacePage = async (path: string) => {
+    await window.evaluate("void location.assign(arguments[0])", path);
+    await window.waitFor("location.pathname === arguments[0] && document.readyState === 'complete'", path);
+  };
+  const heard = () => window.evaluate<number[]>("batches.flat().flatMap(({ index }) => index ?? [])");
+
+  // The page that leaves has asked for events and has none yet. The next page, which does not listen at once, gets
+  // what came meanwhile when it does.
+  await replacePage("/favicon.svg");
+  emit(100, 10);
+  const connection = streamConnection(server);
+  await until("the client to read them", () => connection.writableLength + bytesInTransit(connection) === 0);
+  await collectBatches(window);
+  await window.call("plugin:event|listen", { event: "tarn-server-event" });
+  await window.waitFor(`batches.flat().length >= ${sent}`);
+  expect(await heard()).toEqual(Array.from({ length: sent }, (_, index) => index));
+
+  // More than the window holds at once, so that batches are handed to the page that leaves, and wait for the next.
+  emit(2000, 1000);
+  await replacePage("/index.html");
+  await collectBatches(window);
+  server.emit({ mark: true });
+  await window.waitFor("batches.flat().some((event) => event.mark)");
+  const indices = await heard();
+  expect(indices).toEqual(indices.map((_, position) => (indices[0] ?? 0) + position));
+  expect(indices.at(-1)).toBe(sent - 1);
+});
+
 /** The rows of the kernel's table for a connection on loopback, one for each of its ends. */
 function connectionRows(connection: Socket) {
   const ports = [connection.localPort ?? 0, connection.remotePort ?? 0];

@@ -1,17 +1,51 @@
 // Put into the top frame before any script of the page runs. web/bridge/host.ts is the page's side of it.
 (() => {
-  const host = window.webkit.messageHandlers.tarn;
+  // Calls and events cross as requests of the program's own scheme, so that they carry only text.
+  const bridge = "tarn://localhost/bridge/";
+
+  const Request = XMLHttpRequest;
+  const post = (place, body) =>
+    new Promise((answered, failed) => {
+      const request = new Request();
+      request.open("POST", bridge + place);
+      request.onload = () => answered(request);
+      request.onerror = () => failed(new Error("Not a call of the program's own page"));
+      request.send(body);
+    });
+
+  let listening = false;
 
   async function invoke(command, args = {}) {
+    // Only a page that listens gets events, so only such a page keeps a request open for them.
+    if (command === "plugin:event|listen" && !listening) {
+      listening = true;
+      awaitEvents();
+    }
     // No command reads raw bytes, so only the fact that the call carried some is passed on.
     const isBytes = args instanceof ArrayBuffer || ArrayBuffer.isView(args);
-    const payload = isBytes ? [] : [JSON.stringify(args) ?? "null"];
-    const [resolved, json] = await host.postMessage([String(command).toWellFormed(), ...payload]);
-    const value = JSON.parse(json);
-    if (resolved) return value;
+    // JSON text holds no line feed, so the first one ends the arguments.
+    const payload = isBytes ? "" : (JSON.stringify(args) ?? "null");
+    const answer = await post("call", `${payload}\n${String(command).toWellFormed()}`);
+    const value = JSON.parse(answer.responseText);
+    if (answer.status === 200) return value;
     throw value;
   }
-  Object.defineProperty(window, "__TARN_BRIDGE__", { value: { invoke } });
+  const host = { invoke };
+  Object.defineProperty(window, "__TARN_BRIDGE__", { value: host });
+
+  // The program answers the open request with the next batch, and sends the one after once it is asked again.
+  const awaitEvents = () =>
+    post("events", "").then(
+      (answer) => {
+        try {
+          host.onEvents?.(JSON.parse(answer.responseText));
+        } catch (failure) {
+          reportError(failure);
+        }
+        awaitEvents();
+      },
+      () => {},
+    );
 
   // The web view's own boxes would halt the page, and with it the live events, for as long as they are open.
   const messageBox = (message, buttons) => invoke("plugin:dialog|message", { message: String(message), buttons });

@@ -6,19 +6,26 @@
 #include "platform/linux/window/signals.hpp"
 
 #include <array>
+#include <utility>
 
 namespace tarn::platform {
 namespace {
 
 constexpr const char* own_scheme = "tarn";
-constexpr const char* packaged_origin = "tarn://localhost";
 
-using Serve = decltype(WindowHandlers::serve);
+/// What answers the requests of the own scheme.
+struct Scheme {
+    decltype(WindowHandlers::serve) serve;
+    std::shared_ptr<PageBridge> bridge;
+};
 
-void answer_request(WebKitURISchemeRequest* request, gpointer serve) {
+void answer_request(WebKitURISchemeRequest* request, gpointer scheme) {
+    const auto& [serve, bridge] = *static_cast<Scheme*>(scheme);
+    if (bridge->take(request))
+        return;
     const auto* path = webkit_uri_scheme_request_get_path(request);
     const OwnedText decoded(g_uri_unescape_string(path, nullptr));
-    const auto resource = (*static_cast<Serve*>(serve))(decoded ? decoded.get() : path);
+    const auto resource = serve(decoded ? decoded.get() : path);
     if (!resource) {
         const Owned<GError, g_error_free> error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "Not found"));
         webkit_uri_scheme_request_finish_error(request, error.get());
@@ -38,7 +45,7 @@ void replace_default_locale(WebKitWebContext* context) {
         webkit_web_context_set_preferred_languages(context, std::array<const char*, 2>{"en-US", nullptr}.data());
 }
 
-Owned<WebKitWebContext> create_context(const Serve& serve) {
+Owned<WebKitWebContext> create_context(Scheme scheme) {
     Owned<WebKitWebContext> context(webkit_web_context_new());
     // There is one page and no way back to another, so the caches of a browser would only cost memory.
     webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
@@ -46,8 +53,8 @@ Owned<WebKitWebContext> create_context(const Serve& serve) {
                                                            WEBKIT_NETWORK_PROXY_MODE_NO_PROXY, nullptr);
     replace_default_locale(context.get());
 
-    webkit_web_context_register_uri_scheme(context.get(), own_scheme, answer_request, new Serve(serve),
-                                           [](gpointer released) { delete static_cast<Serve*>(released); });
+    webkit_web_context_register_uri_scheme(context.get(), own_scheme, answer_request, new Scheme(std::move(scheme)),
+                                           [](gpointer released) { delete static_cast<Scheme*>(released); });
     // Only a secure context has the clipboard and `crypto.randomUUID`.
     webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(context.get()),
                                                           own_scheme);
@@ -67,8 +74,10 @@ void offer_to_web_driver(WebKitWebView* view, const std::string& program_name) {
 
 } // namespace
 
-Owned<WebKitWebView> create_web_view(const WindowOptions& options, const WindowHandlers& handlers) {
-    const auto context = create_context(handlers.serve);
+WebPage create_web_view(const WindowOptions& options, const WindowHandlers& handlers) {
+    const Origin origin(options.development_origin.value_or(std::string(packaged_origin)));
+    const auto bridge = std::make_shared<PageBridge>(origin, handlers.on_call);
+    const auto context = create_context({handlers.serve, bridge});
     const bool automated = options.automation == Automation::allowed;
     Owned<WebKitWebView> view(WEBKIT_WEB_VIEW(
         g_object_ref_sink(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(),
@@ -85,12 +94,11 @@ Owned<WebKitWebView> create_web_view(const WindowOptions& options, const WindowH
     if (GdkRGBA background; gdk_rgba_parse(&background, options.background.c_str()) != FALSE)
         webkit_web_view_set_background_color(view.get(), &background);
 
-    const Origin origin(options.development_origin.value_or(packaged_origin));
     confine_view(view.get(), origin, handlers.on_new_window);
-    install_page_bridge(view.get(), origin, handlers.on_call);
+    bridge->install(view.get());
     recover_from_crashes(view.get(), origin, handlers.on_page_lost);
     webkit_web_view_load_uri(view.get(), origin.entry_page().c_str());
-    return view;
+    return {std::move(view), bridge};
 }
 
 } // namespace tarn::platform

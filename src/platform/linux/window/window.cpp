@@ -21,7 +21,10 @@ constexpr std::chrono::milliseconds batch_pause{12};
 class WebViewWindow final : public Window, public std::enable_shared_from_this<WebViewWindow> {
 public:
     WebViewWindow(const WindowOptions& options, const WindowHandlers& handlers)
-        : view_(create_web_view(options, handlers)), frame_(create_frame(options)) {
+        : WebViewWindow(create_web_view(options, handlers), options) {}
+
+    WebViewWindow(WebPage page, const WindowOptions& options)
+        : view_(std::move(page.view)), bridge_(std::move(page.bridge)), frame_(create_frame(options)) {
         auto* view = GTK_WIDGET(view_.get());
         // Asked of the content, so that the minimum holds whoever draws the decorations.
         gtk_widget_set_size_request(view, options.minimum_size.width, options.minimum_size.height);
@@ -113,31 +116,21 @@ private:
 
     /// Hands the page one batch, and goes on with the next when the page has dealt with it.
     void deliver_events() {
-        const auto batch = events_.take_batch();
+        auto batch = events_.take_batch();
         if (!batch)
             return;
-        GVariantDict dictionary;
-        g_variant_dict_init(&dictionary, nullptr);
-        g_variant_dict_insert(&dictionary, "batch", "s", batch->c_str());
-        // The view reads the arguments but takes no reference to them: they, with the batch, are ours to release.
-        const Owned<GVariant, g_variant_unref> arguments(g_variant_ref_sink(g_variant_dict_end(&dictionary)));
-
-        using Self = std::shared_ptr<WebViewWindow>;
-        const auto delivered = [](GObject* view, GAsyncResult* result, gpointer window) {
-            const std::unique_ptr<Self> self(static_cast<Self*>(window));
-            // A page that is gone or not yet ready fails the call. It has the events that it can take.
-            ErrorSlot error;
-            const Owned<JSCValue> value(
-                webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, error.out()));
-            post_to_main_thread(batch_pause, [self = *self] { self->while_open(&WebViewWindow::deliver_events); });
-        };
-        webkit_web_view_call_async_javascript_function(view_.get(), "__TARN_BRIDGE__.onEvents?.(JSON.parse(batch))", -1,
-                                                       arguments.get(), nullptr, nullptr, nullptr, delivered,
-                                                       new Self(shared_from_this()));
+        // The bridge may hold this until a page asks again, which no page may ever do.
+        bridge_->hand_over(std::move(*batch), [window = weak_from_this()] {
+            post_to_main_thread(batch_pause, [window] {
+                if (const auto self = window.lock())
+                    self->while_open(&WebViewWindow::deliver_events);
+            });
+        });
     }
 
     // The view comes first: its processes start up and load the page while the frame is being made.
     Owned<WebKitWebView> view_;
+    std::shared_ptr<PageBridge> bridge_;
     Owned<GtkWindow> frame_;
     EventQueue events_;
 };
