@@ -102,6 +102,10 @@ export default defineConfig({
     // Without a memory cache, a chunk read ahead by a preload link would be read once more by its import.
     modulePreload: false,
     rollupOptions: {
+      // WebKit reads a script that is all ASCII straight from its bytes. One other character, such as an ellipsis in a
+      // text, makes it keep a second copy of the whole chunk, decoded to two bytes a character, for as long as the page
+      // is open.
+      output: { charset: "ascii" },
       // The icons mark their modules "use client", for servers that render components; the page is rendered only here.
       onwarn(warning, warn) {
         if (warning.code !== "MODULE_LEVEL_DIRECTIVE") warn(warning);

@@ -28,7 +28,7 @@ export function installRecordingOpener(dataHome: string): () => string[] {
   mkdirSync(folder, { recursive: true });
   writeFileSync(
     program,
-    `printf '%s\\n' "$*" >>'${log}'\nprintf '%s\\n' "\${JSC_useJIT-unset}" >>'${passedOnLog(dataHome)}'\n`,
+    `printf '%s\\n' "$*" >>'${log}'\nprintf '%s\\n' "\${JSC_useJIT-unset} \${JSC_numberOfGCMarkers-unset}" >>'${passedOnLog(dataHome)}'\n`,
   );
   writeFileSync(
     join(folder, "record.desktop"),

@@ -37,8 +37,8 @@ test("links and new windows go to the system's browser, within the URL scope", a
       "mailto:owner@example.com",
     ]);
   expect(await window.driver.getAllWindowHandles()).toHaveLength(1);
-  // The page's interpreter-only setting is not passed on to the programs that the client opens.
-  await expect.poll(() => engineSettingPassedOn(desktop.home)).toEqual(["unset", "unset", "unset", "unset"]);
+  // The page's engine settings are not passed on to the programs that the client opens.
+  await expect.poll(() => engineSettingPassedOn(desktop.home)).toEqual(Array(4).fill("unset unset"));
 });
 
 test("neither the page nor a frame in it can load another origin, and so reach the bridge", async ({ window }) => {

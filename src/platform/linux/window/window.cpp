@@ -138,7 +138,7 @@ private:
 } // namespace
 
 void prepare_page_processes() {
-    interpret_page_scripts();
+    set_page_engine_settings();
 }
 
 void run_window(WindowOptions options, const WindowHandlers& handlers) {
