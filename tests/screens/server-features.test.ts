@@ -1,5 +1,6 @@
 import type { Page } from "@playwright/test";
 import type { StandIn } from "../../tools/stand-in-server";
+import type { AppEvent } from "../../web/bridge/host";
 import { expect, test } from "./fixtures";
 import type { App } from "./support/app";
 import { holdChunk } from "./support/chunks";
@@ -37,36 +38,34 @@ test.describe("with the game server running", () => {
 
 /**
  * Signs in on the form while every request for the code fails, so that the first load fails with it and the session
- * stays. Gives how often the code was refused so far, and what lets it through from then on.
+ * stays. Gives what lets the code through from then on.
  */
 async function signInWithTheCodeRefused(app: App, page: Page, server: StandIn) {
-  let refusals = 0;
   const chunk = `**/assets/${serverFeatures}-*.js`;
-  await page.route(chunk, (route) => {
-    refusals++;
-    return route.abort();
-  });
+  await page.route(chunk, (route) => route.abort());
   app.allowConsoleError(/serverFeatures|module|Failed to load/i);
   await app.start(server.profile);
   await app.field("Operator username").fill(server.owner.username);
   await app.field("Operator password").fill(server.owner.password);
   await app.button("Sign in").click();
   await app.expectErrorToast("Initial server data load failed");
-  return { refusals: () => refusals, letThrough: () => page.unroute(chunk) };
+  return { letThrough: () => page.unroute(chunk) };
 }
 
 test("live events that come while the code cannot be read wait for the next need of it, and then all come in order", async ({
   app,
   page,
   server,
+  host,
 }) => {
   const code = await signInWithTheCodeRefused(app, page, server);
   const note = (summary: string) => server.auditTrail.add({ actor: null, action: "note", summary });
   await server.stream.connected();
-  const asked = code.refusals();
   note("While the code is away");
-  // The event asks for the code once more, and is refused again.
-  await expect.poll(code.refusals).toBeGreaterThan(asked);
+  // The event reaches the page while the code is refused. It asks for the code once more, or joins an ask that is
+  // under way and about to be refused, and waits either way.
+  const noted = (event: AppEvent) => JSON.stringify(event.payload).includes("While the code is away");
+  await expect.poll(() => host.delivered.some(noted)).toBe(true);
 
   await code.letThrough();
   note("Once the code is in");

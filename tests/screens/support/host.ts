@@ -29,6 +29,8 @@ function installBridge() {
 export class Host {
   /** Every call that the page has made, in order. */
   readonly calls: { command: string; args: Record<string, unknown> }[] = [];
+  /** The events that the page has been handed, in order. */
+  readonly delivered: AppEvent[] = [];
   readonly #dialogAnswers: unknown[] = [];
   readonly #answers: Promise<unknown>[] = [];
   readonly #held = new Map<string, Promise<void>>();
@@ -104,14 +106,16 @@ export class Host {
 
   #forwardEvents() {
     const burst: AppEvent[] = [];
-    const deliver = () =>
-      this.page
-        .evaluate(
-          (events) => globalThis.__TARN_BRIDGE__?.onEvents?.(JSON.parse(events)),
-          JSON.stringify(burst.splice(0)),
-        )
-        // The page may be reloading or closed. An event is lost then, as it would be in the window.
-        .catch(() => {});
+    const deliver = () => {
+      const events = burst.splice(0);
+      return (
+        this.page
+          .evaluate((text) => globalThis.__TARN_BRIDGE__?.onEvents?.(JSON.parse(text)), JSON.stringify(events))
+          .then(() => this.delivered.push(...events))
+          // The page may be reloading or closed. An event is lost then, as it would be in the window.
+          .catch(() => {})
+      );
+    };
     this.client.onEvent((event) => {
       if (burst.push(event) === 1) queueMicrotask(deliver);
     });
