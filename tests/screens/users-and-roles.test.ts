@@ -221,8 +221,19 @@ test("a long choice of bootstrap owners draws the buttons near the view, and goe
   await expect(choices.first()).toBeVisible();
   // Each choice is a button of a few elements, and a server may name any number of owners.
   expect(await page.locator("body *").count()).toBeLessThan(5_000);
-  const { before, after } = await app.focusLastDrawn(".bootstrap-owner button:enabled");
-  expect(after).toBeGreaterThan(before);
+  // The focus goes on to the last one twice: the second time before the list has wired itself to its new part.
+  const drawn = await page.evaluate(async (selector) => {
+    const choices = () => document.querySelectorAll<HTMLElement>(selector);
+    const counts = [choices().length];
+    for (let step = 0; step < 2; step++) {
+      choices()[choices().length - 1]?.focus();
+      for (let turn = 0; turn < 10; turn++) await Promise.resolve();
+      counts.push(choices().length);
+    }
+    return counts;
+  }, ".bootstrap-owner button:enabled");
+  expect(drawn).toEqual(drawn.toSorted((first, second) => first - second));
+  expect(new Set(drawn).size).toBe(3);
 });
 
 test("the lists say that they are loading until they are in", async ({ app, page, server }) => {

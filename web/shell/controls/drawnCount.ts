@@ -17,7 +17,9 @@ export function useDrawnCount<Mark extends Element = HTMLDivElement>(
   useEffect(() => {
     const mark = end.current;
     if (count >= total || !mark) return;
-    const drawMore = () => setDrawn({ since, count: count + further });
+    // From the count drawn by then: the listeners of the last count are still attached until this effect runs again.
+    const drawMore = () =>
+      setDrawn((drawn) => ({ since, count: (drawn.since === since ? drawn.count : first) + further }));
     const observer = new IntersectionObserver((entries) => {
       if (entries.some((entry) => entry.isIntersecting)) drawMore();
     });
@@ -34,7 +36,7 @@ export function useDrawnCount<Mark extends Element = HTMLDivElement>(
       observer.disconnect();
       list?.removeEventListener("focusin", onFocus);
     };
-  }, [since, count, total, further]);
+  }, [since, count, total, first, further]);
 
   return { count, end };
 }
