@@ -142,3 +142,31 @@ test("the page's script is interpreted: its process holds no memory both writabl
   const mappings = readFileSync(`/proc/${page}/maps`, "utf8").split("\n");
   expect(mappings.filter((mapping) => / [r-]wx[ps] /.test(mapping))).toEqual([]);
 });
+
+/** The resident kilobytes of the memory that the program shares with the X server to send it frames. */
+function frameMemory(pid: number) {
+  return readFileSync(`/proc/${pid}/smaps`, "utf8")
+    .split(/\n(?=[0-9a-f]+-)/)
+    .filter((mapping) => mapping.split("\n", 1)[0]?.includes("SYSV"))
+    .reduce((sum, mapping) => sum + Number(/\nRss:\s+(\d+)/.exec(mapping)?.[1] ?? 0), 0);
+}
+
+test("a window at rest lets go of the memory that its frames are sent through, and draws on", async ({
+  desktop,
+  window,
+}) => {
+  await window.waitFor("document.querySelector('.app-shell') !== null");
+  await expect.poll(() => frameMemory(window.process.pid), { timeout: 10_000 }).toBe(0);
+
+  await window.evaluate(`void (() => {
+    document.documentElement.style.background = document.body.style.background = "white";
+    document.getElementById("root").style.display = "none";
+  })()`);
+  const shot = join(desktop.home, "white.png");
+  const middle = async () => {
+    await window.frame.screenshot(shot);
+    return desktop.run("convert", shot, "-format", "%[hex:p{640,430}]", "info:");
+  };
+  await expect.poll(middle).toBe("FFFFFF");
+  await expect.poll(() => frameMemory(window.process.pid), { timeout: 10_000 }).toBe(0);
+});

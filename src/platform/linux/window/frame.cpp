@@ -7,6 +7,9 @@
 
 #include <fmt/core.h>
 
+#include <memory>
+#include <utility>
+
 namespace tarn::platform {
 namespace {
 
@@ -32,6 +35,44 @@ void set_icon(std::string_view ico) {
     gtk_window_set_default_icon_list(list.get());
 }
 
+/// A window that has drawn no frame for this long is at rest.
+constexpr guint still_milliseconds = 1000;
+
+/// Cairo gives its pool back only when it next makes or frees an image of its own, and a window at rest makes none: it
+/// is asked for a small one, which is freed at once.
+class StillnessTimer {
+public:
+    explicit StillnessTimer(GdkWindow* window) : window_(window) {}
+    StillnessTimer(const StillnessTimer&) = delete;
+    StillnessTimer& operator=(const StillnessTimer&) = delete;
+    ~StillnessTimer() { stop(); }
+
+    void restart() {
+        stop();
+        source_ = g_timeout_add(still_milliseconds, &StillnessTimer::release, this);
+    }
+
+private:
+    void stop() {
+        if (source_ != 0)
+            g_source_remove(std::exchange(source_, 0));
+    }
+
+    static gboolean release(gpointer data) {
+        auto& self = *static_cast<StillnessTimer*>(data);
+        self.source_ = 0;
+        if (!gdk_window_is_destroyed(self.window_)) {
+            constexpr int side = 16;
+            cairo_surface_destroy(
+                gdk_window_create_similar_image_surface(self.window_, CAIRO_FORMAT_ARGB32, side, side, 1));
+        }
+        return G_SOURCE_REMOVE;
+    }
+
+    GdkWindow* window_;
+    guint source_ = 0;
+};
+
 } // namespace
 
 void hear_back_after_each_frame(GtkWindow* frame) {
@@ -46,6 +87,15 @@ void hear_back_after_each_frame(GtkWindow* frame) {
                   const guchar none = 0;
                   gdk_property_change(window, mark, mark, 8, GDK_PROP_MODE_REPLACE, &none, 1);
               });
+}
+
+void release_frame_memory_when_still(GtkWindow* frame) {
+    auto* window = gtk_widget_get_window(GTK_WIDGET(frame));
+    if (!GDK_IS_X11_WINDOW(window))
+        return;
+    // Stopped when the frame clock lets its handlers go, with the window.
+    const auto timer = std::make_shared<StillnessTimer>(window);
+    on_signal(gdk_window_get_frame_clock(window), "after-paint", [timer] { timer->restart(); });
 }
 
 Owned<GtkWindow> create_frame(const WindowOptions& options) {

@@ -40,6 +40,7 @@ public:
         on_signal(frame_.get(), "destroy", gtk_main_quit);
         gtk_widget_show_all(GTK_WIDGET(frame_.get()));
         hear_back_after_each_frame(frame_.get());
+        release_frame_memory_when_still(frame_.get());
         gtk_main();
         view_.reset();
         frame_.reset();
