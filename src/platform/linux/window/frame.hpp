@@ -15,9 +15,8 @@ Owned<GtkWindow> create_frame(const WindowOptions& options);
 void hear_back_after_each_frame(GtkWindow* frame);
 
 /// Cairo sends each frame to the X server through a pool of memory that the two share, whose pages stay resident once
-/// written: some 4 MB for an image of the whole window, twice that once a resize has had two of them out at a time. A
-/// window that has been still for a while lets that memory go, and its next frame takes it anew. For a window that has
-/// been shown.
+/// written: some 4 MB for an image of the whole window, and twice that after a resize. A window that has been still for
+/// a while lets that memory go, and its next frame takes it anew. For a window that has been shown.
 void release_frame_memory_when_still(GtkWindow* frame);
 
 } // namespace tarn::platform
